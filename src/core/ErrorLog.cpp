@@ -1,0 +1,25 @@
+#include "core/ErrorLog.h"
+
+#include "core/Failure.h"
+#include "core/FileIO.h"
+#include "core/StatusLine.h"
+
+namespace quorvin {
+
+void ErrorLog::log(const std::string& source, const std::string& description, int number,
+                   const std::string& label, int step) {
+    const std::string tail =
+        description + " " + std::to_string(number) + " " + label + " " + std::to_string(step);
+    status_.show("Error: " + tail, false, true);
+    fileio::append(path_, source + " " + tail + "\r\n");
+}
+
+void ErrorLog::logCurrent(const std::exception& e, const std::string& label, int step) {
+    if (const auto* f = dynamic_cast<const Failure*>(&e)) {
+        log(f->source(), f->what(), f->number(), label, step);
+    } else {
+        log("Quorvin", e.what(), 51, label, step);  // 51: an internal error
+    }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace quorvin {
+
+class StatusLine;
+
+/// Error.log: one line per failure, appended, never truncated.
+class ErrorLog {
+public:
+    ErrorLog(std::string path, StatusLine& status) : path_(std::move(path)), status_(status) {}
+
+    /// Shows the failure for 5 s on the status bar and appends it to the log. A log that
+    /// cannot be written is passed over: the program goes on.
+    void log(const std::string& source, const std::string& description, int number,
+             const std::string& label, int step);
+    /// Logs the exception being handled under the procedure's label.
+    void logCurrent(const std::exception& e, const std::string& label, int step);
+
+private:
+    std::string path_;
+    StatusLine& status_;
+};
+
+}  // namespace quorvin

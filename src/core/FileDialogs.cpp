@@ -1,0 +1,90 @@
+#include "core/FileDialogs.h"
+
+#include "core/ErrorLog.h"
+#include "core/FileIO.h"
+#include "core/Text.h"
+#include "platform/Dialogs.h"
+
+namespace quorvin {
+
+namespace {
+
+std::vector<FileFilter> parseFilter(const std::string& filter) {
+    std::vector<FileFilter> out;
+    auto parts = text::split(filter, "|");
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].empty() && parts[i + 1].empty()) continue;
+        out.push_back({parts[i], parts[i + 1]});
+    }
+    return out;
+}
+
+void clearOnCancel(FileDialogArgs& args) {
+    args.fileName.clear();
+    args.fileTitle.clear();
+    args.filter.clear();
+    args.flags = 0;
+}
+
+}  // namespace
+
+bool FileDialogs::loadDlg(FileDialogArgs& args, bool fileMustExist, bool multiSelect,
+                          bool hideReadOnly) {
+    unsigned bits = 0;
+    if (fileMustExist) bits |= ofn::FileMustExist;
+    if (multiSelect) bits |= ofn::AllowMultiSelect;
+    if (args.readOnly) bits |= ofn::ReadOnly;
+    if (hideReadOnly) bits |= ofn::HideReadOnly;
+    return run(args, bits, false, "LoadDLG");
+}
+
+bool FileDialogs::saveDlg(FileDialogArgs& args, bool overwritePrompt) {
+    unsigned bits = ofn::HideReadOnly;
+    if (overwritePrompt) bits |= ofn::OverwritePrompt;
+    return run(args, bits, true, "SaveDLG");
+}
+
+bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, const char* label) {
+    int step = 0;
+    try {
+        step = 1;
+        const unsigned flags =
+            optionBits | (args.flags & ~(ofn::EnableHook | ofn::EnableTemplate));
+        FileDialogRequest request;
+        request.title = args.title;
+        request.initialFolder = args.initialFolder;
+        request.fileName = args.fileName;
+        request.filters = parseFilter(args.filter);
+        request.filterIndex = args.filterIndex;
+        request.defaultExtension = args.defaultExtension;
+        request.fileMustExist = flags & ofn::FileMustExist;
+        request.overwritePrompt = flags & ofn::OverwritePrompt;
+        request.multiSelect = flags & ofn::AllowMultiSelect;
+        request.readOnly = flags & ofn::ReadOnly;
+        request.hideReadOnly = flags & ofn::HideReadOnly;
+        step = 4;
+        const bool ok = save ? dialogs_.saveFile(request) : dialogs_.openFile(request);
+        step = 5;
+        if (!ok) {
+            clearOnCancel(args);
+            return false;
+        }
+        args.fileName = request.fileName;
+        args.fileTitle = request.multiSelect ? std::string() : fileio::baseName(request.fileName);
+        args.filterIndex = request.filterIndex;
+        const int chosen = request.filterIndex - 1;
+        args.filter = (chosen >= 0 && chosen < static_cast<int>(request.filters.size()))
+                          ? request.filters[chosen].description + "|" +
+                                request.filters[chosen].pattern
+                          : std::string();
+        if (!save) args.readOnly = request.readOnly;
+        args.flags = (flags & ~ofn::ReadOnly) | (request.readOnly ? ofn::ReadOnly : 0u);
+        return true;
+    } catch (const std::exception& e) {
+        clearOnCancel(args);
+        log_.logCurrent(e, label, step);
+        return false;
+    }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvin::fileio {
+
+/// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> readAll(const std::string& path);
+/// Replaces a file with the content, whole or not at all: a temporary file beside it is
+/// written, flushed to disk and renamed over it. Throws a Failure when that fails.
+void writeAtomic(const std::string& path, const std::string& content);
+/// Adds the content at the end of the file, creating it; false when it cannot be written.
+bool append(const std::string& path, const std::string& content);
+/// The file's length; nothing when asking for it fails (no such file, bad path).
+std::optional<std::uintmax_t> length(const std::string& path);
+bool exists(const std::string& path);
+/// The name after the last folder separator.
+std::string baseName(const std::string& path);
+
+}  // namespace quorvin::fileio

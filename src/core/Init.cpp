@@ -1,0 +1,56 @@
+#include "core/Collaborators.h"
+#include "core/Layout.h"
+#include "core/Program.h"
+#include "core/Startup.h"
+#include "core/Text.h"
+#include "core/WinVersion.h"
+#include "platform/SystemFacts.h"
+
+namespace quorvin {
+
+void Startup::init(bool skipAutosave) {
+    int step = 0;
+    try {
+        step = 1;
+        hooks_.loadHookLibrary();
+        step = 2;
+        try {
+            p_.info.versionName = versionName(p_.platform.system.osVersion());
+        } catch (const std::exception& e) {
+            p_.log.logCurrent(e, "GetWinV", 1);
+        }
+        step = 4;
+        p_.state.columnWidths = p_.settings.storedColumnWidths();
+        step = 5;
+        p_.words.fill();
+        step = 7;
+        p_.state.widthTwips = kStartWidthTwips;
+        fitToColumns(p_.state);
+        p_.state.heightTwips = p_.settings.storedHeight();
+        step = 8;
+        p_.state.caption = p_.info.title;
+        p_.state.notify(Aspect::Window);
+        step = 10;
+        p_.settings.loadSet();
+        step = 11;
+        if (!skipAutosave) p_.store.readData("", false);
+        step = 12;
+        fillStopKeyList();
+        step = 13;
+        p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "Init", step);
+    }
+}
+
+void Startup::fillStopKeyList() {
+    p_.state.stopKeyChoices.clear();
+    for (int i = 0; i < kStopKeyChoices; ++i) {
+        p_.state.stopKeyChoices.emplace_back(kStopKeys[i].name);
+    }
+    p_.run.stopKey = p_.settings.storedStopKey();
+    p_.state.stopKeyChoice = stopKeyName(p_.run.stopKey);
+    if (p_.state.stopKeyChoice.empty()) p_.state.stopKeyChoice = p_.state.stopKeyChoices.front();
+}
+
+}  // namespace quorvin

@@ -1,0 +1,23 @@
+#include "core/Layout.h"
+
+#include "core/MainState.h"
+#include "core/Text.h"
+
+namespace quorvin {
+
+void fitToColumns(MainState& state) {
+    long long sum = 0;
+    for (double& w : state.columnWidths) {
+        w = text::roundHalfEven(w);
+        sum += static_cast<long long>(w);
+    }
+    const int s = static_cast<int>(sum);
+    if (state.gridWidthTwips == s) return;
+    state.gridWidthTwips = s + 250;
+    const int frameWidth = state.gridWidthTwips + 2 * kGridLeftTwips;
+    state.widthTwips = 2 * kFrameLeftTwips + frameWidth + state.borderWidthTwips;
+    state.notify(Aspect::Columns);
+    state.notify(Aspect::Window);
+}
+
+}  // namespace quorvin

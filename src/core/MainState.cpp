@@ -1,0 +1,39 @@
+#include "core/MainState.h"
+
+namespace quorvin {
+
+namespace {
+constexpr ColorRef kGreen = 32768;
+constexpr ColorRef kButtonFace = 0x8000000F;
+}  // namespace
+
+MainState::MainState() : columnWidths{800, 600, 600, 1500, 1125, 700, 700, 800} {}
+
+void MainState::setPanel(Panel p, std::string text) {
+    auto& slot = panels_[static_cast<int>(p)];
+    if (slot == text) return;
+    slot = std::move(text);
+    notify(Aspect::Panels);
+}
+
+void MainState::setToolEnabled(ToolButton b, bool on) {
+    toolEnabled[static_cast<int>(b)] = on;
+    notify(Aspect::Toolbar);
+}
+
+void MainState::clickRepeat() {
+    if (repeat.tag != "1") {
+        repeat.backColor = kGreen;
+        repeat.tag = "1";
+    } else {
+        repeat.backColor = kButtonFace;
+        repeat.tag = "0";
+    }
+    notify(Aspect::Buttons);
+}
+
+void MainState::notify(Aspect what) const {
+    if (listener_) listener_(what);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Step.h"
+
+namespace quorvin {
+
+/// A button of the main window as the program sees it.
+struct ButtonState;
+ButtonState button(const char* caption);
+
+struct ButtonState {
+    std::string caption;
+    bool enabled = true;
+    std::string tag;
+    ColorRef backColor = 0x8000000F;  // the system colour of button faces
+};
+
+inline ButtonState button(const char* caption) {
+    ButtonState b;
+    b.caption = caption;
+    return b;
+}
+
+enum class ToolButton { Save, Load, Settings, About, Help, Exit };
+inline constexpr int kToolButtonCount = 6;
+
+/// The six status bar panels, in order.
+enum class Panel { Message, PointerX, PointerY, StopKey, StepCounter, TotalSteps };
+inline constexpr int kPanelCount = 6;
+
+enum class WindowShow { Normal, Minimized, Maximized };
+
+/// What part of the main window's state changed, so that a view redraws only that.
+enum class Aspect { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
+
+/// The main window's state that the program's rules read and change. The Qt window renders it
+/// and feeds the user's input back; tests read it with no widget at all.
+class MainState {
+public:
+    static constexpr const char* kRecordCaption = "RECORD";
+
+    MainState();
+
+    std::string caption;
+    ButtonState start = button("START"), stop = button("STOP"), repeat = button("REPEAT"),
+                record = button(kRecordCaption), recOptions = button("");
+    std::array<bool, kToolButtonCount> toolEnabled{true, true, true, true, true, true};
+    bool gridEnabled = true;
+    bool statusBarEnabled = true;
+    bool visible = false;
+    bool unloaded = false;  ///< the close sequence has unloaded the windows
+    bool busy = false;      ///< the hourglass pointer is shown
+    bool mainFrameVisible = true;
+    bool cellEditorVisible = false;
+    bool dykVisible = false, stopKeyPanelVisible = false, stepsPanelVisible = false;
+    bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
+    bool topmost = false;  ///< in the topmost band
+    bool colResizeWatch = false;
+    WindowShow show = WindowShow::Normal;
+    int widthTwips = 6855;
+    int heightTwips = 6610;
+    int gridWidthTwips = 6495;
+    int borderWidthTwips = 0;  ///< window width minus client width, set by the view
+    std::vector<double> columnWidths;  ///< twips, eight of them
+    std::vector<std::string> stopKeyChoices;  ///< the stop key list
+    std::string stopKeyChoice;                ///< the list's text
+
+    const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
+    void setPanel(Panel p, std::string text);
+    bool recording() const { return record.caption != kRecordCaption; }
+    void setToolEnabled(ToolButton b, bool on);
+    bool toolEnabledFor(ToolButton b) const { return toolEnabled[static_cast<int>(b)]; }
+
+    /// Flips the REPEAT toggle: green and tag "1" when it was off, face colour and "0" when on.
+    void clickRepeat();
+    bool repeatOn() const { return repeat.tag == "1"; }
+
+    /// Tells the views that part of the state changed.
+    void notify(Aspect what) const;
+    void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
+
+private:
+    std::array<std::string, kPanelCount> panels_;
+    std::function<void(Aspect)> listener_;
+};
+
+}  // namespace quorvin

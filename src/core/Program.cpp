@@ -1,0 +1,16 @@
+#include "core/Program.h"
+
+namespace quorvin {
+
+Program::Program(Platform p, ProgramInfo programInfo)
+    : platform(p),
+      info(std::move(programInfo)),
+      status(state, p.loop, p.dialogs, info.title),
+      log(info.errorLogPath, status),
+      settings(info, options, state, run, log, p.system),
+      ops(steps, state, log),
+      store(info, steps, state, status, log, ops, p.loop),
+      fileDialogs(p.dialogs, log),
+      actions(info, store, steps, state, status, log, fileDialogs) {}
+
+}  // namespace quorvin

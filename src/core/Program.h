@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ErrorLog.h"
+#include "core/FileDialogs.h"
+#include "core/MainState.h"
+#include "core/Options.h"
+#include "core/ProgramInfo.h"
+#include "core/RunState.h"
+#include "core/ScriptActions.h"
+#include "core/ScriptStore.h"
+#include "core/Settings.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
+#include "core/StepOps.h"
+#include "core/WordLists.h"
+
+namespace quorvin {
+
+class Desktop;
+class EventLoop;
+class Dialogs;
+class SystemFacts;
+class HookSystem;
+
+/// The system services the program runs on, picked by app/ or by a test fixture.
+struct Platform {
+    Desktop& desktop;
+    EventLoop& loop;
+    Dialogs& dialogs;
+    SystemFacts& system;
+    HookSystem& hooks;
+};
+
+/// Owns the program's state and core parts and wires them together; it has no rules of its
+/// own. The layers above take the pieces they need from it.
+class Program {
+public:
+    Program(Platform platform, ProgramInfo programInfo);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Platform platform;
+    ProgramInfo info;
+    Options options;
+    MainState state;
+    RunState run;
+    StepList steps;
+    WordLists words;
+    StatusLine status;
+    ErrorLog log;
+    Settings settings;
+    StepOps ops;
+    ScriptStore store;
+    FileDialogs fileDialogs;
+    ScriptActions actions;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,151 @@
+#include "core/ScriptActions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "core/FileDialogs.h"
+#include "core/FileIO.h"
+#include "core/MainState.h"
+#include "core/ProgramInfo.h"
+#include "core/ScriptStore.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
+#include "core/Text.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr const char* kScriptFilter = "Quorvin CFG file|*.qvs|";
+constexpr const char* kLoadFilter = "Quorvin CFG file|*.qvs|All Files|*.*";
+
+// Copies a file whole over another; the target is never left half-written, and copying a
+// file onto itself leaves it as it is.
+void copyOver(const std::string& from, const std::string& to) {
+    const auto content = fileio::readAll(from);
+    if (!content) throw Failure(Failure::kFileNotFound, "File not found: " + from);
+    fileio::writeAtomic(to, *content);
+}
+
+std::string firstLine(const std::string& content) {
+    return content.substr(0, content.find('\n'));
+}
+
+}  // namespace
+
+ScriptActions::ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
+                             MainState& state, StatusLine& status, ErrorLog& log,
+                             FileDialogs& dialogs)
+    : info_(info), store_(store), steps_(steps), state_(state), status_(status), log_(log),
+      dialogs_(dialogs) {}
+
+std::string ScriptActions::proposeFileName(const std::string& folder) {
+    long long m = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4 || text::toLower(name.substr(name.size() - 4)) != ".qvs") continue;
+        if (name.size() < 7) continue;
+        const std::string t = name.substr(name.size() - 7, 3);
+        if (!text::isNumeric(t)) continue;
+        const auto whole = static_cast<long long>(std::floor(text::leadingNumber(t)));
+        if (whole > m) m = whole;
+    }
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%03lld", m + 1);
+    return std::string("Quorvin") + digits + ".qvs";
+}
+
+void ScriptActions::endAction(int toolButton) {
+    state_.setToolEnabled(static_cast<ToolButton>(toolButton), true);
+    state_.busy = false;
+    state_.notify(Aspect::Frames);
+}
+
+void ScriptActions::saveScript() {
+    int step = 0;
+    try {
+        saveSteps(step);
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "TBBDown/Up", step);
+    }
+    endAction(static_cast<int>(ToolButton::Save));
+}
+
+void ScriptActions::saveSteps(int& step) {
+    step = 1;
+    const bool saved = store_.saveData(true);
+    step = 2;
+    if (steps_.empty()) {
+        status_.boxed("Nothing to save.");
+        return;
+    }
+    if (!saved) return;
+    step = 3;
+    state_.setToolEnabled(ToolButton::Save, false);
+    step = 4;
+    FileDialogArgs args;
+    args.fileName = proposeFileName(info_.scriptFolder);
+    args.filter = kScriptFilter;
+    args.initialFolder = info_.scriptFolder;
+    args.title = "Save Configuration File (Script File)";
+    args.defaultExtension = "qvs";
+    step = 5;
+    if (!dialogs_.saveDlg(args, true) || args.fileName.empty()) return;
+    step = 6;
+    status_.brief("Saving...  Please wait.");
+    std::string target = args.fileName;
+    if (target.size() < 4 || text::toLower(target.substr(target.size() - 4)) != ".qvs") {
+        target += ".qvs";
+    }
+    copyOver(info_.autosavePath, target);
+    status_.brief("Saved successfully.");
+}
+
+void ScriptActions::loadScript() {
+    int step = 0;
+    try {
+        loadSteps(step);
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "TBBDown/Up", step);
+    }
+    endAction(static_cast<int>(ToolButton::Load));
+}
+
+void ScriptActions::loadSteps(int& step) {
+    step = 1;
+    state_.setToolEnabled(ToolButton::Load, false);
+    step = 2;
+    FileDialogArgs args;
+    args.filter = kLoadFilter;
+    args.initialFolder = info_.scriptFolder;
+    args.title = "Load Configuration File (Script File)";
+    args.defaultExtension = "qvs";
+    if (!dialogs_.loadDlg(args, true, false, false)) return;
+    step = 3;
+    const std::string name = args.fileName;
+    if (name.empty() || !fileio::exists(name)) return;
+    if (fileio::length(name).value_or(0) == 0) {
+        status_.boxed(fileio::baseName(name) + " is empty.");
+        return;
+    }
+    status_.brief("Loading... Please wait.");
+    const auto content = fileio::readAll(name);
+    if (!content) throw Failure(Failure::kFileNotFound, "File not found: " + name);
+    if (firstLine(*content).find("||") == std::string::npos) {
+        status_.boxed("Load failed.  Incorrect contents.");
+        return;
+    }
+    step = 4;
+    // Data.dat is replaced in one rename, never deleted first, so choosing Data.dat itself
+    // or a failed copy cannot lose it.
+    fileio::writeAtomic(info_.autosavePath, *content);
+    steps_.clear();
+    store_.readData("", false);
+    status_.brief("Loaded successfully.");
+}
+
+}  // namespace quorvin

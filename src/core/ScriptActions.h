@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+class ScriptStore;
+class StepList;
+class MainState;
+class StatusLine;
+class ErrorLog;
+class FileDialogs;
+struct ProgramInfo;
+
+/// The toolbar's "save" and "load": script files as copies of Data.dat.
+class ScriptActions {
+public:
+    ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
+                  MainState& state, StatusLine& status, ErrorLog& log, FileDialogs& dialogs);
+
+    void saveScript();
+    void loadScript();
+
+    /// "Quorvin" + one more than the highest three-digit number ending a ".qvs" name in the
+    /// folder, at least three digits, + ".qvs".
+    static std::string proposeFileName(const std::string& folder);
+
+private:
+    void saveSteps(int& step);
+    void loadSteps(int& step);
+    void endAction(int toolButton);
+
+    const ProgramInfo& info_;
+    ScriptStore& store_;
+    StepList& steps_;
+    MainState& state_;
+    StatusLine& status_;
+    ErrorLog& log_;
+    FileDialogs& dialogs_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Step.h"
+
+namespace quorvin::script {
+
+/// Longest line a script may hold; a longer one makes the file malformed.
+inline constexpr std::size_t kMaxLineLength = 1 << 20;
+
+/// One line of a script file, without its line end:
+/// check state "|||" number "||" X "||" Y "||" Button "||" Additional "||" Mins "||" Secs "||" Repeat
+std::string formatLine(const Step& step, int number);
+
+/// The row a line describes (tag empty, not selected); nothing when the line has no "|||",
+/// a check state that is not a boolean, or fewer than eight fields.
+std::optional<Step> parseLine(std::string_view line);
+
+}  // namespace quorvin::script

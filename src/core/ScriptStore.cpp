@@ -1,0 +1,137 @@
+#include "core/ScriptStore.h"
+
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "core/FileIO.h"
+#include "core/MainState.h"
+#include "core/ProgramInfo.h"
+#include "core/ScriptFormat.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
+#include "core/StepOps.h"
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+ScriptStore::ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state,
+                         StatusLine& status, ErrorLog& log, StepOps& ops, EventLoop& loop)
+    : info_(info), steps_(steps), state_(state), status_(status), log_(log), ops_(ops),
+      loop_(loop) {}
+
+namespace {
+
+// Far more than 32767 steps of any sensible size; a bigger file is not a script.
+constexpr std::uintmax_t kMaxFileSize = 256u << 20;
+
+// Shows the grid area and the normal pointer again, however the save ends.
+void restoreWindow(MainState& state) {
+    state.mainFrameVisible = true;
+    state.busy = false;
+    state.notify(Aspect::Frames);
+}
+
+}  // namespace
+
+bool ScriptStore::saveData(bool removeNew) {
+    int step = 0;
+    try {
+        step = 1;
+        if (steps_.empty()) return true;
+        step = 2;
+        state_.busy = true;
+        state_.mainFrameVisible = false;
+        state_.cellEditorVisible = false;
+        state_.notify(Aspect::Frames);
+        if (removeNew) {
+            step = 3;
+            status_.brief("Preparing for save... Please wait.");
+            // One pass, with no events run in between, so that nothing can change the list
+            // while its untouched rows are taken out.
+            steps_.removeIf([](const Step& s) { return s.untouched(); });
+            loop_.processEvents();
+            ops_.renumberSteps();
+        }
+        step = 4;
+        status_.brief("Saving...  Please wait.");
+        step = 5;
+        std::string content;
+        content.reserve(static_cast<std::size_t>(steps_.count()) * 48);
+        int n = 1;
+        for (int i = 0; i < steps_.count(); ++i) {
+            const Step& row = steps_.at(i);
+            if (row.untouched()) continue;
+            content += script::formatLine(row, n++);
+            content += "\r\n";
+        }
+        fileio::writeAtomic(info_.autosavePath, content);
+        step = 6;
+        status_.brief("Saved successfully.");
+        restoreWindow(state_);
+        return true;
+    } catch (const std::exception& e) {
+        restoreWindow(state_);
+        log_.logCurrent(e, "SaveData", step);
+        return false;
+    }
+}
+
+bool ScriptStore::readLines(const std::string& content, bool fillExisting, int& step) {
+    std::size_t start = 0;
+    int k = 0;
+    while (start < content.size()) {
+        auto end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string_view line(content.data() + start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        step = 4;
+        if (line.size() > script::kMaxLineLength || line.find('\0') != std::string_view::npos) {
+            throw Failure(Failure::kBadFileFormat, "Bad file format");
+        }
+        auto row = script::parseLine(line);
+        if (!row) throw Failure(Failure::kTypeMismatch, "Type mismatch");
+        if (!fillExisting) {
+            steps_.append(std::move(*row));
+            continue;
+        }
+        if (++k > steps_.count()) return true;
+        const int r = k - 1;
+        for (int c = 0; c < 8; ++c) steps_.setCell(r, c, row->cells[c]);
+        steps_.setChecked(r, row->checked);
+        steps_.setTag(r, "");
+    }
+    return true;
+}
+
+bool ScriptStore::readData(const std::string& path, bool fillExisting) {
+    int step = 0;
+    const std::string file = path.empty() ? info_.autosavePath : path;
+    try {
+        step = 1;
+        if (path.empty() && !fileio::exists(file)) fileio::append(file, "");
+        step = 2;
+        state_.busy = true;
+        state_.notify(Aspect::Frames);
+        const auto size = fileio::length(file);
+        if (size && *size > kMaxFileSize) throw Failure(Failure::kBadFileFormat, "File too large");
+        const auto content = fileio::readAll(file);
+        if (!content) {
+            state_.busy = false;
+            state_.notify(Aspect::Frames);
+            return false;
+        }
+        step = 3;
+        readLines(*content, fillExisting, step);
+        step = 5;
+        state_.busy = false;
+        state_.notify(Aspect::Frames);
+        return true;
+    } catch (const std::exception& e) {
+        state_.busy = false;
+        state_.notify(Aspect::Frames);
+        if (path.empty()) log_.logCurrent(e, "ReadData", step);
+        return false;
+    }
+}
+
+}  // namespace quorvin

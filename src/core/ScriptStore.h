@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+class StepList;
+class MainState;
+class StatusLine;
+class ErrorLog;
+class StepOps;
+class EventLoop;
+struct ProgramInfo;
+
+/// Writes the step list to Data.dat and reads script files into it.
+class ScriptStore {
+public:
+    ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state, StatusLine& status,
+                ErrorLog& log, StepOps& ops, EventLoop& loop);
+
+    /// Writes the list to Data.dat, whole or not at all; with removeNew, untouched rows are
+    /// removed from the list first. True when written or when the list is empty.
+    bool saveData(bool removeNew);
+    /// Reads a script (empty path: Data.dat) into the list: appending rows, or with
+    /// fillExisting overwriting the existing rows in order without adding any. False when
+    /// the file is missing or one of its lines is malformed.
+    bool readData(const std::string& path, bool fillExisting);
+
+private:
+    bool readLines(const std::string& content, bool fillExisting, int& step);
+
+    const ProgramInfo& info_;
+    StepList& steps_;
+    MainState& state_;
+    StatusLine& status_;
+    ErrorLog& log_;
+    StepOps& ops_;
+    EventLoop& loop_;
+};
+
+}  // namespace quorvin

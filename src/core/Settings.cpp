@@ -1,0 +1,134 @@
+#include "core/Settings.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/ErrorLog.h"
+#include "core/IniFile.h"
+#include "core/MainState.h"
+#include "core/Options.h"
+#include "core/ProgramInfo.h"
+#include "core/RunState.h"
+#include "core/Text.h"
+#include "platform/SystemFacts.h"
+
+namespace quorvin {
+
+namespace {
+
+// The number a settings text begins with, as a check box takes it.
+int numeric(const std::string& s) {
+    const double v = text::roundHalfEven(text::leadingNumber(s));
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return 0;
+    return static_cast<int>(v);
+}
+
+std::vector<double> parseWidths(const std::string& s) {
+    std::vector<double> out;
+    for (const auto& part : text::split(s, ",")) {
+        if (!text::isNumeric(part)) return {};
+        out.push_back(text::leadingNumber(part));
+    }
+    return out;
+}
+
+std::string wholeTwips(double v) {
+    return text::decimal(static_cast<long long>(text::roundHalfEven(v)));
+}
+
+}  // namespace
+
+Settings::Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
+                   ErrorLog& log, SystemFacts& system)
+    : info_(info), options_(options), state_(state), run_(run), log_(log), system_(system) {}
+
+std::string Settings::readIni(const std::string& section, const std::string& key,
+                              const std::string& file) const {
+    return ini::read(file.empty() ? info_.settingsPath : file, section, key);
+}
+
+std::int16_t Settings::writeIni(const std::string& section, const std::string& key,
+                                const std::string& value, const std::string& file) {
+    return ini::write(file.empty() ? info_.settingsPath : file, section, key, value) ? 1 : 0;
+}
+
+std::int16_t Settings::storedStopKey() const {
+    const std::string t = read("StopKey");
+    if (!text::isNumeric(t)) return kDefaultStopKey;
+    const double v = text::roundHalfEven(text::leadingNumber(t));
+    if (v == 0 || v < -32768 || v > 32767) return kDefaultStopKey;
+    return static_cast<std::int16_t>(v);
+}
+
+std::vector<double> Settings::storedColumnWidths() const {
+    const std::string t = text::trim(read("ColWidth"));
+    auto widths = parseWidths(t);
+    if (widths.size() != 8) widths = parseWidths(kDefaultColWidth);
+    return widths;
+}
+
+int Settings::storedHeight() const {
+    const std::string t = read("Height");
+    if (!text::isNumeric(t)) return kDefaultHeight;
+    const double v = text::roundHalfEven(text::leadingNumber(t));
+    return (v > 0 && v < 1e6) ? static_cast<int>(v) : kDefaultHeight;
+}
+
+void Settings::loadSet() {
+    int step = 0;
+    try {
+        step = 1;
+        options_.onTop = numeric(read("OnTop"));
+        step = 2;
+        state_.repeat.tag = read("GRepeat");
+        state_.repeat.tag = state_.repeat.tag == "1" ? "0" : "1";
+        state_.clickRepeat();
+        step = 3;
+        for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
+        step = 4;
+        run_.stopKey = storedStopKey();
+        step = 5;
+        state_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
+        step = 6;
+        state_.setPanel(Panel::StepCounter, read("StepCounter"));
+        step = 7;
+        if (read("RecMode") == "1") state_.recordFromSelected = true;
+        else state_.recordFromBeginning = true;
+        state_.notify(Aspect::Menus);
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "LoadSet", step);
+    }
+}
+
+void Settings::saveSet() {
+    int step = 0;
+    try {
+        step = 1;
+        write("OnTop", text::decimal(options_.onTop));
+        write("GRepeat", state_.repeat.tag);
+        write("SmoothPointer", text::decimal(options_.smoothPointer));
+        write("ShowCount", text::decimal(options_.showCounter));
+        write("AutoStart", text::decimal(options_.autoStart));
+        write("StartMin", text::decimal(options_.startMin));
+        write("WithWindows", text::decimal(options_.withWindows));
+        step = 2;
+        if (options_.withWindows != 0) system_.setStartAtLogin(system_.executablePath());
+        else system_.clearStartAtLogin();
+        step = 3;
+        write("DYK", text::decimal(options_.dykWizard));
+        write("Enter4Step", text::decimal(options_.recAcceptEnter));
+        write("MouseSaver", text::decimal(options_.mouseSaver));
+        step = 4;
+        write("StepCounter", state_.panel(Panel::StepCounter));
+        step = 5;
+        write("Height", text::decimal(state_.heightTwips));
+        step = 6;
+        std::vector<std::string> widths;
+        for (double w : state_.columnWidths) widths.push_back(wholeTwips(w));
+        write("ColWidth", text::join(widths, ","));
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "SaveSet", step);
+    }
+}
+
+}  // namespace quorvin

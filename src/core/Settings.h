@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvin {
+
+struct Options;
+struct ProgramInfo;
+struct RunState;
+class MainState;
+class ErrorLog;
+class SystemFacts;
+
+inline constexpr const char* kMainSection = "MAIN";
+inline constexpr const char* kDefaultColWidth = "800, 600, 600, 1500, 1125, 700, 700, 800";
+inline constexpr int kDefaultHeight = 6610;
+
+/// Settings.ini: the low-level access and the loader and saver of the options.
+class Settings {
+public:
+    Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
+             ErrorLog& log, SystemFacts& system);
+
+    /// The value of a key, cut to 254 characters; empty when absent. An empty file means
+    /// Settings.ini.
+    std::string readIni(const std::string& section, const std::string& key,
+                        const std::string& file = {}) const;
+    /// Writes a key; non-zero on success. An empty file means Settings.ini.
+    std::int16_t writeIni(const std::string& section, const std::string& key,
+                          const std::string& value, const std::string& file = {});
+    std::string read(const std::string& key) const { return readIni(kMainSection, key); }
+    void write(const std::string& key, const std::string& value) {
+        writeIni(kMainSection, key, value);
+    }
+
+    /// Reads the settings into the options and the main window's state.
+    void loadSet();
+    /// Writes the options and the window's state back, and keeps start at login in step.
+    void saveSet();
+
+    /// "StopKey" as a 16-bit code: absent, empty, 0 or junk give 27.
+    std::int16_t storedStopKey() const;
+    /// The eight column widths of "ColWidth"; the defaults when it is absent or not eight
+    /// numbers.
+    std::vector<double> storedColumnWidths() const;
+    /// "Height" in twips; the default when it is absent or not a number.
+    int storedHeight() const;
+
+private:
+    const ProgramInfo& info_;
+    Options& options_;
+    MainState& state_;
+    RunState& run_;
+    ErrorLog& log_;
+    SystemFacts& system_;
+};
+
+}  // namespace quorvin

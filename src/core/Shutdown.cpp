@@ -1,0 +1,35 @@
+#include "core/Collaborators.h"
+#include "core/FileIO.h"
+#include "core/Program.h"
+#include "core/Startup.h"
+#include "platform/Dialogs.h"
+
+namespace quorvin {
+
+void Startup::activated() { panels_.raiseTextInput(); }
+
+bool Startup::queryClose() {
+    if (!p_.store.saveData(true)) return false;
+    if (p_.options.onTop != 0) {
+        p_.state.topmost = false;
+        p_.state.notify(Aspect::Window);
+    }
+    p_.run.stopFlag = true;
+    hooks_.removeMouseHook();
+    hooks_.removeKeyHook();
+    hooks_.freeHookLibrary();
+    p_.settings.saveSet();
+    p_.state.unloaded = true;
+    p_.state.notify(Aspect::Window);
+    const auto size = fileio::length(p_.info.errorLogPath).value_or(0);
+    if (size != p_.info.errorLogSizeAtStart) {
+        p_.platform.dialogs.messageBox(
+            p_.info.title + " logged some minor errors during this run.  Please send Error.log to " +
+                p_.info.supportAddress + ".  Thank you.",
+            MessageButtons::Ok, MessageIcon::None, ProgramInfo::kName);
+        p_.platform.dialogs.openWithDefaultHandler(p_.info.errorLogPath);
+    }
+    return true;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,138 @@
+#include "core/Startup.h"
+
+#include "core/Collaborators.h"
+#include "core/CommandLine.h"
+#include "core/Dates.h"
+#include "core/FileIO.h"
+#include "core/Program.h"
+#include "core/Text.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/SystemFacts.h"
+
+namespace quorvin {
+
+Startup::Startup(Program& program, HookBridge& hooks, RunControl& runner, StartupPanels& panels)
+    : p_(program), hooks_(hooks), runner_(runner), panels_(panels) {}
+
+bool Startup::mainSub(const std::string& commandLine) {
+    int step = 0;
+    try {
+        step = 2;
+        p_.info.errorLogSizeAtStart = fileio::length(p_.info.errorLogPath).value_or(0);
+        step = 3;
+        if (p_.platform.system.anotherInstanceRunning()) {
+            const auto answer = p_.platform.dialogs.messageBox(
+                "There's an instance of " + p_.info.title +
+                    " already running.  Create a new instance?",
+                MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
+            if (answer == MessageAnswer::No) return false;
+        }
+        step = 6;
+        panels_.showSplash();
+        mainLoad(commandLine);
+        p_.platform.loop.processEvents();
+        panels_.hideSplash();
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "MainSub", step);
+    }
+    return true;
+}
+
+void Startup::mainLoad(const std::string& commandLine) {
+    int step = 0;
+    try {
+        step = 1;
+        p_.state.busy = true;
+        p_.state.notify(Aspect::Frames);
+        step = 2;
+        if (!fileio::exists(p_.info.settingsPath)) {
+            p_.platform.dialogs.messageBox("Failed to locate Settings file.  Loading defaults.",
+                                           MessageButtons::Ok, MessageIcon::Information,
+                                           ProgramInfo::kName);
+            p_.settings.write("FirstRun", "1");
+        }
+        step = 3;
+        const std::string line = text::trim(commandLine);
+        if (line.empty()) {
+            p_.run.firstRun = false;
+            if (p_.settings.read("FirstRun") == "1") firstRunSetup();
+            init(false);
+            p_.state.visible = true;
+            p_.state.notify(Aspect::Window);
+            if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
+            panels_.checkForUpdates();
+            if (p_.options.autoStart == 1) runner_.startButton();
+        } else {
+            step = 4;
+            startFromCommandLine(commandLine);
+        }
+    } catch (const std::exception& e) {
+        p_.state.busy = false;
+        p_.log.logCurrent(e, "Main_Load", step);
+    }
+    p_.state.busy = false;
+    p_.state.colResizeWatch = true;
+    p_.state.notify(Aspect::Frames);
+}
+
+void Startup::startFromCommandLine(const std::string& line) {
+    init(true);
+    p_.state.visible = true;
+    p_.state.notify(Aspect::Window);
+    const CommandLine cl = CommandLine::parse(line);
+    if (cl.scriptPath.empty()) return;
+    if (!p_.store.readData(cl.scriptPath, false)) {
+        p_.platform.dialogs.messageBox("Failed to load " + cl.scriptPath +
+                                           " script file.  Script does not exist/corrupted.",
+                                       MessageButtons::Ok, MessageIcon::Critical,
+                                       ProgramInfo::kName);
+        return;
+    }
+    if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
+    if (cl.start) runner_.startButton();
+}
+
+void Startup::firstRunSetup() {
+    auto& dialogs = p_.platform.dialogs;
+    const auto answer = dialogs.messageBox(
+        "This is your first time running " + p_.info.title +
+            ".  Would you like to load 'FirstRun' example script?",
+        MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
+    if (answer == MessageAnswer::Yes) {
+        dialogs.messageBox(
+            "Do not use your mouse and keyboard while the script is running.  You may press "
+            "ESCAPE to stop the script at any time.",
+            MessageButtons::Ok, MessageIcon::Information, ProgramInfo::kName);
+        panels_.hideSplash();
+        p_.run.firstRun = true;
+        const std::string example = p_.info.scriptFolder + "FirstRun.qvs";
+        const auto content = fileio::readAll(example);
+        if (content) {
+            p_.settings.write("AutoStart", "1");
+            fileio::writeAtomic(p_.info.autosavePath, *content);
+        } else {
+            p_.settings.write("AutoStart", "0");
+            dialogs.messageBox("Unable to locate FirstRun.qvs script file.", MessageButtons::Ok,
+                               MessageIcon::Critical, ProgramInfo::kName);
+        }
+    } else {
+        p_.settings.write("AutoStart", "0");
+    }
+    p_.platform.loop.processEvents();
+    writeFirstRunValues();
+}
+
+void Startup::writeFirstRunValues() {
+    const std::pair<const char*, std::string> values[] = {
+        {"FirstRun", "0"},    {"OnTop", "0"},        {"GRepeat", "0"},
+        {"SmoothPointer", "0"}, {"ShowCount", "1"},  {"StartMin", "0"},
+        {"WithWindows", "0"}, {"DYK", "1"},          {"Enter4Step", "0"},
+        {"MouseSaver", "0"},  {"StopKey", "27"},     {"StepCounter", "0"},
+        {"LastCheck", shortDate(p_.platform.loop.currentTime())},
+        {"Height", "6610"},   {"RecMode", "0"},
+    };
+    for (const auto& [key, value] : values) p_.settings.write(key, value);
+}
+
+}  // namespace quorvin

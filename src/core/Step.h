@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quorvin {
+
+/// The eight columns of a step, in their fixed order.
+enum Column : int { ColNumber, ColX, ColY, ColButton, ColAdditional, ColMins, ColSecs, ColRepeat };
+inline constexpr int kColumnCount = 8;
+
+/// A colour reference: red in the low byte; with the top bit set it names a system colour.
+using ColorRef = std::uint32_t;
+inline constexpr ColorRef kButtonTextColor = 0x80000012;  // the default row colour
+inline constexpr ColorRef kRunBlue = 0xFF0000;            // rows a run's pass has reached
+
+inline constexpr const char* kTagNew = "NEW";
+
+/// One row of the script: eight text cells and the row's own attributes.
+struct Step {
+    std::array<std::string, kColumnCount> cells;
+    bool checked = false;
+    std::string tag;
+    bool selected = false;
+    ColorRef foreColor = kButtonTextColor;
+
+    const std::string& cell(int column) const { return cells[column]; }
+    bool untouched() const { return tag == kTagNew; }
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
+/// A row with the values of a new step: X and Y -1, "No Click", no text, no delay.
+Step defaultStep();
+
+}  // namespace quorvin

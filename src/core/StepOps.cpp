@@ -1,0 +1,46 @@
+#include "core/StepOps.h"
+
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "core/MainState.h"
+#include "core/StepList.h"
+#include "core/Text.h"
+
+namespace quorvin {
+
+int StepOps::lstAddNew(bool atEnd, bool select) {
+    int step = 0;
+    try {
+        step = 1;
+        Step row = defaultStep();
+        int at = steps_.count();
+        if (atEnd) {
+            row.cells[ColNumber] = text::decimal(steps_.count() + 1);
+        } else {
+            at = steps_.focusRow();
+            if (at < 0) throw Failure(Failure::kSubscript, "There is no current row");
+            row.cells[ColNumber] = steps_.cell(at, ColNumber);
+        }
+        step = 3;
+        if (!state_.recording()) row.tag = kTagNew;
+        step = 4;
+        row.selected = select;
+        steps_.insert(at, std::move(row));
+        step = 5;
+        if (select && steps_.selectedCount() >= 2) {
+            steps_.setSelectedAll([at](int r) { return r == at; });
+        }
+        return at;
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "lstAddNew", step);
+        return -1;
+    }
+}
+
+void StepOps::renumberSteps() {
+    const int n = steps_.count();
+    steps_.setColumnAll(ColNumber, [](int row) { return text::decimal(row + 1); });
+    state_.setPanel(Panel::TotalSteps, text::decimal(n));
+}
+
+}  // namespace quorvin

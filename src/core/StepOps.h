@@ -1,0 +1,28 @@
+#pragma once
+
+namespace quorvin {
+
+class StepList;
+class MainState;
+class ErrorLog;
+
+/// Row making and numbering, shared by the list commands, recording and the hot keys.
+class StepOps {
+public:
+    StepOps(StepList& steps, MainState& state, ErrorLog& log)
+        : steps_(steps), state_(state), log_(log) {}
+
+    /// Adds a default row at the end (atEnd) or in front of the focus row; the row is "NEW"
+    /// unless a recording is going on. With select, the new row becomes the only selected one.
+    /// Returns the new row, or -1 after a failure.
+    int lstAddNew(bool atEnd, bool select);
+    /// Writes every row's number and the row count into the "totalsteps" panel.
+    void renumberSteps();
+
+private:
+    StepList& steps_;
+    MainState& state_;
+    ErrorLog& log_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Geometry.h"
+
+namespace quorvin {
+
+/// Identifies a top-level window of any program; 0 means "no window".
+using WindowId = std::uint64_t;
+
+/// Flags of a synthesized mouse event, combined with |.
+namespace MouseFlag {
+inline constexpr unsigned Move = 0x0001;
+inline constexpr unsigned LeftDown = 0x0002;
+inline constexpr unsigned LeftUp = 0x0004;
+inline constexpr unsigned RightDown = 0x0008;
+inline constexpr unsigned RightUp = 0x0010;
+/// The position arguments are normalised 0..65535 across the primary screen.
+inline constexpr unsigned Absolute = 0x8000;
+}  // namespace MouseFlag
+
+/// How a window is to be shown.
+enum class ShowCommand { Minimize, Maximize, Restore };
+
+/// The real (or simulated) desktop: pointer, keyboard and other programs' windows.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    /// The pointer's position in screen pixels.
+    virtual Point cursorPos() = 0;
+    /// Warps the pointer to a pixel of the screen.
+    virtual void setCursorPos(Point p) = 0;
+    /// Sends one mouse event; with MouseFlag::Absolute, x and y are normalised coordinates.
+    virtual void mouseEvent(unsigned flags, int x, int y) = 0;
+    /// Sends a key going down (up false) or up (up true), by virtual-key code.
+    virtual void keyEvent(int virtualKey, bool up) = 0;
+    /// The key that types a character on the US layout: virtual-key code in the low byte,
+    /// shift state (1 Shift, 2 Ctrl, 4 Alt) in the high byte; -1 when no key types it.
+    virtual int vkKeyScan(char c) = 0;
+    /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
+    /// query of that key; any non-zero value means "pressed".
+    virtual std::uint16_t asyncKeyState(int virtualKey) = 0;
+    /// Size of the primary screen in pixels.
+    virtual Size screenSize() = 0;
+    /// The longest time between the two clicks of a double click, in ms.
+    virtual int doubleClickTime() = 0;
+
+    /// The first top-level window whose caption equals the text exactly, or 0.
+    virtual WindowId findWindow(const std::string& caption) = 0;
+    /// The window that has the keyboard focus, or 0.
+    virtual WindowId foregroundWindow() = 0;
+    /// Brings the window to the front and gives it the focus.
+    virtual bool setForegroundWindow(WindowId w) = 0;
+    virtual void showWindow(WindowId w, ShowCommand command) = 0;
+    /// Moves and sizes the window's outer frame and puts it at the bottom of the stack.
+    virtual void moveWindowToBottom(WindowId w, Rect frame) = 0;
+    /// Asks the window to close, as its close button would.
+    virtual void closeWindow(WindowId w) = 0;
+    /// The window's outer frame; false when the window does not exist.
+    virtual bool windowRect(WindowId w, Rect& out) = 0;
+    /// The top-level window under a screen pixel, or 0.
+    virtual WindowId windowFromPoint(Point p) = 0;
+    /// The caption of a window, empty when it has none.
+    virtual std::string windowText(WindowId w) = 0;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvin {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Question, Exclamation, Critical };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+/// One filter of a file dialog: a description and its patterns separated by ";".
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+};
+
+/// What a file dialog is asked to show, and what it answers.
+struct FileDialogRequest {
+    std::string title;
+    std::string initialFolder;
+    std::string fileName;  ///< proposed name in, chosen path out
+    std::vector<FileFilter> filters;
+    int filterIndex = 1;  ///< 1-based, in and out
+    std::string defaultExtension;
+    bool fileMustExist = false;
+    bool overwritePrompt = false;
+    bool multiSelect = false;
+    bool readOnly = false;  ///< the read-only box, in and out
+    bool hideReadOnly = false;
+};
+
+/// Modal dialogs and the desktop shell.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    /// A modal message box; returns the button the user pressed.
+    virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons,
+                                     MessageIcon icon, const std::string& caption) = 0;
+    /// The Open dialog; false when the user cancelled.
+    virtual bool openFile(FileDialogRequest& request) = 0;
+    /// The Save dialog; false when the user cancelled.
+    virtual bool saveFile(FileDialogRequest& request) = 0;
+    /// The desktop's warning sound.
+    virtual void beep() = 0;
+    /// Opens a file or address with the desktop's default handler; false when none took it.
+    virtual bool openWithDefaultHandler(const std::string& pathOrUrl) = 0;
+};
+
+}  // namespace quorvin

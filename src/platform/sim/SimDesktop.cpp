@@ -1,0 +1,179 @@
+#include "platform/sim/SimDesktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/UsLayout.h"
+#include "platform/sim/SimEventLoop.h"
+
+namespace quorvin::sim {
+
+SimDesktop::SimDesktop(SimEventLoop& loop, Size screen) : loop_(loop), screen_(screen) {}
+
+void SimDesktop::record(std::string what) {
+    trace_.push_back({loop_.tickCount(), std::move(what)});
+}
+
+std::vector<std::string> SimDesktop::traceLines() const {
+    std::vector<std::string> out;
+    for (const auto& e : trace_) out.push_back(std::to_string(e.time) + " " + e.what);
+    return out;
+}
+
+Point SimDesktop::clamp(Point p) const {
+    return {std::clamp(p.x, 0, screen_.width - 1), std::clamp(p.y, 0, screen_.height - 1)};
+}
+
+void SimDesktop::setCursorPos(Point p) {
+    cursor_ = clamp(p);
+    record("setcursor " + std::to_string(p.x) + "," + std::to_string(p.y));
+}
+
+void SimDesktop::mouseEvent(unsigned flags, int x, int y) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", flags);
+    record(std::string("mouse ") + hex + " " + std::to_string(x) + "," + std::to_string(y));
+    if (flags & MouseFlag::Move) {
+        if (flags & MouseFlag::Absolute) {
+            // Normalised 0..65535 across the screen, mapped back to the nearest pixel.
+            cursor_ = clamp({static_cast<int>(std::lround(x * (screen_.width / 65535.0))),
+                             static_cast<int>(std::lround(y * (screen_.height / 65535.0)))});
+        } else {
+            cursor_ = clamp({cursor_.x + x, cursor_.y + y});
+        }
+    }
+    if (flags & MouseFlag::LeftDown) leftDown_ = true;
+    if (flags & MouseFlag::LeftUp) leftDown_ = false;
+    if (flags & MouseFlag::RightDown) rightDown_ = true;
+    if (flags & MouseFlag::RightUp) rightDown_ = false;
+}
+
+void SimDesktop::keyEvent(int virtualKey, bool up) {
+    record("key " + std::to_string(virtualKey) + (up ? " up" : " down"));
+    if (up) {
+        down_.erase(virtualKey);
+        programKeys_.erase(virtualKey);
+    } else {
+        down_.insert(virtualKey);
+        pressedSince_.insert(virtualKey);
+        programKeys_.insert(virtualKey);
+    }
+}
+
+int SimDesktop::vkKeyScan(char c) { return usLayoutKeyScan(c); }
+
+std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
+    std::uint16_t state = down_.count(virtualKey) ? 0x8000 : 0;
+    if (pressedSince_.erase(virtualKey)) state |= 1;
+    return state;
+}
+
+void SimDesktop::userKeyDown(int virtualKey) {
+    down_.insert(virtualKey);
+    pressedSince_.insert(virtualKey);
+}
+
+void SimDesktop::userKeyUp(int virtualKey) { down_.erase(virtualKey); }
+
+void SimDesktop::userTapKey(int virtualKey) { pressedSince_.insert(virtualKey); }
+
+WindowId SimDesktop::addWindow(const std::string& caption, Rect rect) {
+    SimWindow w;
+    w.id = nextId_++;
+    w.caption = caption;
+    w.rect = w.normalRect = rect;
+    windows_.insert(windows_.begin(), w);
+    foreground_ = w.id;
+    return w.id;
+}
+
+SimWindow* SimDesktop::find(WindowId w) {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [w](const SimWindow& s) { return s.id == w; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+const SimWindow* SimDesktop::window(WindowId w) const {
+    return const_cast<SimDesktop*>(this)->find(w);
+}
+
+WindowId SimDesktop::findWindow(const std::string& caption) {
+    for (const auto& w : windows_) {
+        if (w.caption == caption) return w.id;
+    }
+    return 0;
+}
+
+bool SimDesktop::setForegroundWindow(WindowId w) {
+    record("focus " + std::to_string(w));
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [w](const SimWindow& s) { return s.id == w; });
+    if (it == windows_.end()) return false;
+    std::rotate(windows_.begin(), it, it + 1);
+    foreground_ = w;
+    return true;
+}
+
+void SimDesktop::showWindow(WindowId w, ShowCommand command) {
+    static const char* names[] = {"minimize", "maximize", "restore"};
+    record(std::string(names[static_cast<int>(command)]) + " " + std::to_string(w));
+    SimWindow* win = find(w);
+    if (!win) return;
+    switch (command) {
+        case ShowCommand::Minimize:
+            win->state = SimWindow::State::Minimized;
+            if (foreground_ == w) foreground_ = 0;
+            break;
+        case ShowCommand::Maximize:
+            if (win->state == SimWindow::State::Normal) win->normalRect = win->rect;
+            win->state = SimWindow::State::Maximized;
+            win->rect = {0, 0, screen_.width, screen_.height};
+            break;
+        case ShowCommand::Restore:
+            win->state = SimWindow::State::Normal;
+            win->rect = win->normalRect;
+            break;
+    }
+}
+
+void SimDesktop::moveWindowToBottom(WindowId w, Rect frame) {
+    record("move " + std::to_string(w) + " " + std::to_string(frame.left) + "," +
+           std::to_string(frame.top) + " " + std::to_string(frame.width()) + "x" +
+           std::to_string(frame.height()));
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [w](const SimWindow& s) { return s.id == w; });
+    if (it == windows_.end()) return;
+    it->rect = it->normalRect = frame;
+    it->state = SimWindow::State::Normal;
+    std::rotate(it, it + 1, windows_.end());
+}
+
+void SimDesktop::closeWindow(WindowId w) {
+    record("close " + std::to_string(w));
+    std::erase_if(windows_, [w](const SimWindow& s) { return s.id == w; });
+    if (foreground_ == w) foreground_ = windows_.empty() ? 0 : windows_.front().id;
+}
+
+bool SimDesktop::windowRect(WindowId w, Rect& out) {
+    const SimWindow* win = find(w);
+    if (!win) return false;
+    out = win->rect;
+    return true;
+}
+
+WindowId SimDesktop::windowFromPoint(Point p) {
+    for (const auto& w : windows_) {
+        if (w.state == SimWindow::State::Minimized) continue;
+        if (p.x >= w.rect.left && p.x < w.rect.right && p.y >= w.rect.top && p.y < w.rect.bottom)
+            return w.id;
+    }
+    return 0;
+}
+
+std::string SimDesktop::windowText(WindowId w) {
+    const SimWindow* win = find(w);
+    return win ? win->caption : std::string();
+}
+
+}  // namespace quorvin::sim

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+
+namespace quorvin::sim {
+
+class SimEventLoop;
+
+/// One synthesized event, or a window operation, with the virtual time it happened at.
+struct TraceEvent {
+    std::int64_t time = 0;
+    std::string what;  ///< e.g. "mouse 0x8001 19200,1707", "key 65 down", "winmin Notepad"
+};
+
+/// A top-level window of another program on the simulated desktop.
+struct SimWindow {
+    WindowId id = 0;
+    std::string caption;
+    Rect rect;
+    Rect normalRect;  ///< the place a restore gives back
+    enum class State { Normal, Minimized, Maximized } state = State::Normal;
+};
+
+/// A simulated screen, pointer, keyboard and set of top-level windows. Everything the
+/// program synthesizes is recorded in the trace with its virtual time.
+class SimDesktop : public Desktop {
+public:
+    explicit SimDesktop(SimEventLoop& loop, Size screen = {1024, 768});
+
+    Point cursorPos() override { return cursor_; }
+    void setCursorPos(Point p) override;
+    void mouseEvent(unsigned flags, int x, int y) override;
+    void keyEvent(int virtualKey, bool up) override;
+    int vkKeyScan(char c) override;
+    std::uint16_t asyncKeyState(int virtualKey) override;
+    Size screenSize() override { return screen_; }
+    int doubleClickTime() override { return doubleClickTime_; }
+
+    WindowId findWindow(const std::string& caption) override;
+    WindowId foregroundWindow() override { return foreground_; }
+    bool setForegroundWindow(WindowId w) override;
+    void showWindow(WindowId w, ShowCommand command) override;
+    void moveWindowToBottom(WindowId w, Rect frame) override;
+    void closeWindow(WindowId w) override;
+    bool windowRect(WindowId w, Rect& out) override;
+    WindowId windowFromPoint(Point p) override;
+    std::string windowText(WindowId w) override;
+
+    // Test controls: the user's hands, the desktop's other windows, and the trace.
+
+    void userMovePointer(Point p) { cursor_ = clamp(p); }
+    void userKeyDown(int virtualKey);
+    void userKeyUp(int virtualKey);
+    /// A key pressed and released between two polls: only "pressed since" remains.
+    void userTapKey(int virtualKey);
+    /// Opens a window at the front of the stack, with the focus.
+    WindowId addWindow(const std::string& caption, Rect rect);
+    /// The windows from the front of the stack to the back.
+    const std::vector<SimWindow>& windows() const { return windows_; }
+    const SimWindow* window(WindowId w) const;
+    void setDoubleClickTime(int ms) { doubleClickTime_ = ms; }
+    void setScreenSize(Size s) { screen_ = s; }
+
+    const std::vector<TraceEvent>& trace() const { return trace_; }
+    /// The trace as "time what" lines.
+    std::vector<std::string> traceLines() const;
+    void clearTrace() { trace_.clear(); }
+    /// Keys and buttons the program pressed and has not released.
+    const std::set<int>& keysHeld() const { return programKeys_; }
+    bool leftButtonDown() const { return leftDown_; }
+    bool rightButtonDown() const { return rightDown_; }
+
+private:
+    Point clamp(Point p) const;
+    void record(std::string what);
+    SimWindow* find(WindowId w);
+
+    SimEventLoop& loop_;
+    Size screen_;
+    Point cursor_{0, 0};
+    int doubleClickTime_ = 500;
+    std::set<int> down_, pressedSince_, programKeys_;
+    bool leftDown_ = false, rightDown_ = false;
+    std::vector<SimWindow> windows_;  // front first
+    WindowId foreground_ = 0;
+    WindowId nextId_ = 0x1001;
+    std::vector<TraceEvent> trace_;
+};
+
+}  // namespace quorvin::sim
