@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include <algorithm>
+
 #include "core/Text.h"
 
 namespace quorvin {
@@ -8,7 +10,9 @@ std::string CommandLine::join(const std::vector<std::string>& args) {
     return text::join(args, " ");
 }
 
-CommandLine CommandLine::parse(const std::string& line) {
+CommandLine CommandLine::parse(const std::string& raw) {
+    // Leading blanks (from empty arguments) would otherwise end the path before it began.
+    const std::string line = raw.substr(std::min(raw.find_first_not_of(' '), raw.size()));
     CommandLine cl;
     const auto slash = line.find(" /");
     cl.scriptPath = text::trim(slash == std::string::npos ? line : line.substr(0, slash));

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/ScriptFormat.h"
+
+namespace quorvin::script {
+namespace {
+
+Step makeStep(std::array<std::string, 8> cells, bool checked) {
+    Step s;
+    s.cells = std::move(cells);
+    s.checked = checked;
+    return s;
+}
+
+TEST(ScriptFormatTest, WritesTheWorkedExamples) {
+    EXPECT_EQ(formatLine(makeStep({"9", "100", "200", "Left Click", "", "0", "5", "0"}, true), 1),
+              "True|||1||100||200||Left Click||||0||5||0");
+    EXPECT_EQ(formatLine(makeStep({"", "-1", "-1", "No Click", "", "0", "2", "0"}, false), 2),
+              "False|||2||-1||-1||No Click||||0||2||0");
+}
+
+TEST(ScriptFormatTest, ReadsALineBack) {
+    const auto s = parseLine("True|||7||100||200||Left Click||%cv$c||0||5||RND(1,3,0)");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->checked);
+    EXPECT_EQ(s->cells, (std::array<std::string, 8>{"7", "100", "200", "Left Click", "%cv$c",
+                                                     "0", "5", "RND(1,3,0)"}));
+    EXPECT_EQ(s->tag, "");
+}
+
+TEST(ScriptFormatTest, RefusesMalformedLines) {
+    for (const char* bad : {"", "hello", "True||1||2||3||4||5||6||7",
+                            "Maybe|||1||2||3||4||5||6||7", "True|||1||2||3||4||5||6",
+                            "|||1||2||3||4||5||6||7"}) {
+        EXPECT_FALSE(parseLine(bad)) << bad;
+    }
+}
+
+TEST(ScriptFormatTest, TextsAreNotEscaped) {
+    // A "||" in a text splits it on reading: the fields after it move along.
+    const auto s = parseLine("True|||1||1||2||No Click||a||b||0||5||0");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->cells[ColAdditional], "a");
+    EXPECT_EQ(s->cells[ColMins], "b");
+    // "True|||" inside a text is lost.
+    const auto t = parseLine("True|||1||1||2||No Click||xTrue|||y||0||5||0");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cells[ColAdditional], "xy");
+}
+
+}  // namespace
+}  // namespace quorvin::script

@@ -1,0 +1,129 @@
+#include <filesystem>
+
+#include "Fixture.h"
+
+namespace quorvin::test {
+namespace {
+
+using namespace std::string_literals;
+
+class ScriptStoreTest : public ProgramTest {
+protected:
+    std::string dataDat() const { return readFile(data("Data.dat")); }
+    void threeRows() {
+        addRow({"100", "200", "Left Click", "", "0", "5", "0"});
+        addRow({"-1", "-1", "No Click", "", "0", "0", "0"}, false, "NEW");
+        addRow({"-1", "-1", "No Click", "", "0", "2", "0"}, false);
+    }
+};
+
+TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
+    threeRows();
+    ASSERT_TRUE(program.store.saveData(true));
+    EXPECT_EQ(dataDat(),
+              "True|||1||100||200||Left Click||||0||5||0\r\n"
+              "False|||2||-1||-1||No Click||||0||2||0\r\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"True|||1||100||200||Left Click||||0||5||0",
+                                                "False|||2||-1||-1||No Click||||0||2||0"}));
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
+    EXPECT_EQ(program.state.panel(Panel::Message), "Saved successfully.");
+    EXPECT_TRUE(program.state.mainFrameVisible);
+    EXPECT_FALSE(program.state.busy);
+}
+
+TEST_F(ScriptStoreTest, SavingWithoutRemovalSkipsUntouchedRowsButKeepsThem) {
+    threeRows();
+    ASSERT_TRUE(program.store.saveData(false));
+    EXPECT_EQ(program.steps.count(), 3);
+    EXPECT_EQ(dataDat(),
+              "True|||1||100||200||Left Click||||0||5||0\r\n"
+              "False|||2||-1||-1||No Click||||0||2||0\r\n");
+}
+
+TEST_F(ScriptStoreTest, AnEmptyListLeavesDataDatAlone) {
+    writeFile(data("Data.dat"), "old");
+    EXPECT_TRUE(program.store.saveData(true));
+    EXPECT_EQ(dataDat(), "old");
+}
+
+TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
+    writeFile(data("Data.dat"), "True|||1||1||1||No Click||||0||0||0\r\n");
+    threeRows();
+    std::filesystem::create_directory(data("Data.dat.part"));
+    EXPECT_FALSE(program.store.saveData(true));
+    EXPECT_EQ(dataDat(), "True|||1||1||1||No Click||||0||0||0\r\n");
+    EXPECT_NE(errorLog().find(" SaveData 5\r\n"), std::string::npos) << errorLog();
+    EXPECT_TRUE(program.state.mainFrameVisible);
+    EXPECT_FALSE(program.state.busy);
+}
+
+TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
+    writeFile(data("s.qvs"), "True|||5||1||2||Left Click||hi||0||1||0\r\n"
+                             "False|||9||3||4||Right Click||||1||0||2\n");
+    ASSERT_TRUE(program.store.readData(data("s.qvs"), false));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"True|||5||1||2||Left Click||hi||0||1||0",
+                                                "False|||9||3||4||Right Click||||1||0||2"}));
+}
+
+TEST_F(ScriptStoreTest, AMalformedLineKeepsTheRowsBeforeIt) {
+    writeFile(data("Data.dat"), "True|||1||1||2||No Click||||0||1||0\r\n"
+                                "True|||2||1||2||No Click||||0||1||0\r\n"
+                                "broken line\r\n"
+                                "True|||4||1||2||No Click||||0||1||0\r\n");
+    EXPECT_FALSE(program.store.readData("", false));
+    EXPECT_EQ(program.steps.count(), 2);
+    EXPECT_NE(errorLog().find(" ReadData 4\r\n"), std::string::npos) << errorLog();
+}
+
+TEST_F(ScriptStoreTest, ANamedFileFailsSilently) {
+    writeFile(data("bad.qvs"), "nonsense\r\n");
+    EXPECT_FALSE(program.store.readData(data("bad.qvs"), false));
+    EXPECT_FALSE(program.store.readData(data("missing.qvs"), false));
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(ScriptStoreTest, AMissingDataDatIsCreatedEmpty) {
+    EXPECT_TRUE(program.store.readData("", false));
+    EXPECT_TRUE(fileExists(data("Data.dat")));
+    EXPECT_EQ(program.steps.count(), 0);
+}
+
+TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
+    for (int i = 0; i < 3; ++i) addRow({"0", "0", "No Click", "", "0", "0", "0"}, false, "NEW");
+    std::string five;
+    for (int i = 1; i <= 5; ++i) five += "True|||" + std::to_string(i) + "||7||8||Left Up||||0||0||0\r\n";
+    writeFile(data("five.qvs"), five);
+    EXPECT_TRUE(program.store.readData(data("five.qvs"), true));
+    EXPECT_EQ(program.steps.count(), 3);
+    EXPECT_EQ(row(2), "True|||3||7||8||Left Up||||0||0||0");
+    EXPECT_EQ(program.steps.at(2).tag, "");
+
+    program.steps.setTag(2, "NEW");
+    writeFile(data("two.qvs"), "False|||1||1||1||No Click||||0||0||0\r\n"
+                               "False|||2||2||2||No Click||||0||0||0\r\n");
+    EXPECT_TRUE(program.store.readData(data("two.qvs"), true));
+    EXPECT_EQ(row(1), "False|||2||2||2||No Click||||0||0||0");
+    EXPECT_EQ(row(2), "True|||3||7||8||Left Up||||0||0||0");
+    EXPECT_EQ(program.steps.at(2).tag, "NEW");
+}
+
+TEST_F(ScriptStoreTest, BinaryAndHugeLinesAreRefusedNotFatal) {
+    writeFile(data("bin.qvs"), "True|||1||\0\x01\x02||2||No Click||||0||0||0\r\n"s);
+    EXPECT_FALSE(program.store.readData(data("bin.qvs"), false));
+    writeFile(data("long.qvs"), "True|||1||" + std::string(3 << 20, '9') + "||2||x||||0||0||0");
+    EXPECT_FALSE(program.store.readData(data("long.qvs"), false));
+    EXPECT_EQ(program.steps.count(), 0);
+}
+
+TEST_F(ScriptStoreTest, ASavedListReadsBackAsItWas) {
+    addRow({"RND(1,5,0)", "-1", "Left DblClick", "%cv$c", "1", "2.5", "3"});
+    addRow({"0", "0", "Right Down", "100% sure", "0", "0", "0"}, false);
+    const auto before = rows();
+    ASSERT_TRUE(program.store.saveData(false));
+    program.steps.clear();
+    ASSERT_TRUE(program.store.readData("", false));
+    EXPECT_EQ(rows(), before);
+}
+
+}  // namespace
+}  // namespace quorvin::test

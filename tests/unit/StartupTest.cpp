@@ -1,0 +1,264 @@
+#include <filesystem>
+
+#include "Fixture.h"
+#include "core/CommandLine.h"
+#include "core/WinVersion.h"
+
+namespace quorvin::test {
+namespace {
+
+const std::string kRow = "True|||1||10||20||Left Click||||0||1||0\r\n";
+
+class StartupTest : public ProgramTest {
+protected:
+    void existingSettings(const std::string& body = "FirstRun=0\r\n") {
+        writeFile(data("Settings.ini"), "[MAIN]\r\n" + body);
+    }
+    std::string setting(const char* key) { return program.settings.read(key); }
+};
+
+TEST(CommandLineTest, ReadsPathAndSwitches) {
+    const struct {
+        const char* line;
+        const char* path;
+        bool start, repeat;
+    } cases[] = {
+        {"/tmp/a.qvs", "/tmp/a.qvs", true, true},
+        {"/tmp/a.qvs /nostart /norep", "/tmp/a.qvs", false, false},
+        {"  /tmp/a.qvs   /norep ", "/tmp/a.qvs", true, false},
+        {"/tmp/a.qvs /NOSTART", "/tmp/a.qvs", true, true},
+        {"\"/tmp/my file.qvs\" /nostart", "\"/tmp/my file.qvs\"", false, true},
+        {"/tmp/nostart.qvs /nostart", "/tmp/nostart.qvs", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto cl = CommandLine::parse(c.line);
+        EXPECT_EQ(cl.scriptPath, c.path) << c.line;
+        EXPECT_EQ(cl.start, c.start) << c.line;
+        EXPECT_EQ(cl.repeat, c.repeat) << c.line;
+    }
+    EXPECT_EQ(CommandLine::join({"a.qvs", "/nostart"}), "a.qvs /nostart");
+}
+
+TEST(WinVersionTest, NamesKnownVersionsOnly) {
+    const struct {
+        std::optional<OsVersion> v;
+        const char* name;
+    } cases[] = {
+        {OsVersion{0, 3, 1}, "Microsoft Win32s"},
+        {OsVersion{1, 4, 0}, "Microsoft Windows 95"},
+        {OsVersion{1, 4, 10}, "Microsoft Windows 98"},
+        {OsVersion{1, 4, 90}, "Microsoft Windows Millennium Edition"},
+        {OsVersion{2, 5, 2}, "Microsoft Windows, Windows Server 2003, 2003 family"},
+        {OsVersion{2, 5, 1}, "Microsoft Windows XP"},
+        {OsVersion{2, 5, 0}, "Microsoft Windows 2000"},
+        {OsVersion{2, 4, 0}, "Microsoft Windows NT"},
+        {OsVersion{2, 6, 0}, ""},
+        {OsVersion{3, 6, 1}, ""},
+        {std::nullopt, "GetWindowsVersion Failed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(versionName(c.v), c.name);
+}
+
+TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
+    existingSettings("GRepeat=0\r\nAutoStart=1\r\n");
+    writeFile(data("Data.dat"), kRow + kRow);
+    writeFile(data("s.qvs"), kRow);
+    startup.mainLoad(data("s.qvs"));
+    EXPECT_EQ(program.steps.count(), 1);  // Data.dat is not read
+    EXPECT_TRUE(program.state.repeatOn());
+    EXPECT_EQ(others.count("start"), 1);
+    EXPECT_EQ(others.count("tip") + others.count("updates"), 0);
+    EXPECT_TRUE(program.state.visible);
+    EXPECT_TRUE(program.state.colResizeWatch);
+    EXPECT_FALSE(program.state.busy);
+}
+
+TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
+    existingSettings("GRepeat=1\r\n");
+    writeFile(data("s.qvs"), kRow);
+    startup.mainLoad(data("s.qvs") + " /nostart /norep");
+    EXPECT_EQ(program.steps.count(), 1);
+    EXPECT_FALSE(program.state.repeatOn());
+    EXPECT_EQ(others.count("start"), 0);
+}
+
+TEST_F(StartupTest, AMissingScriptIsReportedAndNothingPlays) {
+    existingSettings();
+    startup.mainLoad(data("gone.qvs"));
+    EXPECT_EQ(sim.dialogs.boxTexts(),
+              std::vector<std::string>{"Failed to load " + data("gone.qvs") +
+                                       " script file.  Script does not exist/corrupted."});
+    EXPECT_EQ(sim.dialogs.boxes()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(others.count("start"), 0);
+    EXPECT_TRUE(program.state.visible);
+}
+
+TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
+    writeFile(data("Scripts/FirstRun.qvs"), kRow);
+    startup.mainLoad("");
+    EXPECT_EQ(sim.dialogs.boxTexts(),
+              (std::vector<std::string>{
+                  "Failed to locate Settings file.  Loading defaults.",
+                  "This is your first time running Quorvin v1.0.  Would you like to load "
+                  "'FirstRun' example script?",
+                  "Do not use your mouse and keyboard while the script is running.  You may "
+                  "press ESCAPE to stop the script at any time."}));
+    EXPECT_EQ(readFile(data("Data.dat")), kRow);
+    EXPECT_EQ(program.steps.count(), 1);
+    EXPECT_TRUE(program.run.firstRun);
+    EXPECT_EQ(others.count("start"), 1);
+    EXPECT_EQ(others.count("tip"), 0);  // not over the example's first run
+    const std::pair<const char*, const char*> written[] = {
+        {"FirstRun", "0"},    {"OnTop", "0"},      {"GRepeat", "0"},   {"SmoothPointer", "0"},
+        {"ShowCount", "1"},   {"StartMin", "0"},   {"WithWindows", "0"}, {"DYK", "1"},
+        {"Enter4Step", "0"},  {"MouseSaver", "0"}, {"StopKey", "27"},  {"StepCounter", "0"},
+        {"Height", "6610"},   {"RecMode", "0"},    {"AutoStart", "1"},
+    };
+    for (const auto& [key, value] : written) EXPECT_EQ(setting(key), value) << key;
+    EXPECT_EQ(setting("LastCheck").size(), 10u);
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+}
+
+TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
+    writeFile(data("Scripts/FirstRun.qvs"), kRow);
+    startup.mainLoad("");
+    program.settings.write("AutoStart", "0");  // what the example's run writes when it ends
+    const auto boxes = sim.dialogs.boxes().size();
+    Program again(Platform{sim.desktop, sim.loop, sim.dialogs, sim.system, sim.hooks},
+                  ProgramInfo::forFolder(dir.path()));
+    RecordingCollaborators more;
+    InputHook hooks2(sim.hooks, again.state, dir.file(InputHook::kLibraryName));
+    Startup(again, hooks2, more, more).mainLoad("");
+    EXPECT_EQ(sim.dialogs.boxes().size(), boxes);
+    EXPECT_EQ(more.count("start"), 0);
+    EXPECT_EQ(more.count("tip"), 1);  // "DYK" is on after the first run
+}
+
+TEST_F(StartupTest, FirstRunAnsweredNoPlaysNothing) {
+    sim.dialogs.answer(MessageAnswer::Ok);
+    sim.dialogs.answer(MessageAnswer::No);
+    startup.mainLoad("");
+    EXPECT_EQ(sim.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(setting("AutoStart"), "0");
+    EXPECT_EQ(setting("FirstRun"), "0");
+    EXPECT_EQ(others.count("start"), 0);
+    EXPECT_FALSE(program.run.firstRun);
+}
+
+TEST_F(StartupTest, FirstRunWithoutTheExampleSaysSo) {
+    startup.mainLoad("");
+    EXPECT_EQ(sim.dialogs.boxTexts().back(), "Unable to locate FirstRun.qvs script file.");
+    EXPECT_EQ(setting("AutoStart"), "0");
+    EXPECT_EQ(others.count("start"), 0);
+}
+
+TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
+    existingSettings("Height=7000\r\nColWidth=900,600,600,1500,1125,700,700,800\r\nStopKey=x\r\n");
+    writeFile(data("Data.dat"), kRow + kRow + kRow);
+    startup.init(false);
+    EXPECT_EQ(program.state.caption, "Quorvin v1.0");
+    EXPECT_EQ(program.state.heightTwips, 7000);
+    EXPECT_EQ(program.state.columnWidths[0], 900);
+    EXPECT_EQ(program.state.gridWidthTwips, 6925 + 250);
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
+    EXPECT_EQ(program.state.stopKeyChoices.size(), 10u);
+    EXPECT_EQ(program.state.stopKeyChoice, "ESCAPE");
+    EXPECT_EQ(program.run.stopKey, 27);
+    EXPECT_EQ(program.words.winCommands.size(), 6u);
+    EXPECT_EQ(program.words.keyNames.back(), "Windows Key");
+    EXPECT_EQ(program.info.versionName, "");
+}
+
+TEST_F(StartupTest, ASecondInstanceAnsweredNoStartsNothing) {
+    sim.system.setAnotherInstance(true);
+    sim.dialogs.answer(MessageAnswer::No);
+    EXPECT_FALSE(startup.mainSub(""));
+    EXPECT_EQ(sim.dialogs.boxTexts(),
+              std::vector<std::string>{"There's an instance of Quorvin v1.0 already running.  "
+                                       "Create a new instance?"});
+    EXPECT_FALSE(fileExists(data("Settings.ini")));
+    EXPECT_FALSE(program.state.visible);
+    EXPECT_TRUE(others.calls.empty());
+}
+
+TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
+    existingSettings();
+    sim.system.setAnotherInstance(true);
+    sim.dialogs.answer(MessageAnswer::Yes);
+    EXPECT_TRUE(startup.mainSub(""));
+    EXPECT_TRUE(program.state.visible);
+    EXPECT_EQ(others.calls.front(), "splash");
+    EXPECT_EQ(others.calls.back(), "hideSplash");
+}
+
+class ShutdownTest : public StartupTest {
+protected:
+    void start() {
+        existingSettings();
+        writeFile(data("Data.dat"), kRow);
+        ASSERT_TRUE(startup.mainSub(""));
+        program.ops.lstAddNew(true, false);  // an untouched row: not saved
+    }
+};
+
+TEST_F(ShutdownTest, CloseSavesEverything) {
+    start();
+    program.state.heightTwips = 7100;
+    program.options.onTop = 1;
+    program.state.topmost = true;
+    ASSERT_TRUE(startup.queryClose());
+    EXPECT_EQ(readFile(data("Data.dat")), kRow);
+    EXPECT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(setting("Height"), "7100");
+    EXPECT_TRUE(program.run.stopFlag);
+    EXPECT_FALSE(program.state.topmost);
+    EXPECT_TRUE(program.state.unloaded);
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+    EXPECT_TRUE(sim.dialogs.opened().empty());
+}
+
+TEST_F(ShutdownTest, CloseIsRefusedWhenSavingFails) {
+    start();
+    std::filesystem::create_directory(data("Data.dat.part"));
+    EXPECT_FALSE(startup.queryClose());
+    EXPECT_FALSE(program.state.unloaded);
+    EXPECT_FALSE(program.run.stopFlag);
+    EXPECT_EQ(setting("Height"), "");  // the settings were not saved either
+    std::filesystem::remove(data("Data.dat.part"));
+    EXPECT_TRUE(startup.queryClose());
+}
+
+TEST_F(ShutdownTest, ErrorsLoggedDuringTheRunAreReportedOnce) {
+    writeFile(data("Error.log"), "Quorvin old 1 Init 1\r\n");
+    start();
+    program.log.log("Quorvin", "first", 5, "StartButton", 3);
+    program.log.log("Quorvin", "second", 6, "SScroll", 1);
+    ASSERT_TRUE(startup.queryClose());
+    ASSERT_EQ(sim.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(sim.dialogs.boxes()[0].text,
+              "Quorvin v1.0 logged some minor errors during this run.  Please send Error.log to "
+              "support@quorvin.example.org.  Thank you.");
+    EXPECT_EQ(sim.dialogs.opened(), std::vector<std::string>{data("Error.log")});
+    EXPECT_EQ(errorLog(),
+              "Quorvin old 1 Init 1\r\nQuorvin first 5 StartButton 3\r\n"
+              "Quorvin second 6 SScroll 1\r\n");
+}
+
+TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
+    sim.hooks.addLibrary(dir.file(InputHook::kLibraryName), {"MouseProc", "KeyProc"});
+    start();
+    EXPECT_TRUE(program.state.record.enabled);
+    ASSERT_TRUE(startup.queryClose());
+    EXPECT_EQ(sim.hooks.calls(),
+              (std::vector<std::string>{"load " + dir.file(InputHook::kLibraryName), "unhook 0",
+                                        "unhook 0", "free 16"}));
+}
+
+TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
+    start();
+    EXPECT_FALSE(program.state.record.enabled);
+    EXPECT_TRUE(program.state.visible);
+}
+
+}  // namespace
+}  // namespace quorvin::test
