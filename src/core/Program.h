@@ -16,7 +16,6 @@
 
 namespace quorvin {
 
-class Desktop;
 class EventLoop;
 class Dialogs;
 class SystemFacts;
@@ -24,7 +23,6 @@ class HookSystem;
 
 /// The system services the program runs on, picked by app/ or by a test fixture.
 struct Platform {
-    Desktop& desktop;
     EventLoop& loop;
     Dialogs& dialogs;
     SystemFacts& system;

@@ -40,7 +40,7 @@ int RecordingCollaborators::count(const std::string& what) const {
 
 ProgramTest::ProgramTest()
     : sim(dir.path()),
-      program(Platform{sim.desktop, sim.loop, sim.dialogs, sim.system, sim.hooks},
+      program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
               ProgramInfo::forFolder(dir.path())),
       hooks(sim.hooks, program.state, dir.file(InputHook::kLibraryName)),
       startup(program, hooks, others, others) {}

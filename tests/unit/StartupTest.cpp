@@ -124,7 +124,7 @@ TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
     startup.mainLoad("");
     program.settings.write("AutoStart", "0");  // what the example's run writes when it ends
     const auto boxes = sim.dialogs.boxes().size();
-    Program again(Platform{sim.desktop, sim.loop, sim.dialogs, sim.system, sim.hooks},
+    Program again(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                   ProgramInfo::forFolder(dir.path()));
     RecordingCollaborators more;
     InputHook hooks2(sim.hooks, again.state, dir.file(InputHook::kLibraryName));

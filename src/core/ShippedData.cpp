@@ -1,0 +1,27 @@
+#include "core/ShippedData.h"
+
+#include <filesystem>
+
+namespace quorvin {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> installShippedData(const std::string& fromFolder,
+                                            const std::string& dataFolder) {
+    std::vector<std::string> copied;
+    std::error_code ec;
+    if (fs::equivalent(fromFolder, dataFolder, ec)) return copied;
+    for (auto it = fs::recursive_directory_iterator(fromFolder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const fs::path rel = fs::relative(it->path(), fromFolder);
+        const fs::path target = fs::path(dataFolder) / rel;
+        std::error_code copyError;
+        if (fs::exists(target, copyError)) continue;
+        fs::create_directories(target.parent_path(), copyError);
+        if (fs::copy_file(it->path(), target, copyError)) copied.push_back(rel.string());
+    }
+    return copied;
+}
+
+}  // namespace quorvin
