@@ -4,6 +4,11 @@ add_library(quorvin_common INTERFACE)
 target_compile_features(quorvin_common INTERFACE cxx_std_20)
 target_compile_options(quorvin_common INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion)
+# GCC 12 reports std::string assignments of short literals as overlapping copies at -O2
+# (GCC bug 105329), a false alarm.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(quorvin_common INTERFACE -Wno-restrict)
+endif()
 if(QUORVIN_WERROR OR CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_options(quorvin_common INTERFACE -Werror)
 endif()

@@ -2,7 +2,9 @@
 
 namespace quorvin {
 
-std::string_view clickTypeName(ClickType t) { return kClickTypeNames[static_cast<int>(t)]; }
+std::string_view clickTypeName(ClickType t) {
+    return kClickTypeNames[static_cast<int>(t)];
+}
 
 std::optional<ClickType> parseClickType(std::string_view name) {
     for (std::size_t i = 0; i < kClickTypeNames.size(); ++i) {

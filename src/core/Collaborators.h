@@ -8,7 +8,7 @@ namespace quorvin {
 /// The capture library's life: loaded at start-up, its hooks removed and the library freed
 /// when the program closes.
 class HookBridge {
-public:
+  public:
     virtual ~HookBridge() = default;
     /// Loads the capture library; when it is missing, RECORD is disabled.
     virtual void loadHookLibrary() = 0;
@@ -19,7 +19,7 @@ public:
 
 /// Starting a run, as the START button does.
 class RunControl {
-public:
+  public:
     virtual ~RunControl() = default;
     /// Plays the script; returns when the run has ended.
     virtual void startButton() = 0;
@@ -27,7 +27,7 @@ public:
 
 /// The windows and panels that start-up shows besides the main window.
 class StartupPanels {
-public:
+  public:
     virtual ~StartupPanels() = default;
     virtual void showSplash() = 0;
     virtual void hideSplash() = 0;

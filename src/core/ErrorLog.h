@@ -9,7 +9,7 @@ class StatusLine;
 
 /// Error.log: one line per failure, appended, never truncated.
 class ErrorLog {
-public:
+  public:
     ErrorLog(std::string path, StatusLine& status) : path_(std::move(path)), status_(status) {}
 
     /// Shows the failure for 5 s on the status bar and appends it to the log. A log that
@@ -19,7 +19,7 @@ public:
     /// Logs the exception being handled under the procedure's label.
     void logCurrent(const std::exception& e, const std::string& label, int step);
 
-private:
+  private:
     std::string path_;
     StatusLine& status_;
 };

@@ -7,7 +7,7 @@ namespace quorvin {
 
 /// A failure inside a guarded procedure: what the error log records about it.
 class Failure : public std::runtime_error {
-public:
+  public:
     // Numeric codes of the failures the program raises itself.
     static constexpr int kOverflow = 6;
     static constexpr int kSubscript = 9;
@@ -22,7 +22,7 @@ public:
     int number() const { return number_; }
     const std::string& source() const { return source_; }
 
-private:
+  private:
     int number_;
     std::string source_;
 };

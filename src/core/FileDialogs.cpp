@@ -48,8 +48,7 @@ bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, cons
     int step = 0;
     try {
         step = 1;
-        const unsigned flags =
-            optionBits | (args.flags & ~(ofn::EnableHook | ofn::EnableTemplate));
+        const unsigned flags = optionBits | (args.flags & ~(ofn::EnableHook | ofn::EnableTemplate));
         FileDialogRequest request;
         request.title = args.title;
         request.initialFolder = args.initialFolder;
@@ -73,10 +72,10 @@ bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, cons
         args.fileTitle = request.multiSelect ? std::string() : fileio::baseName(request.fileName);
         args.filterIndex = request.filterIndex;
         const int chosen = request.filterIndex - 1;
-        args.filter = (chosen >= 0 && chosen < static_cast<int>(request.filters.size()))
-                          ? request.filters[chosen].description + "|" +
-                                request.filters[chosen].pattern
-                          : std::string();
+        args.filter =
+            (chosen >= 0 && chosen < static_cast<int>(request.filters.size()))
+                ? request.filters[chosen].description + "|" + request.filters[chosen].pattern
+                : std::string();
         if (!save) args.readOnly = request.readOnly;
         args.flags = (flags & ~ofn::ReadOnly) | (request.readOnly ? ofn::ReadOnly : 0u);
         return true;

@@ -34,13 +34,13 @@ struct FileDialogArgs {
 
 /// The Open and Save dialogs over the platform's dialogs.
 class FileDialogs {
-public:
+  public:
     FileDialogs(Dialogs& dialogs, ErrorLog& log) : dialogs_(dialogs), log_(log) {}
 
     bool loadDlg(FileDialogArgs& args, bool fileMustExist, bool multiSelect, bool hideReadOnly);
     bool saveDlg(FileDialogArgs& args, bool overwritePrompt);
 
-private:
+  private:
     bool run(FileDialogArgs& args, unsigned optionBits, bool save, const char* label);
 
     Dialogs& dialogs_;

@@ -89,7 +89,9 @@ std::optional<std::uintmax_t> length(const std::string& path) {
     return size;
 }
 
-bool exists(const std::string& path) { return length(path).has_value(); }
+bool exists(const std::string& path) {
+    return length(path).has_value();
+}
 
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');

@@ -41,7 +41,7 @@ enum class Aspect { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
 /// The main window's state that the program's rules read and change. The Qt window renders it
 /// and feeds the user's input back; tests read it with no widget at all.
 class MainState {
-public:
+  public:
     static constexpr const char* kRecordCaption = "RECORD";
 
     MainState();
@@ -59,14 +59,14 @@ public:
     bool cellEditorVisible = false;
     bool dykVisible = false, stopKeyPanelVisible = false, stepsPanelVisible = false;
     bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
-    bool topmost = false;  ///< in the topmost band
+    bool topmost = false;                                          ///< in the topmost band
     bool colResizeWatch = false;
     WindowShow show = WindowShow::Normal;
     int widthTwips = 6855;
     int heightTwips = 6610;
     int gridWidthTwips = 6495;
-    int borderWidthTwips = 0;  ///< window width minus client width, set by the view
-    std::vector<double> columnWidths;  ///< twips, eight of them
+    int borderWidthTwips = 0;                 ///< window width minus client width, set by the view
+    std::vector<double> columnWidths;         ///< twips, eight of them
     std::vector<std::string> stopKeyChoices;  ///< the stop key list
     std::string stopKeyChoice;                ///< the list's text
 
@@ -84,7 +84,7 @@ public:
     void notify(Aspect what) const;
     void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
 
-private:
+  private:
     std::array<std::string, kPanelCount> panels_;
     std::function<void(Aspect)> listener_;
 };

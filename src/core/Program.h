@@ -32,7 +32,7 @@ struct Platform {
 /// Owns the program's state and core parts and wires them together; it has no rules of its
 /// own. The layers above take the pieces they need from it.
 class Program {
-public:
+  public:
     Program(Platform platform, ProgramInfo programInfo);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

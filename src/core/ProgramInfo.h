@@ -11,13 +11,13 @@ struct ProgramInfo {
     static constexpr int kMajor = 1;
     static constexpr int kMinor = 0;
 
-    std::string title;          ///< "Quorvin v1.0"
-    std::string folder;         ///< the data folder, without a trailing separator
-    std::string settingsPath;   ///< folder + "/Settings.ini"
-    std::string autosavePath;   ///< folder + "/Data.dat"
-    std::string errorLogPath;   ///< folder + "/Error.log"
-    std::string scriptFolder;   ///< folder + "/Scripts/"
-    std::string helpPath;       ///< folder + "/Quorvin.html"
+    std::string title;         ///< "Quorvin v1.0"
+    std::string folder;        ///< the data folder, without a trailing separator
+    std::string settingsPath;  ///< folder + "/Settings.ini"
+    std::string autosavePath;  ///< folder + "/Data.dat"
+    std::string errorLogPath;  ///< folder + "/Error.log"
+    std::string scriptFolder;  ///< folder + "/Scripts/"
+    std::string helpPath;      ///< folder + "/Quorvin.html"
     std::uintmax_t errorLogSizeAtStart = 0;
     std::string updateBase = "https://quorvin.example.org/update/";
     std::string supportAddress = "support@quorvin.example.org";

@@ -39,7 +39,12 @@ std::string firstLine(const std::string& content) {
 ScriptActions::ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
                              MainState& state, StatusLine& status, ErrorLog& log,
                              FileDialogs& dialogs)
-    : info_(info), store_(store), steps_(steps), state_(state), status_(status), log_(log),
+    : info_(info),
+      store_(store),
+      steps_(steps),
+      state_(state),
+      status_(status),
+      log_(log),
       dialogs_(dialogs) {}
 
 std::string ScriptActions::proposeFileName(const std::string& folder) {

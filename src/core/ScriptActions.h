@@ -14,9 +14,9 @@ struct ProgramInfo;
 
 /// The toolbar's "save" and "load": script files as copies of Data.dat.
 class ScriptActions {
-public:
-    ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
-                  MainState& state, StatusLine& status, ErrorLog& log, FileDialogs& dialogs);
+  public:
+    ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps, MainState& state,
+                  StatusLine& status, ErrorLog& log, FileDialogs& dialogs);
 
     void saveScript();
     void loadScript();
@@ -25,7 +25,7 @@ public:
     /// folder, at least three digits, + ".qvs".
     static std::string proposeFileName(const std::string& folder);
 
-private:
+  private:
     void saveSteps(int& step);
     void loadSteps(int& step);
     void endAction(int toolButton);

@@ -12,7 +12,8 @@ namespace quorvin::script {
 inline constexpr std::size_t kMaxLineLength = 1 << 20;
 
 /// One line of a script file, without its line end:
-/// check state "|||" number "||" X "||" Y "||" Button "||" Additional "||" Mins "||" Secs "||" Repeat
+/// check state "|||" number "||" X "||" Y "||" Button "||" Additional "||" Mins "||" Secs "||"
+/// Repeat
 std::string formatLine(const Step& step, int number);
 
 /// The row a line describes (tag empty, not selected); nothing when the line has no "|||",

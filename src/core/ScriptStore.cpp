@@ -15,7 +15,12 @@ namespace quorvin {
 
 ScriptStore::ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state,
                          StatusLine& status, ErrorLog& log, StepOps& ops, EventLoop& loop)
-    : info_(info), steps_(steps), state_(state), status_(status), log_(log), ops_(ops),
+    : info_(info),
+      steps_(steps),
+      state_(state),
+      status_(status),
+      log_(log),
+      ops_(ops),
       loop_(loop) {}
 
 namespace {

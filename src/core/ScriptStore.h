@@ -14,7 +14,7 @@ struct ProgramInfo;
 
 /// Writes the step list to Data.dat and reads script files into it.
 class ScriptStore {
-public:
+  public:
     ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state, StatusLine& status,
                 ErrorLog& log, StepOps& ops, EventLoop& loop);
 
@@ -26,7 +26,7 @@ public:
     /// the file is missing or one of its lines is malformed.
     bool readData(const std::string& path, bool fillExisting);
 
-private:
+  private:
     bool readLines(const std::string& content, bool fillExisting, int& step);
 
     const ProgramInfo& info_;

@@ -92,8 +92,10 @@ void Settings::loadSet() {
         step = 6;
         state_.setPanel(Panel::StepCounter, read("StepCounter"));
         step = 7;
-        if (read("RecMode") == "1") state_.recordFromSelected = true;
-        else state_.recordFromBeginning = true;
+        if (read("RecMode") == "1")
+            state_.recordFromSelected = true;
+        else
+            state_.recordFromBeginning = true;
         state_.notify(Aspect::Menus);
     } catch (const std::exception& e) {
         log_.logCurrent(e, "LoadSet", step);
@@ -112,8 +114,10 @@ void Settings::saveSet() {
         write("StartMin", text::decimal(options_.startMin));
         write("WithWindows", text::decimal(options_.withWindows));
         step = 2;
-        if (options_.withWindows != 0) system_.setStartAtLogin(system_.executablePath());
-        else system_.clearStartAtLogin();
+        if (options_.withWindows != 0)
+            system_.setStartAtLogin(system_.executablePath());
+        else
+            system_.clearStartAtLogin();
         step = 3;
         write("DYK", text::decimal(options_.dykWizard));
         write("Enter4Step", text::decimal(options_.recAcceptEnter));

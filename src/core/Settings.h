@@ -19,7 +19,7 @@ inline constexpr int kDefaultHeight = 6610;
 
 /// Settings.ini: the low-level access and the loader and saver of the options.
 class Settings {
-public:
+  public:
     Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
              ErrorLog& log, SystemFacts& system);
 
@@ -48,7 +48,7 @@ public:
     /// "Height" in twips; the default when it is absent or not a number.
     int storedHeight() const;
 
-private:
+  private:
     const ProgramInfo& info_;
     Options& options_;
     MainState& state_;

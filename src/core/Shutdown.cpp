@@ -6,7 +6,9 @@
 
 namespace quorvin {
 
-void Startup::activated() { panels_.raiseTextInput(); }
+void Startup::activated() {
+    panels_.raiseTextInput();
+}
 
 bool Startup::queryClose() {
     if (!p_.store.saveData(true)) return false;
@@ -24,7 +26,8 @@ bool Startup::queryClose() {
     const auto size = fileio::length(p_.info.errorLogPath).value_or(0);
     if (size != p_.info.errorLogSizeAtStart) {
         p_.platform.dialogs.messageBox(
-            p_.info.title + " logged some minor errors during this run.  Please send Error.log to " +
+            p_.info.title +
+                " logged some minor errors during this run.  Please send Error.log to " +
                 p_.info.supportAddress + ".  Thank you.",
             MessageButtons::Ok, MessageIcon::None, ProgramInfo::kName);
         p_.platform.dialogs.openWithDefaultHandler(p_.info.errorLogPath);

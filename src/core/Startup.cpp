@@ -83,10 +83,9 @@ void Startup::startFromCommandLine(const std::string& line) {
     const CommandLine cl = CommandLine::parse(line);
     if (cl.scriptPath.empty()) return;
     if (!p_.store.readData(cl.scriptPath, false)) {
-        p_.platform.dialogs.messageBox("Failed to load " + cl.scriptPath +
-                                           " script file.  Script does not exist/corrupted.",
-                                       MessageButtons::Ok, MessageIcon::Critical,
-                                       ProgramInfo::kName);
+        p_.platform.dialogs.messageBox(
+            "Failed to load " + cl.scriptPath + " script file.  Script does not exist/corrupted.",
+            MessageButtons::Ok, MessageIcon::Critical, ProgramInfo::kName);
         return;
     }
     if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
@@ -95,10 +94,10 @@ void Startup::startFromCommandLine(const std::string& line) {
 
 void Startup::firstRunSetup() {
     auto& dialogs = p_.platform.dialogs;
-    const auto answer = dialogs.messageBox(
-        "This is your first time running " + p_.info.title +
-            ".  Would you like to load 'FirstRun' example script?",
-        MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
+    const auto answer =
+        dialogs.messageBox("This is your first time running " + p_.info.title +
+                               ".  Would you like to load 'FirstRun' example script?",
+                           MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Yes) {
         dialogs.messageBox(
             "Do not use your mouse and keyboard while the script is running.  You may press "
@@ -125,12 +124,21 @@ void Startup::firstRunSetup() {
 
 void Startup::writeFirstRunValues() {
     const std::pair<const char*, std::string> values[] = {
-        {"FirstRun", "0"},    {"OnTop", "0"},        {"GRepeat", "0"},
-        {"SmoothPointer", "0"}, {"ShowCount", "1"},  {"StartMin", "0"},
-        {"WithWindows", "0"}, {"DYK", "1"},          {"Enter4Step", "0"},
-        {"MouseSaver", "0"},  {"StopKey", "27"},     {"StepCounter", "0"},
+        {"FirstRun", "0"},
+        {"OnTop", "0"},
+        {"GRepeat", "0"},
+        {"SmoothPointer", "0"},
+        {"ShowCount", "1"},
+        {"StartMin", "0"},
+        {"WithWindows", "0"},
+        {"DYK", "1"},
+        {"Enter4Step", "0"},
+        {"MouseSaver", "0"},
+        {"StopKey", "27"},
+        {"StepCounter", "0"},
         {"LastCheck", shortDate(p_.platform.loop.currentTime())},
-        {"Height", "6610"},   {"RecMode", "0"},
+        {"Height", "6610"},
+        {"RecMode", "0"},
     };
     for (const auto& [key, value] : values) p_.settings.write(key, value);
 }

@@ -12,7 +12,7 @@ class StartupPanels;
 /// How the program comes up and goes down: the entry procedure, the main window's load
 /// handler with its first run and command line, its initialisation, activation and close.
 class Startup {
-public:
+  public:
     Startup(Program& program, HookBridge& hooks, RunControl& runner, StartupPanels& panels);
 
     /// The entry procedure; false when the program is to end at once (the user declined a
@@ -28,7 +28,7 @@ public:
     /// The main window is about to close: true when it may, after the shutdown steps ran.
     bool queryClose();
 
-private:
+  private:
     void firstRunSetup();
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);

@@ -12,13 +12,12 @@ class MainState;
 
 /// Status messages in panel 1 of the status bar, cleared by the timer tmrBlank.
 class StatusLine {
-public:
+  public:
     StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title);
 
     /// Shows text in panel 1, also in a message box when withBox; clears it after interval
     /// ms, or after 5000 ms (long) or 2000 ms when interval is 0.
-    void show(const std::string& text, bool withBox = false, bool longer = false,
-              int interval = 0);
+    void show(const std::string& text, bool withBox = false, bool longer = false, int interval = 0);
     /// Shows text for 2 s.
     void brief(const std::string& text) { show(text); }
     /// Shows text for 5 s together with a message box.
@@ -26,7 +25,7 @@ public:
 
     const Timer& blankTimer() const { return *tmrBlank_; }
 
-private:
+  private:
     MainState& state_;
     Dialogs& dialogs_;
     std::string title_;

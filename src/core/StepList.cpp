@@ -22,7 +22,9 @@ void StepList::setChecked(int row, bool on) {
     if (std::exchange(mutableRow(row).checked, on) != on) notifyChanged(row, row, 0, 0);
 }
 
-void StepList::setTag(int row, std::string tag) { mutableRow(row).tag = std::move(tag); }
+void StepList::setTag(int row, std::string tag) {
+    mutableRow(row).tag = std::move(tag);
+}
 
 void StepList::setSelected(int row, bool on) {
     if (std::exchange(mutableRow(row).selected, on) != on) notifyChanged(row, row, 0, 7);
@@ -68,8 +70,10 @@ void StepList::remove(int row) {
     if (row < 0 || row >= count()) throw Failure(Failure::kSubscript, "Index out of bounds");
     if (observer_) observer_->beforeRemove(row, row);
     rows_.erase(rows_.begin() + row);
-    if (focus_ == row) focus_ = std::min(row, count() - 1);
-    else if (focus_ > row) --focus_;
+    if (focus_ == row)
+        focus_ = std::min(row, count() - 1);
+    else if (focus_ > row)
+        --focus_;
     if (observer_) observer_->afterRemove();
 }
 
@@ -105,8 +109,8 @@ void StepList::setFocusRow(int row) {
 }
 
 int StepList::selectedCount() const {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
-                                          [](const Step& s) { return s.selected; }));
+    return static_cast<int>(
+        std::count_if(rows_.begin(), rows_.end(), [](const Step& s) { return s.selected; }));
 }
 
 }  // namespace quorvin

@@ -10,7 +10,7 @@ namespace quorvin {
 /// Told about every change of a StepList, before and after, so that a view over the list
 /// (the grid's item model) can follow it without a copy.
 class StepListObserver {
-public:
+  public:
     virtual ~StepListObserver() = default;
     virtual void beforeInsert(int first, int last) = 0;
     virtual void afterInsert() = 0;
@@ -25,7 +25,7 @@ public:
 /// The one store of the script: the rows in display order. Rows are 0-based here; the step
 /// number the user sees is the row plus one.
 class StepList {
-public:
+  public:
     static constexpr int kMaxRows = 32767;
 
     int count() const { return static_cast<int>(rows_.size()); }
@@ -59,7 +59,7 @@ public:
 
     void setObserver(StepListObserver* observer) { observer_ = observer; }
 
-private:
+  private:
     void notifyChanged(int first, int last, int firstColumn, int lastColumn);
     Step& mutableRow(int row) { return rows_.at(row); }
 

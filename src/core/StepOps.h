@@ -8,7 +8,7 @@ class ErrorLog;
 
 /// Row making and numbering, shared by the list commands, recording and the hot keys.
 class StepOps {
-public:
+  public:
     StepOps(StepList& steps, MainState& state, ErrorLog& log)
         : steps_(steps), state_(state), log_(log) {}
 
@@ -19,7 +19,7 @@ public:
     /// Writes every row's number and the row count into the "totalsteps" panel.
     void renumberSteps();
 
-private:
+  private:
     StepList& steps_;
     MainState& state_;
     ErrorLog& log_;

@@ -13,8 +13,17 @@ struct StopKeyEntry {
 };
 
 inline constexpr std::array<StopKeyEntry, 11> kStopKeys{{
-    {"ESCAPE", 27}, {"F1", 112}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116},
-    {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120}, {"F10", 121},
+    {"ESCAPE", 27},
+    {"F1", 112},
+    {"F2", 113},
+    {"F3", 114},
+    {"F4", 115},
+    {"F5", 116},
+    {"F6", 117},
+    {"F7", 118},
+    {"F8", 119},
+    {"F9", 120},
+    {"F10", 121},
 }};
 
 /// The entries the stop key list offers: "ESCAPE" and "F1" to "F9".

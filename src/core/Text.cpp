@@ -64,7 +64,9 @@ bool endsWith(std::string_view s, std::string_view tail) {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Collects sign, digits, one point and an exponent, skipping blanks anywhere.
 std::string numberPrefix(std::string_view s) {
@@ -109,8 +111,12 @@ bool isNumeric(std::string_view s) {
            t.find_first_of("xXpPnN") == std::string::npos;
 }
 
-double roundHalfEven(double v) { return std::nearbyint(v); }
+double roundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
-std::string decimal(long long v) { return std::to_string(v); }
+std::string decimal(long long v) {
+    return std::to_string(v);
+}
 
 }  // namespace quorvin::text

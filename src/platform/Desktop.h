@@ -26,7 +26,7 @@ enum class ShowCommand { Minimize, Maximize, Restore };
 
 /// The real (or simulated) desktop: pointer, keyboard and other programs' windows.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     /// The pointer's position in screen pixels.

@@ -32,7 +32,7 @@ struct FileDialogRequest {
 
 /// Modal dialogs and the desktop shell.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     /// A modal message box; returns the button the user pressed.

@@ -9,7 +9,7 @@ namespace quorvin {
 
 /// A repeating timer owned by whoever created it; it fires on the user-interface thread.
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void setInterval(int ms) = 0;
     virtual int interval() const = 0;
@@ -20,7 +20,7 @@ public:
 
 /// Time and the message loop of the one user-interface thread.
 class EventLoop {
-public:
+  public:
     virtual ~EventLoop() = default;
 
     /// Milliseconds since some fixed moment; wraps like a 32-bit tick count never does here.

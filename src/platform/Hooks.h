@@ -7,7 +7,7 @@ namespace quorvin {
 
 /// The six events the capture library delivers while its hooks are installed.
 class HookReceiver {
-public:
+  public:
     virtual ~HookReceiver() = default;
     /// button: 1 left, 2 right; x and y in screen pixels.
     virtual void mouseDown(int button, int shift, int x, int y) = 0;
@@ -26,7 +26,7 @@ enum class HookType { Mouse = 7, Keyboard = 2 };
 
 /// The system side of input capture: loading the capture library and installing its hooks.
 class HookSystem {
-public:
+  public:
     virtual ~HookSystem() = default;
     /// Loads the library at path; 0 when it cannot be loaded.
     virtual LibraryHandle loadLibrary(const std::string& path) = 0;

@@ -8,7 +8,7 @@ namespace quorvin {
 /// process of the program on the same folder can tell that the first one runs. The system
 /// drops it when the process ends, however it ends.
 class InstanceLock {
-public:
+  public:
     /// lockFolder holds the lock file; key names what is locked (the data folder).
     InstanceLock(std::string lockFolder, const std::string& key);
     ~InstanceLock();
@@ -22,7 +22,7 @@ public:
     /// The folder for lock files: $XDG_RUNTIME_DIR, else the temporary folder.
     static std::string defaultFolder();
 
-private:
+  private:
     std::string path_;
     int fd_ = -1;
     bool mine_ = false;

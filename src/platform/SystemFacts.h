@@ -14,7 +14,7 @@ struct OsVersion {
 
 /// Facts about the system the program runs on, and its start at login.
 class SystemFacts {
-public:
+  public:
     virtual ~SystemFacts() = default;
 
     /// The folder that holds the settings, the autosave file, the log and the scripts.

@@ -13,9 +13,9 @@ struct Punct {
 
 // The keys of the US layout that type punctuation, plain and with Shift.
 constexpr Punct kPunct[] = {
-    {'`', '~', 0xC0}, {'-', '_', 0xBD}, {'=', '+', 0xBB}, {'[', '{', 0xDB},
+    {'`', '~', 0xC0}, {'-', '_', 0xBD},  {'=', '+', 0xBB}, {'[', '{', 0xDB},
     {']', '}', 0xDD}, {'\\', '|', 0xDC}, {';', ':', 0xBA}, {'\'', '"', 0xDE},
-    {',', '<', 0xBC}, {'.', '>', 0xBE}, {'/', '?', 0xBF},
+    {',', '<', 0xBC}, {'.', '>', 0xBE},  {'/', '?', 0xBF},
 };
 constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
 constexpr int kShift = 0x100;
@@ -34,13 +34,20 @@ int usLayoutKeyScan(char c) {
         if (c == p.shifted) return kShift | p.vk;
     }
     switch (c) {
-        case ' ': return 0x20;
-        case '\t': return 0x09;
-        case '\r': return 0x0D;
-        case '\n': return 0x20D;  // Ctrl+Return
-        case '\b': return 0x08;
-        case 0x1B: return 0x1B;
-        default: return -1;
+        case ' ':
+            return 0x20;
+        case '\t':
+            return 0x09;
+        case '\r':
+            return 0x0D;
+        case '\n':
+            return 0x20D;  // Ctrl+Return
+        case '\b':
+            return 0x08;
+        case 0x1B:
+            return 0x1B;
+        default:
+            return -1;
     }
 }
 

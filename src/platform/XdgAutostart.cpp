@@ -44,7 +44,9 @@ bool XdgAutostart::enable(const std::string& programPath) const {
     return std::rename(temp.c_str(), path_.c_str()) == 0;
 }
 
-void XdgAutostart::disable() const { ::unlink(path_.c_str()); }
+void XdgAutostart::disable() const {
+    ::unlink(path_.c_str());
+}
 
 std::string XdgAutostart::defaultConfigHome() {
     const char* config = std::getenv("XDG_CONFIG_HOME");

@@ -7,7 +7,7 @@ namespace quorvin {
 /// The desktop's start-at-login entry for the program: a desktop entry file in the user's
 /// autostart folder.
 class XdgAutostart {
-public:
+  public:
     /// configHome is $XDG_CONFIG_HOME (or ~/.config).
     explicit XdgAutostart(std::string configHome);
 
@@ -23,7 +23,7 @@ public:
     /// $XDG_CONFIG_HOME, or $HOME/.config.
     static std::string defaultConfigHome();
 
-private:
+  private:
     std::string path_;
 };
 

@@ -32,10 +32,16 @@ void InputHook::installKeyHook(HookReceiver* receiver) {
     }
 }
 
-void InputHook::removeMouseHook() { system_.removeHook(mouseHook_); }
+void InputHook::removeMouseHook() {
+    system_.removeHook(mouseHook_);
+}
 
-void InputHook::removeKeyHook() { system_.removeHook(keyHook_); }
+void InputHook::removeKeyHook() {
+    system_.removeHook(keyHook_);
+}
 
-void InputHook::freeHookLibrary() { system_.freeLibrary(library_); }
+void InputHook::freeHookLibrary() {
+    system_.freeLibrary(library_);
+}
 
 }  // namespace quorvin

@@ -11,7 +11,7 @@ class MainState;
 
 /// The capture library beside the program and the life of its two system-wide hooks.
 class InputHook : public HookBridge {
-public:
+  public:
     /// The library's file name in the data folder.
     static constexpr const char* kLibraryName = "libquorvin-capture.so";
 
@@ -27,7 +27,7 @@ public:
 
     LibraryHandle library() const { return library_; }
 
-private:
+  private:
     HookHandle install(HookType type, HookProc proc, HookReceiver* receiver);
 
     HookSystem& system_;

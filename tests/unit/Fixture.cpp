@@ -32,7 +32,9 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-bool fileExists(const std::string& path) { return fs::exists(path); }
+bool fileExists(const std::string& path) {
+    return fs::exists(path);
+}
 
 int RecordingCollaborators::count(const std::string& what) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), what));
@@ -66,6 +68,8 @@ void ProgramTest::addRow(const std::vector<std::string>& cells, bool checked,
     program.steps.append(s);
 }
 
-std::string ProgramTest::errorLog() const { return readFile(dir.file("Error.log")); }
+std::string ProgramTest::errorLog() const {
+    return readFile(dir.file("Error.log"));
+}
 
 }  // namespace quorvin::test

@@ -15,7 +15,7 @@ namespace quorvin::test {
 
 /// A fresh folder under the system's temporary folder, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -23,7 +23,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -33,7 +33,7 @@ bool fileExists(const std::string& path);
 
 /// Records what start-up asks of the parts it does not own.
 class RecordingCollaborators : public RunControl, public StartupPanels {
-public:
+  public:
     void startButton() override { calls.push_back("start"); }
     void showSplash() override { calls.push_back("splash"); }
     void hideSplash() override { calls.push_back("hideSplash"); }
@@ -46,7 +46,7 @@ public:
 
 /// The program on the simulated desktop, over a fresh data folder.
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     ProgramTest();
 
     /// A row as a script line would show it, e.g. "True|||1||100||200||Left Click||||0||5||0".

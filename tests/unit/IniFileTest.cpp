@@ -7,7 +7,7 @@ namespace quorvin::test {
 namespace {
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string path = dir.file("Settings.ini");
 };

@@ -13,7 +13,7 @@ class NoReceiver : public HookReceiver {
 };
 
 class InputHookTest : public ProgramTest {
-protected:
+  protected:
     std::string lib() const { return dir.file(InputHook::kLibraryName); }
     NoReceiver receiver;
 };
@@ -40,11 +40,11 @@ TEST_F(InputHookTest, EachRecordingInstallsFreshHooks) {
         hooks.removeKeyHook();
         hooks.removeMouseHook();
     }
-    EXPECT_EQ(sim.hooks.calls(),
-              (std::vector<std::string>{"load " + lib(), "install 7 -> 1", "init 7 1",
-                                        "install 2 -> 2", "init 2 2", "unhook 2", "unhook 1",
-                                        "install 7 -> 3", "init 7 3", "install 2 -> 4",
-                                        "init 2 4", "unhook 4", "unhook 3"}));
+    EXPECT_EQ(
+        sim.hooks.calls(),
+        (std::vector<std::string>{"load " + lib(), "install 7 -> 1", "init 7 1", "install 2 -> 2",
+                                  "init 2 2", "unhook 2", "unhook 1", "install 7 -> 3", "init 7 3",
+                                  "install 2 -> 4", "init 2 4", "unhook 4", "unhook 3"}));
 }
 
 }  // namespace

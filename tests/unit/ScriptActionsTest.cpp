@@ -6,7 +6,7 @@ namespace quorvin::test {
 namespace {
 
 class ScriptActionsTest : public ProgramTest {
-protected:
+  protected:
     const std::string line1 = "True|||1||10||20||Left Click||||0||1||0\r\n";
     std::string scripts() const { return dir.file("Scripts"); }
 };

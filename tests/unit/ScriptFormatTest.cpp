@@ -23,15 +23,14 @@ TEST(ScriptFormatTest, ReadsALineBack) {
     const auto s = parseLine("True|||7||100||200||Left Click||%cv$c||0||5||RND(1,3,0)");
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->checked);
-    EXPECT_EQ(s->cells, (std::array<std::string, 8>{"7", "100", "200", "Left Click", "%cv$c",
-                                                     "0", "5", "RND(1,3,0)"}));
+    EXPECT_EQ(s->cells, (std::array<std::string, 8>{"7", "100", "200", "Left Click", "%cv$c", "0",
+                                                    "5", "RND(1,3,0)"}));
     EXPECT_EQ(s->tag, "");
 }
 
 TEST(ScriptFormatTest, RefusesMalformedLines) {
-    for (const char* bad : {"", "hello", "True||1||2||3||4||5||6||7",
-                            "Maybe|||1||2||3||4||5||6||7", "True|||1||2||3||4||5||6",
-                            "|||1||2||3||4||5||6||7"}) {
+    for (const char* bad : {"", "hello", "True||1||2||3||4||5||6||7", "Maybe|||1||2||3||4||5||6||7",
+                            "True|||1||2||3||4||5||6", "|||1||2||3||4||5||6||7"}) {
         EXPECT_FALSE(parseLine(bad)) << bad;
     }
 }

@@ -8,7 +8,7 @@ namespace {
 using namespace std::string_literals;
 
 class ScriptStoreTest : public ProgramTest {
-protected:
+  protected:
     std::string dataDat() const { return readFile(data("Data.dat")); }
     void threeRows() {
         addRow({"100", "200", "Left Click", "", "0", "5", "0"});
@@ -58,18 +58,20 @@ TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
 }
 
 TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
-    writeFile(data("s.qvs"), "True|||5||1||2||Left Click||hi||0||1||0\r\n"
-                             "False|||9||3||4||Right Click||||1||0||2\n");
+    writeFile(data("s.qvs"),
+              "True|||5||1||2||Left Click||hi||0||1||0\r\n"
+              "False|||9||3||4||Right Click||||1||0||2\n");
     ASSERT_TRUE(program.store.readData(data("s.qvs"), false));
     EXPECT_EQ(rows(), (std::vector<std::string>{"True|||5||1||2||Left Click||hi||0||1||0",
                                                 "False|||9||3||4||Right Click||||1||0||2"}));
 }
 
 TEST_F(ScriptStoreTest, AMalformedLineKeepsTheRowsBeforeIt) {
-    writeFile(data("Data.dat"), "True|||1||1||2||No Click||||0||1||0\r\n"
-                                "True|||2||1||2||No Click||||0||1||0\r\n"
-                                "broken line\r\n"
-                                "True|||4||1||2||No Click||||0||1||0\r\n");
+    writeFile(data("Data.dat"),
+              "True|||1||1||2||No Click||||0||1||0\r\n"
+              "True|||2||1||2||No Click||||0||1||0\r\n"
+              "broken line\r\n"
+              "True|||4||1||2||No Click||||0||1||0\r\n");
     EXPECT_FALSE(program.store.readData("", false));
     EXPECT_EQ(program.steps.count(), 2);
     EXPECT_NE(errorLog().find(" ReadData 4\r\n"), std::string::npos) << errorLog();
@@ -91,7 +93,8 @@ TEST_F(ScriptStoreTest, AMissingDataDatIsCreatedEmpty) {
 TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
     for (int i = 0; i < 3; ++i) addRow({"0", "0", "No Click", "", "0", "0", "0"}, false, "NEW");
     std::string five;
-    for (int i = 1; i <= 5; ++i) five += "True|||" + std::to_string(i) + "||7||8||Left Up||||0||0||0\r\n";
+    for (int i = 1; i <= 5; ++i)
+        five += "True|||" + std::to_string(i) + "||7||8||Left Up||||0||0||0\r\n";
     writeFile(data("five.qvs"), five);
     EXPECT_TRUE(program.store.readData(data("five.qvs"), true));
     EXPECT_EQ(program.steps.count(), 3);
@@ -99,8 +102,9 @@ TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
     EXPECT_EQ(program.steps.at(2).tag, "");
 
     program.steps.setTag(2, "NEW");
-    writeFile(data("two.qvs"), "False|||1||1||1||No Click||||0||0||0\r\n"
-                               "False|||2||2||2||No Click||||0||0||0\r\n");
+    writeFile(data("two.qvs"),
+              "False|||1||1||1||No Click||||0||0||0\r\n"
+              "False|||2||2||2||No Click||||0||0||0\r\n");
     EXPECT_TRUE(program.store.readData(data("two.qvs"), true));
     EXPECT_EQ(row(1), "False|||2||2||2||No Click||||0||0||0");
     EXPECT_EQ(row(2), "True|||3||7||8||Left Up||||0||0||0");

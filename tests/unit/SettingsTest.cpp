@@ -4,8 +4,10 @@ namespace quorvin::test {
 namespace {
 
 class SettingsTest : public ProgramTest {
-protected:
-    void settingsFile(const std::string& body) { writeFile(data("Settings.ini"), "[MAIN]\r\n" + body); }
+  protected:
+    void settingsFile(const std::string& body) {
+        writeFile(data("Settings.ini"), "[MAIN]\r\n" + body);
+    }
     Settings& settings = program.settings;
 };
 
@@ -40,8 +42,9 @@ TEST_F(SettingsTest, StopKeyFallsBackToEscape) {
 }
 
 TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
-    settingsFile("OnTop=1\r\nSmoothPointer=1\r\nShowCount=0\r\nAutoStart=1x\r\nMouseSaver=abc\r\n"
-                 "DYK=1\r\nStepCounter=42\r\nRecMode=1\r\n");
+    settingsFile(
+        "OnTop=1\r\nSmoothPointer=1\r\nShowCount=0\r\nAutoStart=1x\r\nMouseSaver=abc\r\n"
+        "DYK=1\r\nStepCounter=42\r\nRecMode=1\r\n");
     settings.loadSet();
     const Options& o = program.options;
     EXPECT_EQ(o.onTop, 1);

@@ -10,7 +10,7 @@ namespace {
 const std::string kRow = "True|||1||10||20||Left Click||||0||1||0\r\n";
 
 class StartupTest : public ProgramTest {
-protected:
+  protected:
     void existingSettings(const std::string& body = "FirstRun=0\r\n") {
         writeFile(data("Settings.ini"), "[MAIN]\r\n" + body);
     }
@@ -109,10 +109,10 @@ TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
     EXPECT_EQ(others.count("start"), 1);
     EXPECT_EQ(others.count("tip"), 0);  // not over the example's first run
     const std::pair<const char*, const char*> written[] = {
-        {"FirstRun", "0"},    {"OnTop", "0"},      {"GRepeat", "0"},   {"SmoothPointer", "0"},
-        {"ShowCount", "1"},   {"StartMin", "0"},   {"WithWindows", "0"}, {"DYK", "1"},
-        {"Enter4Step", "0"},  {"MouseSaver", "0"}, {"StopKey", "27"},  {"StepCounter", "0"},
-        {"Height", "6610"},   {"RecMode", "0"},    {"AutoStart", "1"},
+        {"FirstRun", "0"},   {"OnTop", "0"},      {"GRepeat", "0"},     {"SmoothPointer", "0"},
+        {"ShowCount", "1"},  {"StartMin", "0"},   {"WithWindows", "0"}, {"DYK", "1"},
+        {"Enter4Step", "0"}, {"MouseSaver", "0"}, {"StopKey", "27"},    {"StepCounter", "0"},
+        {"Height", "6610"},  {"RecMode", "0"},    {"AutoStart", "1"},
     };
     for (const auto& [key, value] : written) EXPECT_EQ(setting(key), value) << key;
     EXPECT_EQ(setting("LastCheck").size(), 10u);
@@ -192,7 +192,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
 }
 
 class ShutdownTest : public StartupTest {
-protected:
+  protected:
     void start() {
         existingSettings();
         writeFile(data("Data.dat"), kRow);

@@ -4,7 +4,7 @@ namespace quorvin::test {
 namespace {
 
 class StepOpsTest : public ProgramTest {
-protected:
+  protected:
     void fiveRows() {
         for (int i = 0; i < 5; ++i) addRow({"1", "2", "Left Click", "", "0", "1", "0"});
     }

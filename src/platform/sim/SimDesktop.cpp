@@ -61,7 +61,9 @@ void SimDesktop::keyEvent(int virtualKey, bool up) {
     }
 }
 
-int SimDesktop::vkKeyScan(char c) { return usLayoutKeyScan(c); }
+int SimDesktop::vkKeyScan(char c) {
+    return usLayoutKeyScan(c);
+}
 
 std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
     std::uint16_t state = down_.count(virtualKey) ? 0x8000 : 0;
@@ -74,9 +76,13 @@ void SimDesktop::userKeyDown(int virtualKey) {
     pressedSince_.insert(virtualKey);
 }
 
-void SimDesktop::userKeyUp(int virtualKey) { down_.erase(virtualKey); }
+void SimDesktop::userKeyUp(int virtualKey) {
+    down_.erase(virtualKey);
+}
 
-void SimDesktop::userTapKey(int virtualKey) { pressedSince_.insert(virtualKey); }
+void SimDesktop::userTapKey(int virtualKey) {
+    pressedSince_.insert(virtualKey);
+}
 
 WindowId SimDesktop::addWindow(const std::string& caption, Rect rect) {
     SimWindow w;

@@ -29,7 +29,7 @@ struct SimWindow {
 /// A simulated screen, pointer, keyboard and set of top-level windows. Everything the
 /// program synthesizes is recorded in the trace with its virtual time.
 class SimDesktop : public Desktop {
-public:
+  public:
     explicit SimDesktop(SimEventLoop& loop, Size screen = {1024, 768});
 
     Point cursorPos() override { return cursor_; }
@@ -75,7 +75,7 @@ public:
     bool leftButtonDown() const { return leftDown_; }
     bool rightButtonDown() const { return rightDown_; }
 
-private:
+  private:
     Point clamp(Point p) const;
     void record(std::string what);
     SimWindow* find(WindowId w);

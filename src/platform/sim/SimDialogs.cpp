@@ -30,9 +30,13 @@ bool SimDialogs::fileDialog(FileDialogRequest& request) {
     return true;
 }
 
-bool SimDialogs::openFile(FileDialogRequest& request) { return fileDialog(request); }
+bool SimDialogs::openFile(FileDialogRequest& request) {
+    return fileDialog(request);
+}
 
-bool SimDialogs::saveFile(FileDialogRequest& request) { return fileDialog(request); }
+bool SimDialogs::saveFile(FileDialogRequest& request) {
+    return fileDialog(request);
+}
 
 bool SimDialogs::openWithDefaultHandler(const std::string& pathOrUrl) {
     opened_.push_back(pathOrUrl);

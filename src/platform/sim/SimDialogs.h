@@ -24,7 +24,7 @@ struct ShownBox {
 /// Dialogs answered from a script: message box answers and file dialog choices are queued
 /// by the test; every box and dialog shown is recorded.
 class SimDialogs : public Dialogs {
-public:
+  public:
     explicit SimDialogs(SimEventLoop& loop) : loop_(loop) {}
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& opened() const { return opened_; }
     int beeps() const { return beeps_; }
 
-private:
+  private:
     bool fileDialog(FileDialogRequest& request);
 
     SimEventLoop& loop_;

@@ -8,7 +8,7 @@ namespace quorvin::sim {
 namespace {
 
 class SimTimer : public Timer {
-public:
+  public:
     SimTimer(std::shared_ptr<SimEventLoop::TimerRecord> rec, SimEventLoop& loop)
         : rec_(std::move(rec)), loop_(loop) {}
 
@@ -20,7 +20,7 @@ public:
     }
     bool enabled() const override { return rec_->enabled; }
 
-private:
+  private:
     std::shared_ptr<SimEventLoop::TimerRecord> rec_;
     SimEventLoop& loop_;
 };
@@ -85,7 +85,8 @@ void SimEventLoop::waitForEvent(int maxMs) {
 
 void SimEventLoop::runFor(std::int64_t ms) {
     const std::int64_t target = now_ + ms;
-    while (now_ < target) waitForEvent(static_cast<int>(std::min<std::int64_t>(target - now_, 1 << 30)));
+    while (now_ < target)
+        waitForEvent(static_cast<int>(std::min<std::int64_t>(target - now_, 1 << 30)));
     deliverDue();
 }
 

@@ -13,7 +13,7 @@ namespace quorvin::sim {
 /// The message loop on virtual time: waiting moves the clock straight to the next due timer
 /// or scripted event, so minutes of a script play in microseconds and every time is exact.
 class SimEventLoop : public EventLoop {
-public:
+  public:
     explicit SimEventLoop(std::time_t epoch = 1'800'000'000);
 
     std::int64_t tickCount() override { return now_; }
@@ -43,7 +43,7 @@ public:
         std::function<void()> onTick;
     };
 
-private:
+  private:
     void deliverDue();
     std::int64_t nextDue() const;
 

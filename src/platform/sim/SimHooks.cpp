@@ -4,7 +4,9 @@ namespace quorvin::sim {
 
 namespace {
 // Stand-in entry point addresses: the name's position in the export set plus one.
-HookProc fakeAddress(std::size_t index) { return reinterpret_cast<HookProc>(index + 1); }
+HookProc fakeAddress(std::size_t index) {
+    return reinterpret_cast<HookProc>(index + 1);
+}
 }  // namespace
 
 void SimHooks::addLibrary(const std::string& path, std::set<std::string> exports) {
@@ -37,10 +39,8 @@ HookHandle SimHooks::installHook(HookType type, HookProc proc, LibraryHandle lib
     return h;
 }
 
-void SimHooks::initLibrary(LibraryHandle, HookType type, HookReceiver* receiver,
-                           HookHandle hook) {
-    calls_.push_back("init " + std::to_string(static_cast<int>(type)) + " " +
-                     std::to_string(hook));
+void SimHooks::initLibrary(LibraryHandle, HookType type, HookReceiver* receiver, HookHandle hook) {
+    calls_.push_back("init " + std::to_string(static_cast<int>(type)) + " " + std::to_string(hook));
     receivers_[type] = receiver;
     initHandles_[type] = hook;
 }

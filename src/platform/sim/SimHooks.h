@@ -13,7 +13,7 @@ namespace quorvin::sim {
 /// which entry points they export, and then plays the user's input through the installed
 /// hooks.
 class SimHooks : public HookSystem {
-public:
+  public:
     LibraryHandle loadLibrary(const std::string& path) override;
     HookProc procAddress(LibraryHandle library, const std::string& name) override;
     HookHandle installHook(HookType type, HookProc proc, LibraryHandle library) override;
@@ -29,7 +29,7 @@ public:
     /// Every call made, in order, e.g. "load /x/libquorvin-capture.so", "install 7 -> 1".
     const std::vector<std::string>& calls() const { return calls_; }
 
-private:
+  private:
     std::map<std::string, std::set<std::string>> libraries_;
     std::map<LibraryHandle, std::string> loaded_;
     std::map<HookHandle, HookType> installed_;

@@ -9,7 +9,7 @@ namespace quorvin::sim {
 
 /// System facts set by the test.
 class SimSystem : public SystemFacts {
-public:
+  public:
     explicit SimSystem(std::string folder) : folder_(std::move(folder)) {}
 
     std::string dataFolder() override { return folder_; }
@@ -24,7 +24,7 @@ public:
     void setAnotherInstance(bool on) { another_ = on; }
     const std::optional<std::string>& startAtLogin() const { return startAtLogin_; }
 
-private:
+  private:
     std::string folder_;
     std::optional<OsVersion> version_ = OsVersion{3, 0, 0};
     bool another_ = false;

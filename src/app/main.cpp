@@ -1,0 +1,62 @@
+// Quorvin: picks the back ends, builds the program and its main window, and runs it.
+#include <QApplication>
+#include <QDir>
+
+#include "app/Unavailable.h"
+#include "core/CommandLine.h"
+#include "core/Program.h"
+#include "core/ShippedData.h"
+#include "core/Startup.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtSystemFacts.h"
+#include "recording/InputHook.h"
+#include "ui/main/MainWindow.h"
+
+using namespace quorvin;
+
+namespace {
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvin"));
+
+    QtEventLoop loop;
+    QtDialogs dialogs;
+    QtSystemFacts system;
+    NoCaptureHooks captureSystem;
+    const std::string folder = system.dataFolder();
+    installShippedData(
+        (QApplication::applicationDirPath() + QStringLiteral("/share")).toStdString(), folder);
+
+    Program program(Platform{loop, dialogs, system, captureSystem}, ProgramInfo::forFolder(folder));
+    InputHook hooks(captureSystem, program.state, folder + "/" + InputHook::kLibraryName);
+    NoPlayback playback(program.status);
+    NoStartupPanels panels;
+    Startup startup(program, hooks, playback, panels);
+
+    MainWindowActions actions;
+    actions.save = [&] { program.actions.saveScript(); };
+    actions.load = [&] { program.actions.loadScript(); };
+    actions.help = [&] {
+        if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
+            program.status.show("Unable to open the help file " + program.info.helpPath + ".",
+                                false, true);
+        }
+    };
+    actions.repeat = [&] { program.state.clickRepeat(); };
+    actions.queryClose = [&] { return startup.queryClose(); };
+    actions.activated = [&] { startup.activated(); };
+    MainWindow window(program.state, program.steps, actions);
+    dialogs.setOwner(&window);
+
+    if (!startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
+    if (program.state.unloaded) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+
+namespace quorvin {
+
+/// Message boxes, file dialogs, the beep and the default handler, on Qt widgets.
+class QtDialogs : public Dialogs {
+  public:
+    /// The window that owns the dialogs; none until the main window exists.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                             const std::string& caption) override;
+    bool openFile(FileDialogRequest& request) override;
+    bool saveFile(FileDialogRequest& request) override;
+    void beep() override;
+    bool openWithDefaultHandler(const std::string& pathOrUrl) override;
+
+  private:
+    bool fileDialog(FileDialogRequest& request, bool save);
+
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace quorvin

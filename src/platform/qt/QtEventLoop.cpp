@@ -1,0 +1,66 @@
+#include "platform/qt/QtEventLoop.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+namespace quorvin {
+
+namespace {
+
+class QtTimer : public Timer {
+  public:
+    QtTimer(int intervalMs, std::function<void()> onTick) {
+        timer_.setInterval(intervalMs);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this, tick = std::move(onTick)] {
+            // A handler that lets events run must not be entered again by its own timer.
+            if (running_) return;
+            running_ = true;
+            tick();
+            running_ = false;
+        });
+    }
+    void setInterval(int ms) override { timer_.setInterval(ms); }
+    int interval() const override { return timer_.interval(); }
+    void setEnabled(bool on) override {
+        if (on)
+            timer_.start();
+        else
+            timer_.stop();
+    }
+    bool enabled() const override { return timer_.isActive(); }
+
+  private:
+    QTimer timer_;
+    bool running_ = false;
+};
+
+}  // namespace
+
+QtEventLoop::QtEventLoop() {
+    clock_.start();
+}
+
+std::time_t QtEventLoop::currentTime() {
+    return static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+void QtEventLoop::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventLoop::waitForEvent(int maxMs) {
+    // The wake-up timer is itself an event: the dispatcher sleeps at most maxMs.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(std::max(maxMs, 0));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+std::unique_ptr<Timer> QtEventLoop::createTimer(int intervalMs, std::function<void()> onTick) {
+    return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
+}
+
+}  // namespace quorvin

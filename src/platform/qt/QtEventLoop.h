@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+/// The message loop and time on Qt: QTimer, processEvents and a wait that sleeps in the
+/// event dispatcher until a timer fires or an event arrives.
+class QtEventLoop : public EventLoop {
+  public:
+    QtEventLoop();
+
+    std::int64_t tickCount() override { return clock_.elapsed(); }
+    std::time_t currentTime() override;
+    void processEvents() override;
+    void waitForEvent(int maxMs) override;
+    std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
+
+  private:
+    QElapsedTimer clock_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,51 @@
+#include "platform/qt/QtSystemFacts.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace quorvin {
+
+namespace {
+// A platform none of the version names belong to: the version name stays empty.
+constexpr int kPlatformLinux = 3;
+}  // namespace
+
+QtSystemFacts::QtSystemFacts()
+    : dataFolder_(chooseDataFolder()),
+      lock_(InstanceLock::defaultFolder(), dataFolder_),
+      autostart_(XdgAutostart::defaultConfigHome()) {}
+
+std::string QtSystemFacts::chooseDataFolder() {
+    QString folder = qEnvironmentVariable("QUORVIN_HOME");
+    if (folder.isEmpty()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
+            folder = programFolder;
+        } else {
+            folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/quorvin");
+        }
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath().toStdString();
+}
+
+std::string QtSystemFacts::executablePath() {
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::optional<OsVersion> QtSystemFacts::osVersion() {
+    utsname info{};
+    if (::uname(&info) != 0) return std::nullopt;
+    int major = 0, minor = 0;
+    std::sscanf(info.release, "%d.%d", &major, &minor);
+    return OsVersion{kPlatformLinux, major, minor};
+}
+
+}  // namespace quorvin

@@ -1,0 +1,268 @@
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/StepList.h"
+#include "ui/main/StepTableModel.h"
+#include "ui/main/Twips.h"
+
+namespace quorvin {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+constexpr const char* kToolCaptions[kToolButtonCount] = {"Save",  "Load", "Settings",
+                                                         "About", "Help", "Exit"};
+constexpr const char* kPanelTips[kPanelCount] = {"Information (general, warnings, errors, etc.)",
+                                                 "X-Coordinate",
+                                                 "Y-Coordinate",
+                                                 "Current StopKey.  Click here to change.",
+                                                 "Total clicks counter.  Click here to reset.",
+                                                 "Total number of steps.  Click here to change."};
+
+// The smallest window, in twips.
+constexpr int kMinWidthTwips = 6870;
+constexpr int kMinHeightTwips = 5850;
+
+QColor toColor(ColorRef c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainState& state, StepList& steps, MainWindowActions actions)
+    : state_(state), steps_(steps), actions_(std::move(actions)) {
+    setObjectName(QStringLiteral("frmMain"));
+    buildToolbar();
+    setCentralWidget(buildFrame());
+    buildStatusBar();
+    state_.setListener([this](Aspect what) { render(what); });
+    for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
+                     Aspect::Frames, Aspect::Window}) {
+        render(a);
+    }
+}
+
+MainWindow::~MainWindow() {
+    state_.setListener(nullptr);
+}
+
+double MainWindow::dpi() const {
+    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+void MainWindow::buildToolbar() {
+    auto* bar = addToolBar(QStringLiteral("TB"));
+    bar->setObjectName(QStringLiteral("TB"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const std::function<void()> handlers[kToolButtonCount] = {
+        actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }};
+    for (int i = 0; i < kToolButtonCount; ++i) {
+        auto* button = new QToolButton(bar);
+        button->setText(QString::fromLatin1(kToolCaptions[i]));
+        button->setObjectName(QString::fromLatin1(kToolCaptions[i]).toLower());
+        if (handlers[i]) {
+            connect(button, &QToolButton::clicked, this, handlers[i]);
+        } else {
+            button->setEnabled(false);  // its window comes with the dialogs
+        }
+        bar->addWidget(button);
+        tools_[i] = button;
+    }
+}
+
+QWidget* MainWindow::buildFrame() {
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("fraMain"));
+    auto* layout = new QVBoxLayout(frame);
+    grid_ = new QTableView(frame);
+    grid_->setObjectName(QStringLiteral("lstMain"));
+    model_ = new StepTableModel(steps_, this);
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->setToolTip(
+        QStringLiteral("Click on a cell to modify its contents.  Right click for the menu."));
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) { columnResized(column, size); });
+    layout->addWidget(grid_);
+    auto* buttons = new QHBoxLayout;
+    const auto makeButton = [&](const char* name, const char* tip) {
+        auto* b = new QPushButton(frame);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromLatin1(tip));
+        buttons->addWidget(b);
+        return b;
+    };
+    start_ = makeButton("cmdStart", "Click here to start running the script.");
+    stop_ = makeButton("cmdStop",
+                       "Click here to stop anything Quorvin is doing.  You may also press "
+                       "StopKey, which does the same thing.");
+    repeat_ = makeButton("cmdRepeat",
+                         "This feature will keep Quorvin running current script over and over "
+                         "again until Stop is clicked or StopKey is pressed.");
+    record_ = makeButton("cmdRecord",
+                         "This feature will record anything you do with your mouse and keyboard "
+                         "and create/update new/current script respectively.");
+    recOptions_ = makeButton("cmdRecOptions", "Click here to change options for recording.");
+    recOptions_->setText(QString(QChar(0x25BE)));
+    recOptions_->setMaximumWidth(24);
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (actions_.start) actions_.start();
+    });
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        if (actions_.stop) actions_.stop();
+    });
+    connect(repeat_, &QPushButton::clicked, this, [this] {
+        if (actions_.repeat) actions_.repeat();
+    });
+    layout->addLayout(buttons);
+    return frame;
+}
+
+void MainWindow::buildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("SB"));
+    statusBar()->setSizeGripEnabled(true);
+    for (int i = 0; i < kPanelCount; ++i) {
+        auto* label = new QLabel(this);
+        label->setToolTip(QString::fromLatin1(kPanelTips[i]));
+        label->setMinimumWidth(i == 0 ? 200 : 48);
+        label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        if (i == 0)
+            statusBar()->addWidget(label, 1);
+        else
+            statusBar()->addPermanentWidget(label);
+        panels_[i] = label;
+    }
+}
+
+void MainWindow::render(Aspect what) {
+    switch (what) {
+        case Aspect::Buttons:
+            renderButtons();
+            break;
+        case Aspect::Toolbar:
+            for (int i = 0; i < kToolButtonCount; ++i) {
+                const bool wired = i != static_cast<int>(ToolButton::Settings) &&
+                                   i != static_cast<int>(ToolButton::About);
+                tools_[i]->setEnabled(wired && state_.toolEnabled[i]);
+            }
+            break;
+        case Aspect::Panels:
+            for (int i = 0; i < kPanelCount; ++i) {
+                panels_[i]->setText(qs(state_.panel(static_cast<Panel>(i))));
+            }
+            break;
+        case Aspect::Columns:
+            renderColumns();
+            break;
+        case Aspect::Frames:
+            centralWidget()->setVisible(state_.mainFrameVisible);
+            if (state_.busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+            while (!state_.busy && QApplication::overrideCursor()) {
+                QApplication::restoreOverrideCursor();
+            }
+            break;
+        case Aspect::Window:
+            renderWindow();
+            break;
+        case Aspect::Menus:
+            break;
+    }
+}
+
+void MainWindow::renderButtons() {
+    const std::pair<QPushButton*, const ButtonState*> pairs[] = {{start_, &state_.start},
+                                                                 {stop_, &state_.stop},
+                                                                 {repeat_, &state_.repeat},
+                                                                 {record_, &state_.record}};
+    for (const auto& [widget, b] : pairs) {
+        widget->setText(qs(b->caption));
+        widget->setEnabled(b->enabled);
+    }
+    // START and STOP wait for playback; until then they are shown but cannot be pressed.
+    start_->setEnabled(state_.start.enabled && static_cast<bool>(actions_.start));
+    stop_->setEnabled(state_.stop.enabled && static_cast<bool>(actions_.stop));
+    recOptions_->setEnabled(state_.record.enabled && state_.recOptions.enabled);
+    const bool on = state_.repeatOn();
+    repeat_->setStyleSheet(
+        on ? QStringLiteral("QPushButton { background-color: %1; color: white; }")
+                 .arg(toColor(state_.repeat.backColor).name())
+           : QString());
+}
+
+void MainWindow::renderWindow() {
+    applying_ = true;
+    setWindowTitle(qs(state_.caption));
+    const double d = dpi();
+    setMinimumSize(twipsToPixels(kMinWidthTwips, d), twipsToPixels(kMinHeightTwips, d));
+    resize(twipsToPixels(state_.widthTwips, d), twipsToPixels(state_.heightTwips, d));
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost) {
+        const bool wasVisible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost);  // this hides the window
+        if (wasVisible) show();
+    }
+    if (state_.unloaded)
+        hide();
+    else if (state_.visible && !isVisible())
+        show();
+    applying_ = false;
+}
+
+void MainWindow::renderColumns() {
+    applying_ = true;
+    const double d = dpi();
+    for (int c = 0; c < kColumnCount && c < static_cast<int>(state_.columnWidths.size()); ++c) {
+        grid_->setColumnWidth(c, twipsToPixels(state_.columnWidths[c], d));
+    }
+    applying_ = false;
+}
+
+void MainWindow::columnResized(int column, int newSize) {
+    if (applying_ || column >= static_cast<int>(state_.columnWidths.size())) return;
+    state_.columnWidths[column] = pixelsToTwips(newSize, dpi());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (applying_ || isMinimized() || isMaximized()) return;
+    const double d = dpi();
+    state_.widthTwips = static_cast<int>(std::lround(pixelsToTwips(width(), d)));
+    state_.heightTwips = static_cast<int>(std::lround(pixelsToTwips(height(), d)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (state_.unloaded || !actions_.queryClose || actions_.queryClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && actions_.activated) {
+        actions_.activated();
+    }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,93 @@
+#include "ui/main/StepTableModel.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+namespace quorvin {
+
+namespace {
+
+constexpr const char* kTitles[kColumnCount] = {"#",          "X",    "Y",    "Button",
+                                               "Additional", "Mins", "Secs", "Repeat"};
+
+// A colour reference as Qt shows it: a system colour by its role, else 0x00BBGGRR.
+QColor toColor(ColorRef c) {
+    if (c & 0x80000000u) return QApplication::palette().color(QPalette::ButtonText);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+}  // namespace
+
+StepTableModel::StepTableModel(StepList& steps, QObject* parent)
+    : QAbstractTableModel(parent), steps_(steps) {
+    steps_.setObserver(this);
+}
+
+StepTableModel::~StepTableModel() {
+    steps_.setObserver(nullptr);
+}
+
+const char* StepTableModel::columnTitle(int column) {
+    return kTitles[column];
+}
+
+int StepTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : steps_.count();
+}
+
+int StepTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant StepTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= steps_.count()) return {};
+    const Step& step = steps_.at(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(step.cells[index.column()]);
+        case Qt::CheckStateRole:
+            if (index.column() == ColNumber) return step.checked ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::ForegroundRole:
+            return toColor(step.foreColor);
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(index.column() == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                : Qt::AlignCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    if (role == Qt::DisplayRole) return QString::fromLatin1(kTitles[section]);
+    if (role == Qt::TextAlignmentRole) {
+        return static_cast<int>(section == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
+    }
+    return {};
+}
+
+bool StepTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole || index.column() != ColNumber) {
+        return false;
+    }
+    steps_.setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags StepTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == ColNumber) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+void StepTableModel::changed(int first, int last, int firstColumn, int lastColumn) {
+    Q_EMIT dataChanged(index(first, firstColumn), index(last, lastColumn));
+}
+
+}  // namespace quorvin

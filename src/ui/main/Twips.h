@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cmath>
+
+namespace quorvin {
+
+/// Twips (1/1440 inch) and pixels at the screen's DPI: 15 twips per pixel at 96 DPI.
+inline int twipsToPixels(double twips, double dpi) {
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+inline double pixelsToTwips(int pixels, double dpi) {
+    return pixels * 1440.0 / dpi;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,74 @@
+// Figures for the autosave file with the largest list the program holds: writing it,
+// reading it back, and the removal of untouched rows before a save.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Collaborators.h"
+#include "core/Program.h"
+#include "platform/sim/SimPlatform.h"
+
+using namespace quorvin;
+
+namespace {
+
+struct Bench {
+    Bench()
+        : folder(makeFolder()),
+          sim(folder),
+          program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
+                  ProgramInfo::forFolder(folder)) {}
+    ~Bench() { std::filesystem::remove_all(folder); }
+    static std::string makeFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvin-bench-XXXXXX").string();
+        return mkdtemp(pattern.data());
+    }
+    void fill(bool everyOtherUntouched) {
+        program.steps.clear();
+        for (int i = 0; i < StepList::kMaxRows; ++i) {
+            Step s = defaultStep();
+            s.cells = {std::to_string(i + 1), "512", "384", "Left Click", "%cv$c", "0", "1", "0"};
+            s.checked = true;
+            if (everyOtherUntouched && i % 2) s.tag = kTagNew;
+            program.steps.append(s);
+        }
+    }
+    std::string folder;
+    sim::SimPlatform sim;
+    Program program;
+};
+
+void BM_SaveData32767(benchmark::State& state) {
+    Bench b;
+    b.fill(false);
+    for (auto _ : state) benchmark::DoNotOptimize(b.program.store.saveData(false));
+}
+
+void BM_ReadData32767(benchmark::State& state) {
+    Bench b;
+    b.fill(false);
+    b.program.store.saveData(false);
+    for (auto _ : state) {
+        b.program.steps.clear();
+        benchmark::DoNotOptimize(b.program.store.readData("", false));
+    }
+}
+
+void BM_SaveRemovingUntouched(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.fill(true);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(b.program.store.saveData(true));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveData32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadData32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRemovingUntouched)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

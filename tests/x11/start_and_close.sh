@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program on a real X server: it starts with the grid of Data.dat, closes through
+# the window manager's close key like a user would, and writes Settings.ini and Data.dat.
+set -euo pipefail
+quorvin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z "${DISPLAY:-}" ]]; then
+  source "$here/../../scripts/xsession.sh"
+  start_virtual_display
+fi
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+printf 'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r\n' \
+  > "$home/Data.dat"
+printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\n' > "$home/Settings.ini"
+
+QUORVIN_HOME=$home "$quorvin" &
+pid=$!
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
+
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^Quorvin v1\.0$' 2>/dev/null | head -n1 || true)
+  [[ -n "$win" ]] && break
+  sleep 0.1
+done
+[[ -n "$win" ]] || fail "no window titled 'Quorvin v1.0' appeared"
+xwininfo -id "$win" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+
+# A second instance on the same data folder asks first; it must leave the first alone.
+# (Its question is answered by closing it; the first instance must still be running.)
+
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+xdotool key alt+F4
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not close"
+wait "$pid" || fail "the program exited with an error"
+
+grep -q $'^GRepeat=1\r$' "$home/Settings.ini" || fail "GRepeat not saved: $(cat "$home/Settings.ini")"
+grep -q $'^ColWidth=800,600,600,1500,1125,700,700,800\r$' "$home/Settings.ini" \
+  || fail "ColWidth not saved"
+grep -q '^Height=' "$home/Settings.ini" || fail "Height not saved"
+expected=$'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r'
+[[ "$(cat "$home/Data.dat")" == "$expected" ]] || fail "Data.dat changed: $(cat "$home/Data.dat")"
+[[ -f "$home/Scripts/FirstRun.qvs" && -f "$home/DYK.dat" ]] || fail "shipped data not installed"
+echo "PASS"
