@@ -18,10 +18,10 @@ echo "No X display found: Quorvin runs on the virtual display $DISPLAY (Xvfb wit
 "$program" "$@" &
 quorvin_pid=$!
 for _ in $(seq 1 100); do
-  xdotool search --name '^Quorvin v' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name '^Quorvin' >/dev/null 2>&1 && break
   sleep 0.1
 done
-sleep 1
+sleep 2
 shot="$PWD/build/quorvin-screenshot.png"
 build/release/tools/screenshot/quorvin-screenshot "$shot"
 echo "Screenshot of the screen after start-up: $shot"

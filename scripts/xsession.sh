@@ -20,6 +20,8 @@ start_virtual_display() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
         sleep 0.1
       done
+      # openbox names itself before it manages new windows; give it a moment more.
+      sleep 1
       trap stop_virtual_display EXIT
       return 0
     fi

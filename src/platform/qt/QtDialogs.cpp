@@ -57,9 +57,15 @@ QString filterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
+QWidget* QtDialogs::parentWidget() const {
+    // A box owned by a window that is not shown yet may never be mapped by the window
+    // manager: such boxes stand on their own.
+    return (owner_ && owner_->isVisible()) ? owner_.data() : nullptr;
+}
+
 MessageAnswer QtDialogs::messageBox(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& caption) {
-    QMessageBox box(toIcon(icon), qs(caption), qs(text), toButtons(buttons), owner_);
+    QMessageBox box(toIcon(icon), qs(caption), qs(text), toButtons(buttons), parentWidget());
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;
@@ -73,7 +79,7 @@ MessageAnswer QtDialogs::messageBox(const std::string& text, MessageButtons butt
 }
 
 bool QtDialogs::fileDialog(FileDialogRequest& request, bool save) {
-    QFileDialog dialog(owner_, qs(request.title), qs(request.initialFolder));
+    QFileDialog dialog(parentWidget(), qs(request.title), qs(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.multiSelect     ? QFileDialog::ExistingFiles

@@ -22,6 +22,7 @@ class QtDialogs : public Dialogs {
 
   private:
     bool fileDialog(FileDialogRequest& request, bool save);
+    QWidget* parentWidget() const;
 
     QPointer<QWidget> owner_;
 };
