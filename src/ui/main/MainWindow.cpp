@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/StepList.h"
+#include "ui/main/Colors.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/Twips.h"
 
@@ -37,11 +38,6 @@ constexpr const char* kPanelTips[kPanelCount] = {"Information (general, warnings
 // The smallest window, in twips.
 constexpr int kMinWidthTwips = 6870;
 constexpr int kMinHeightTwips = 5850;
-
-QColor toColor(ColorRef c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -206,7 +202,7 @@ void MainWindow::renderButtons() {
     const bool on = state_.repeatOn();
     repeat_->setStyleSheet(
         on ? QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                 .arg(toColor(state_.repeat.backColor).name())
+                 .arg(toQColor(state_.repeat.backColor).name())
            : QString());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/main/StepTableModel.h"
 
+#include "ui/main/Colors.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
@@ -10,13 +12,6 @@ namespace {
 
 constexpr const char* kTitles[kColumnCount] = {"#",          "X",    "Y",    "Button",
                                                "Additional", "Mins", "Secs", "Repeat"};
-
-// A colour reference as Qt shows it: a system colour by its role, else 0x00BBGGRR.
-QColor toColor(ColorRef c) {
-    if (c & 0x80000000u) return QApplication::palette().color(QPalette::ButtonText);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -52,7 +47,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() == ColNumber) return step.checked ? Qt::Checked : Qt::Unchecked;
             return {};
         case Qt::ForegroundRole:
-            return toColor(step.foreColor);
+            return toQColor(step.foreColor);
         case Qt::TextAlignmentRole:
             return static_cast<int>(index.column() == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
                                                                 : Qt::AlignCenter);
