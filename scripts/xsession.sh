@@ -23,6 +23,7 @@ start_virtual_display() {
       # openbox names itself before it manages new windows; give it a moment more.
       sleep 1
       trap stop_virtual_display EXIT
+      trap 'exit 130' INT TERM
       return 0
     fi
   done

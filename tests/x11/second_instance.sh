@@ -9,7 +9,12 @@ if [[ -z "${DISPLAY:-}" ]]; then
   start_virtual_display
 fi
 home=$(mktemp -d)
-trap 'kill $first ${second:-} 2>/dev/null || true; rm -rf "$home"' EXIT
+cleanup() {
+  kill "${first:-}" "${second:-}" 2>/dev/null || true
+  rm -rf "$home"
+  if declare -F stop_virtual_display >/dev/null; then stop_virtual_display; fi
+}
+trap cleanup EXIT
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -40,5 +45,12 @@ done
 kill -0 "$second" 2>/dev/null && fail "the second instance did not end on No"
 kill -0 "$first" 2>/dev/null || fail "the first instance is gone"
 [[ "$(md5sum "$home/Settings.ini")" == "$before" ]] || fail "the second instance wrote settings"
-[[ $(xdotool search --onlyvisible --name '^Quorvin v1\.0$' | wc -l) -eq 1 ]] || fail "two main windows"
+# The second instance's windows may still be going away: ask until the answer is steady.
+count=0
+for _ in $(seq 1 20); do
+  count=$( (xdotool search --onlyvisible --name '^Quorvin v1\.0$' 2>/dev/null || true) | wc -l)
+  [[ $count -eq 1 ]] && break
+  sleep 0.1
+done
+[[ $count -eq 1 ]] || fail "$count main windows instead of one"
 echo "PASS"

@@ -10,7 +10,11 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+cleanup() {
+  rm -rf "$home"
+  if declare -F stop_virtual_display >/dev/null; then stop_virtual_display; fi
+}
+trap cleanup EXIT
 printf 'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r\n' \
   > "$home/Data.dat"
 printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\n' > "$home/Settings.ini"
