@@ -61,6 +61,7 @@ class MainState {
     bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
     bool topmost = false;                                          ///< in the topmost band
     bool colResizeWatch = false;
+    bool captureAvailable = true;  ///< the capture library is loaded: RECORD can work
     WindowShow show = WindowShow::Normal;
     int widthTwips = 6855;
     int heightTwips = 6610;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "core/StopKeys.h"
 
@@ -11,7 +12,8 @@ struct RunState {
     bool stopFlag = false;                            ///< the current run is to end
     std::int16_t stopKey = kDefaultStopKey;           ///< virtual-key code of the stop key
     std::int16_t lastPointerX = 0, lastPointerY = 0;  ///< where the run last put the pointer
-    bool firstRun = false;  ///< start-up set the first-run example to play
+    bool firstRun = false;         ///< start-up set the first-run example to play
+    std::time_t nextStepTime = 0;  ///< when the current long wait ends
 };
 
 }  // namespace quorvin

@@ -31,6 +31,8 @@ class EventLoop {
     virtual void processEvents() = 0;
     /// Sleeps until a timer fires or an event arrives, at most maxMs, and lets it run.
     virtual void waitForEvent(int maxMs) = 0;
+    /// Blocks the thread for ms: nothing of the program runs meanwhile.
+    virtual void sleep(int ms) = 0;
     /// A new timer, stopped, that calls onTick at every interval while enabled.
     virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
 };

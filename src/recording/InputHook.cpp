@@ -9,6 +9,7 @@ void InputHook::loadHookLibrary() {
     if (library_ == 0) {
         // Without the capture library there is no recording; everything else works.
         state_.record.enabled = false;
+        state_.captureAvailable = false;
         state_.notify(Aspect::Buttons);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 #include <QTimer>
 
 namespace quorvin {
@@ -58,6 +59,8 @@ void QtEventLoop::waitForEvent(int maxMs) {
     wake.start(std::max(maxMs, 0));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+void QtEventLoop::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(std::max(ms, 0))); }
 
 std::unique_ptr<Timer> QtEventLoop::createTimer(int intervalMs, std::function<void()> onTick) {
     return std::make_unique<QtTimer>(intervalMs, std::move(onTick));

@@ -16,6 +16,7 @@ class QtEventLoop : public EventLoop {
     std::time_t currentTime() override;
     void processEvents() override;
     void waitForEvent(int maxMs) override;
+    void sleep(int ms) override;
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
 
   private:

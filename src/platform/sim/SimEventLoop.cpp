@@ -47,12 +47,14 @@ void SimEventLoop::processEvents() {
 }
 
 void SimEventLoop::deliverDue() {
-    // Scripted events first, in the order they were scripted.
+    // Scripted events first, in the order they were scripted; events scripted by these
+    // actions wait for the next round, as posted messages do.
+    std::vector<std::function<void()>> due;
     while (!scheduled_.empty() && scheduled_.begin()->first <= now_) {
-        auto action = std::move(scheduled_.begin()->second);
+        due.push_back(std::move(scheduled_.begin()->second));
         scheduled_.erase(scheduled_.begin());
-        action();
     }
+    for (auto& action : due) action();
     // A snapshot: timers made by a tick start next time. A timer whose handler is still
     // running (it let events run) is not entered again.
     std::vector<std::shared_ptr<TimerRecord>> live;

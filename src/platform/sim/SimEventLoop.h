@@ -20,6 +20,7 @@ class SimEventLoop : public EventLoop {
     std::time_t currentTime() override { return epoch_ + static_cast<std::time_t>(now_ / 1000); }
     void processEvents() override;
     void waitForEvent(int maxMs) override;
+    void sleep(int ms) override { blockFor(ms); }
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
 
     // Test controls.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorvin {
+
+class InputSender;
+class Waiter;
+class StepList;
+class StatusLine;
+class Dialogs;
+class ErrorLog;
+
+/// Typing a step's text in the press/release syntax: "%" presses and "$" releases the key of
+/// a code character, every other character is typed as it is.
+class Keystrokes {
+  public:
+    /// suspendKeyboardTimers stops the timers that watch the keyboard and returns what puts
+    /// them back, so that the program's own keys are not taken for the user's.
+    Keystrokes(InputSender& input, Waiter& waiter, StatusLine& status, Dialogs& dialogs,
+               ErrorLog& log, std::string title,
+               std::function<std::function<void()>()> suspendKeyboardTimers);
+
+    /// Types a whole text. A prefix left alone at the end of the text is typed as itself.
+    void keyType(const std::string& text);
+    /// Handles the character at 0-based position p; returns the position of the last
+    /// character it used (p, or p + 1 when a function key's digit was used up).
+    std::size_t keySend(const std::string& text, std::size_t p);
+    /// Whether the character, in lower case, is a code: a c e r s t d l b n h u j ; . , / f w.
+    static bool isKeyCode(char c);
+    /// Checks that every key pressed with "%" is released with "$"; reports the difference,
+    /// and fixes the text by appending codes when automatic or when the user says Yes.
+    std::string runTest(const std::string& text, bool automatic);
+    /// Balances the Additional text of every step, as a recording leaves them.
+    void checkRecordedTexts(StepList& steps);
+    static std::string repeatText(const std::string& text, int n);
+
+    /// The characters typed with Shift on the US layout.
+    static constexpr std::string_view kShiftedChars =
+        "~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?";
+
+    std::string pendingPrefix;  ///< a "%" or "$" read and not yet used
+
+  private:
+    void typeCharacter(char c);
+    void sendCode(char code, const std::string& text, std::size_t& p);
+    std::string report(const std::string& text) const;
+    std::string fix(std::string text) const;
+
+    InputSender& input_;
+    Waiter& waiter_;
+    StatusLine& status_;
+    Dialogs& dialogs_;
+    ErrorLog& log_;
+    std::string title_;
+    std::function<std::function<void()>()> suspendKeyboardTimers_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,24 @@
+#include "playback/Playback.h"
+
+#include "core/Program.h"
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+Playback::Playback(Program& program, Desktop& desktop, std::function<void()> recordClick)
+    : input(desktop),
+      waiter(program.platform.loop, program.run, program.options, program.status, program.log,
+             program.info),
+      rnd(program.status,
+          [&loop = program.platform.loop] { return static_cast<std::uint64_t>(loop.tickCount()); }),
+      pointer(input, program.platform.loop, program.log),
+      timers(
+          RunTimers::Parts{program.platform.loop, desktop, program.platform.dialogs, program.state,
+                           program.steps, program.ops, program.status, program.settings,
+                           program.options, program.run},
+          [this] { runner.stopButton(); }, std::move(recordClick)),
+      keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
+           [this] { return timers.suspendKeyboardTimers(); }),
+      runner(Runner::Parts{program, pointer, keys, waiter, rnd, input, timers}) {}
+
+}  // namespace quorvin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playback/InputSender.h"
+#include "playback/Keystrokes.h"
+#include "playback/Pointer.h"
+#include "playback/Rnd.h"
+#include "playback/RunTimers.h"
+#include "playback/Runner.h"
+#include "playback/Waiter.h"
+
+namespace quorvin {
+
+class Program;
+class Desktop;
+
+/// The pieces of playback, wired together over the program and a desktop.
+class Playback {
+  public:
+    /// recordClick is RECORD's click, which the stop key carries out during a recording.
+    Playback(Program& program, Desktop& desktop, std::function<void()> recordClick = {});
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    InputSender input;
+    Waiter waiter;
+    Rnd rnd;
+    Pointer pointer;
+    RunTimers timers;
+    Keystrokes keys;
+    Runner runner;
+};
+
+}  // namespace quorvin

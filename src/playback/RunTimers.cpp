@@ -1,0 +1,132 @@
+#include "playback/RunTimers.h"
+
+#include "core/MainState.h"
+#include "core/Options.h"
+#include "core/RunState.h"
+#include "core/Settings.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
+#include "core/StepOps.h"
+#include "core/StopKeys.h"
+#include "core/Text.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualKeys.h"
+
+namespace quorvin {
+
+RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
+    : p_(parts), stop_(std::move(stop)), recordClick_(std::move(recordClick)) {
+    tmrStop_ = p_.loop.createTimer(20, [this] { stopTick(); });
+    tmrHotkey_ = p_.loop.createTimer(100, [this] { hotkeyTick(); });
+    tmrShiftNext_ = p_.loop.createTimer(200, [this] { shiftNextTick(); });
+    mouseSaver_ = p_.loop.createTimer(100, [this] { mouseSaverTick(); });
+    tmrCursorPos_ = p_.loop.createTimer(50, [this] { cursorTick(); });
+    tmrHotkey_->setEnabled(true);
+    tmrShiftNext_->setEnabled(true);
+    tmrCursorPos_->setEnabled(true);
+}
+
+bool RunTimers::pressed(int virtualKey) {
+    return p_.desktop.asyncKeyState(virtualKey) != 0;
+}
+
+std::function<void()> RunTimers::suspendKeyboardTimers() {
+    const bool hotkey = tmrHotkey_->enabled(), next = tmrShiftNext_->enabled(),
+               stop = tmrStop_->enabled();
+    tmrHotkey_->setEnabled(false);
+    tmrShiftNext_->setEnabled(false);
+    tmrStop_->setEnabled(false);
+    return [this, hotkey, next, stop] {
+        tmrHotkey_->setEnabled(hotkey);
+        tmrShiftNext_->setEnabled(next);
+        tmrStop_->setEnabled(stop);
+    };
+}
+
+void RunTimers::stopTick() {
+    if (!pressed(p_.run.stopKey)) return;
+    if (text::endsWith(p_.state.record.caption, "TO STOP") && recordClick_) recordClick_();
+    if (stop_) stop_();
+}
+
+void RunTimers::hotkeyTick() {
+    if (p_.state.record.caption != MainState::kRecordCaption) return;
+    if (pressed(vk::F12)) {
+        const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
+        for (int r = 0; r < p_.steps.count(); ++r) {
+            if (!p_.steps.at(r).selected) continue;
+            p_.steps.setCell(r, ColX, x);
+            p_.steps.setCell(r, ColY, y);
+            p_.steps.setChecked(r, true);
+            p_.steps.setTag(r, "");
+        }
+    }
+    if (pressed(vk::F10)) {
+        p_.dialogs.messageBox("Paused. Press OK to resume.", MessageButtons::Ok, MessageIcon::None,
+                              "PAUSED");
+    }
+}
+
+void RunTimers::shiftNextTick() {
+    if (!pressed(vk::F11)) return;
+    if (p_.steps.selectedCount() >= 2) return;
+    const int focus = p_.steps.focusRow();
+    if (focus < 0) return;
+    if (focus == p_.steps.count() - 1) {
+        const int added = p_.ops.lstAddNew(true, true);
+        if (added >= 0) p_.steps.setFocusRow(added);
+    } else {
+        p_.steps.setSelected(focus + 1, true);
+        p_.steps.setSelected(focus, false);
+        p_.steps.setFocusRow(focus + 1);
+    }
+}
+
+void RunTimers::mouseSaverTick() {
+    if (p_.options.mouseSaver != 1) return;
+    const Point pos = p_.desktop.cursorPos();
+    auto& run = p_.run;
+    if (run.lastPointerX == 0) run.lastPointerX = static_cast<std::int16_t>(pos.x);
+    if (run.lastPointerY == 0) run.lastPointerY = static_cast<std::int16_t>(pos.y);
+    if (run.lastPointerX != pos.x && run.lastPointerY != pos.y) {
+        // The user is moving the mouse: the whole program stands still for a second and the
+        // current long wait ends a second later.
+        run.nextStepTime += 1;
+        p_.loop.sleep(1000);
+    }
+    run.lastPointerX = static_cast<std::int16_t>(pos.x);
+    run.lastPointerY = static_cast<std::int16_t>(pos.y);
+}
+
+void RunTimers::cursorTick() {
+    const Point pos = p_.desktop.cursorPos();
+    p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
+    p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
+}
+
+void RunTimers::stopKeyOk(const std::string& listText) {
+    p_.run.stopKey = static_cast<std::int16_t>(stopKeyCode(listText));
+    p_.state.setPanel(Panel::StopKey, listText);
+    p_.settings.write("StopKey", text::decimal(p_.run.stopKey));
+    p_.status.brief("StopKey successfully changed to " + stopKeyName(p_.run.stopKey));
+    stopKeyCancel();
+}
+
+void RunTimers::stopKeyCancel() {
+    p_.state.mainFrameVisible = true;
+    p_.state.stopKeyPanelVisible = false;
+    p_.state.notify(Aspect::Frames);
+}
+
+bool RunTimers::stopKeyListKey(int virtualKey, const std::string& listText) {
+    if (virtualKey == vk::Return)
+        stopKeyOk(listText);
+    else if (virtualKey == vk::Escape)
+        stopKeyCancel();
+    else
+        return false;
+    return true;
+}
+
+}  // namespace quorvin

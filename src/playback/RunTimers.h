@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+class Desktop;
+class Dialogs;
+class MainState;
+class StepList;
+class StepOps;
+class StatusLine;
+class Settings;
+struct Options;
+struct RunState;
+
+/// The main window's timers that watch the keyboard and the pointer: the stop key, the hot
+/// keys F10 (pause), F11 (next row) and F12 (store the pointer position), the Mouse-Saver and
+/// the pointer position display; and the stop key panel's choices.
+class RunTimers {
+  public:
+    struct Parts {
+        EventLoop& loop;
+        Desktop& desktop;
+        Dialogs& dialogs;
+        MainState& state;
+        StepList& steps;
+        StepOps& ops;
+        StatusLine& status;
+        Settings& settings;
+        const Options& options;
+        RunState& run;
+    };
+    /// stop is STOP's click; recordClick is RECORD's (ends a recording), may be empty.
+    RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick);
+
+    Timer& stopTimer() { return *tmrStop_; }
+    Timer& hotkeyTimer() { return *tmrHotkey_; }
+    Timer& shiftNextTimer() { return *tmrShiftNext_; }
+    Timer& mouseSaverTimer() { return *mouseSaver_; }
+    Timer& cursorTimer() { return *tmrCursorPos_; }
+
+    /// Stops the three keyboard timers; the returned function puts each back as it was.
+    std::function<void()> suspendKeyboardTimers();
+
+    // The stop key panel.
+    void stopKeyOk(const std::string& listText);
+    void stopKeyCancel();
+    /// A key pressed in the panel's list: Enter acts as OK, Escape as Cancel; true when used.
+    bool stopKeyListKey(int virtualKey, const std::string& listText);
+
+    // The ticks, one per timer.
+    void stopTick();
+    void hotkeyTick();
+    void shiftNextTick();
+    void mouseSaverTick();
+    void cursorTick();
+
+  private:
+    bool pressed(int virtualKey);
+
+    Parts p_;
+    std::function<void()> stop_, recordClick_;
+    std::unique_ptr<Timer> tmrStop_, tmrHotkey_, tmrShiftNext_, mouseSaver_, tmrCursorPos_;
+};
+
+}  // namespace quorvin

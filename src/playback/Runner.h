@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/Collaborators.h"
+
+namespace quorvin {
+
+class Program;
+class Pointer;
+class Keystrokes;
+class Waiter;
+class Rnd;
+class InputSender;
+class RunTimers;
+
+/// START and STOP: playing the checked steps of the list, pass after pass while REPEAT is on.
+class Runner : public RunControl {
+  public:
+    struct Parts {
+        Program& program;
+        Pointer& pointer;
+        Keystrokes& keys;
+        Waiter& waiter;
+        Rnd& rnd;
+        InputSender& input;
+        RunTimers& timers;
+    };
+    explicit Runner(Parts parts) : p_(parts) {}
+
+    /// Plays the script; returns when the run has ended.
+    void startButton() override;
+    /// Asks the run to end and gives the window back to the user.
+    void stopButton();
+    bool running() const { return running_; }
+
+  private:
+    bool buttonsBalanced();
+    void lockWindow();
+    void passes();
+    void playRow(int row);
+    void stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int16_t cellY);
+    std::int16_t coordinate(int row, int column);
+    double delayPart(int row, int column);
+    void countClick();
+    void endOfRun();
+
+    Parts p_;
+    bool running_ = false;
+    int activeRow_ = -1;        // the row whose Repeat cell counts down
+    std::string activeRepeat_;  // that cell's text before the run
+};
+
+}  // namespace quorvin

@@ -1,0 +1,84 @@
+#include "playback/Waiter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/ErrorLog.h"
+#include "core/Options.h"
+#include "core/ProgramInfo.h"
+#include "core/RunState.h"
+#include "core/StatusLine.h"
+#include "core/Text.h"
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+namespace {
+constexpr const char* kWindows95 = "Microsoft Windows 95";
+}
+
+std::string Waiter::clockText(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    seconds %= 86400;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return buf;
+}
+
+void Waiter::wait(double seconds) {
+    if (!(seconds > 0)) return;
+    const auto deadline =
+        loop_.tickCount() + static_cast<std::int64_t>(std::llround(seconds * 1000));
+    while (!run_.stopFlag) {
+        const auto left = deadline - loop_.tickCount();
+        if (left <= 0) break;
+        loop_.waitForEvent(static_cast<int>(left));
+    }
+}
+
+void Waiter::showCountdown() {
+    if (options_.showCounter != 1) return;
+    status_.brief("Remaining until next step: " +
+                  clockText(static_cast<long long>(run_.nextStepTime - loop_.currentTime())));
+}
+
+void Waiter::longWait(double delay, bool sleeps) {
+    run_.nextStepTime = loop_.currentTime() + static_cast<std::time_t>(text::roundHalfEven(delay));
+    do {
+        showCountdown();
+        if (sleeps) {
+            wait(1.0);
+        } else {
+            // The polling variant: serve events, then give the processor back for a moment
+            // instead of spinning.
+            loop_.processEvents();
+            loop_.sleep(1);
+        }
+    } while (loop_.currentTime() < run_.nextStepTime && !run_.stopFlag);
+}
+
+void Waiter::pause(double delay) {
+    try {
+        // Only an RND value can make a delay negative; it waits nothing, like 0.
+        if (!(delay > 0)) return;
+        const bool windows95 = info_.versionName == kWindows95;
+        if (delay <= 1) {
+            if (!windows95) {
+                if (options_.showCounter == 1)
+                    status_.brief("Remaining until next step: <1 second");
+                wait(delay);
+                return;
+            }
+            // No events are served by this short wait, as on that system.
+            const auto end = loop_.tickCount() + static_cast<std::int64_t>(delay * 1000);
+            while (loop_.tickCount() < end && !run_.stopFlag) loop_.sleep(1);
+            return;
+        }
+        longWait(delay, !windows95);
+    } catch (const std::exception& e) {
+        log_.logCurrent(e, "Pause", 1);
+    }
+}
+
+}  // namespace quorvin

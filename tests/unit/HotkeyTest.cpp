@@ -1,0 +1,110 @@
+#include "PlaybackFixture.h"
+#include "platform/VirtualKeys.h"
+
+namespace quorvin::test {
+namespace {
+
+class HotkeyTest : public PlaybackTest {
+  protected:
+    HotkeyTest() {
+        for (int i = 0; i < 4; ++i) addRow({"0", "0", "No Click", "", "0", "0", "0"}, false, "NEW");
+    }
+};
+
+TEST_F(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
+    sim.desktop.userMovePointer({321, 123});
+    for (int r : {0, 2, 3}) program.steps.setSelected(r, true);
+    sim.loop.runFor(60);  // the position panels follow the pointer
+    EXPECT_EQ(program.state.panel(Panel::PointerX), "321");
+    sim.desktop.userTapKey(vk::F12);
+    sim.loop.runFor(100);
+    for (int r : {0, 2, 3}) {
+        EXPECT_EQ(program.steps.cell(r, ColX), "321");
+        EXPECT_EQ(program.steps.cell(r, ColY), "123");
+        EXPECT_TRUE(program.steps.at(r).checked);
+        EXPECT_EQ(program.steps.at(r).tag, "");
+    }
+    EXPECT_EQ(program.steps.cell(1, ColX), "0");
+    EXPECT_EQ(program.steps.at(1).tag, "NEW");
+}
+
+TEST_F(HotkeyTest, HotKeysRestDuringARecording) {
+    program.steps.setSelected(0, true);
+    program.state.record.caption = "ESCAPE TO STOP";
+    sim.desktop.userTapKey(vk::F12);
+    sim.desktop.userTapKey(vk::F10);
+    sim.loop.runFor(100);
+    EXPECT_EQ(program.steps.cell(0, ColX), "0");
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+}
+
+TEST_F(HotkeyTest, F10PausesUntilOk) {
+    sim.dialogs.setBoxDuration(4000);
+    sim.desktop.userTapKey(vk::F10);
+    sim.loop.runFor(100);
+    ASSERT_EQ(sim.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(sim.dialogs.boxes()[0].text, "Paused. Press OK to resume.");
+    EXPECT_EQ(sim.dialogs.boxes()[0].caption, "PAUSED");
+    EXPECT_EQ(sim.loop.tickCount(), 4100);  // nothing ran while the box was open
+}
+
+TEST_F(HotkeyTest, F11MovesToTheNextRowAndAddsOneAtTheEnd) {
+    program.steps.setSelected(2, true);
+    program.steps.setFocusRow(2);
+    sim.desktop.userTapKey(vk::F11);
+    sim.loop.runFor(200);
+    EXPECT_EQ(program.steps.focusRow(), 3);
+    EXPECT_TRUE(program.steps.at(3).selected);
+    EXPECT_FALSE(program.steps.at(2).selected);
+    sim.desktop.userTapKey(vk::F11);
+    sim.loop.runFor(200);
+    ASSERT_EQ(program.steps.count(), 5);
+    EXPECT_EQ(program.steps.at(4).tag, "NEW");
+    EXPECT_TRUE(program.steps.at(4).selected);
+    EXPECT_EQ(program.steps.selectedCount(), 1);
+    program.steps.setSelected(0, true);  // two selected: F11 does nothing
+    sim.desktop.userTapKey(vk::F11);
+    sim.loop.runFor(200);
+    EXPECT_EQ(program.steps.count(), 5);
+}
+
+TEST_F(HotkeyTest, F11IsOffDuringARun) {
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "2");
+    program.steps.setFocusRow(3);
+    sim.loop.at(500, [&] { sim.desktop.userKeyDown(vk::F11); });
+    playback.runner.startButton();
+    EXPECT_EQ(program.steps.count(), 4);
+}
+
+TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
+    program.state.stopKeyPanelVisible = true;
+    program.state.mainFrameVisible = false;
+    EXPECT_FALSE(playback.timers.stopKeyListKey('A', "F6"));
+    EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Return, "F6"));
+    EXPECT_EQ(program.run.stopKey, 117);
+    EXPECT_EQ(program.settings.read("StopKey"), "117");
+    EXPECT_EQ(program.state.panel(Panel::StopKey), "F6");
+    EXPECT_EQ(program.state.panel(Panel::Message), "StopKey successfully changed to F6");
+    EXPECT_TRUE(program.state.mainFrameVisible);
+    EXPECT_FALSE(program.state.stopKeyPanelVisible);
+    program.state.stopKeyPanelVisible = true;
+    EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Escape, "F2"));
+    EXPECT_EQ(program.run.stopKey, 117);
+    EXPECT_FALSE(program.state.stopKeyPanelVisible);
+}
+
+TEST_F(HotkeyTest, TheStopKeyEndsARecordingFirst) {
+    std::vector<std::string> calls;
+    Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
+    program.state.record.caption = "ESCAPE TO STOP";
+    recording.timers.stopTimer().setEnabled(true);
+    sim.desktop.userTapKey(27);
+    sim.loop.runFor(20);
+    EXPECT_EQ(calls, std::vector<std::string>{"record"});
+    EXPECT_TRUE(program.run.stopFlag);
+    EXPECT_FALSE(recording.timers.stopTimer().enabled());
+}
+
+}  // namespace
+}  // namespace quorvin::test

@@ -1,0 +1,99 @@
+#include "PlaybackFixture.h"
+
+namespace quorvin::test {
+namespace {
+
+class TypingTest : public PlaybackTest {};
+
+TEST_F(TypingTest, TypesTextsInThePressReleaseSyntax) {
+    const struct {
+        const char* text;
+        std::string keys;
+    } cases[] = {
+        {"Hello World!", shifted(72) + " " + tap(69) + " " + tap(76) + " " + tap(76) + " " +
+                             tap(79) + " " + tap(32) + " " + shifted(87) + " " + tap(79) + " " +
+                             tap(82) + " " + tap(76) + " " + tap(68) + " " + shifted(49)},
+        {"%cv$c", "17+ " + tap(86) + " 17-"},
+        {"%cc$c", "17+ " + tap(67) + " 17-"},
+        {"%F5x", tap(116) + " " + tap(88)},
+        {"%F10", tap(112) + " " + tap(48)},
+        {"%Fx", tap(88)},
+        {"50%a", tap(53) + " " + tap(48) + " 18+"},
+        {"%A", "18+"},
+        {"$5", shifted(52) + " " + tap(53)},
+        {"100% sure", tap(49) + " " + tap(48) + " " + tap(48) + " " + shifted(53) + " " + tap(32) +
+                          " " + tap(83) + " " + tap(85) + " " + tap(82) + " " + tap(69)},
+        {"%%", shifted(53) + " " + shifted(53)},
+        {"%l$l", tap(20) + " " + tap(20)},
+        {"%;%.$;$.", "38+ 40+ 38- 40-"},
+        // A prefix alone at the end is typed as itself and nothing carries over.
+        {"100%", tap(49) + " " + tap(48) + " " + tap(48) + " " + shifted(53)},
+        {"5$", tap(53) + " " + shifted(52)},
+    };
+    for (const auto& c : cases) {
+        sim.desktop.clearTrace();
+        playback.keys.keyType(c.text);
+        EXPECT_EQ(keys(), c.keys) << c.text;
+        EXPECT_EQ(playback.keys.pendingPrefix, "") << c.text;
+        playback.input.releaseAll();
+    }
+}
+
+TEST_F(TypingTest, WaitsAFifthOfASecondThenTypesWithoutPause) {
+    playback.keys.keyType("ab");
+    ASSERT_EQ(sim.desktop.trace().size(), 4u);
+    for (const auto& e : sim.desktop.trace()) EXPECT_EQ(e.time, 200);
+}
+
+TEST_F(TypingTest, KeyboardTimersAreSuspendedWhileTypingAndPutBack) {
+    auto& t = playback.timers;
+    t.stopTimer().setEnabled(true);
+    t.shiftNextTimer().setEnabled(false);
+    playback.keys.keyType("abc");
+    EXPECT_TRUE(t.stopTimer().enabled());
+    EXPECT_TRUE(t.hotkeyTimer().enabled());
+    EXPECT_FALSE(t.shiftNextTimer().enabled());
+    auto restore = t.suspendKeyboardTimers();
+    EXPECT_FALSE(t.stopTimer().enabled() || t.hotkeyTimer().enabled());
+    restore();
+    EXPECT_TRUE(t.stopTimer().enabled());
+    EXPECT_FALSE(t.shiftNextTimer().enabled());
+}
+
+TEST_F(TypingTest, RunTestReportsAndFixesUnreleasedKeys) {
+    sim.dialogs.answer(MessageAnswer::Yes);
+    EXPECT_EQ(playback.keys.runTest("%ax$c$c", false), "%ax$c$c$a%c%c");
+    ASSERT_EQ(sim.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(sim.dialogs.boxes()[0].text,
+              "\r\nALT: Pressed 1| Released 0\r\nCTRL: Pressed 0| Released 2\r\n\r\n"
+              "Press Yes to fix (might yield unwanted results!)");
+    EXPECT_EQ(sim.dialogs.boxes()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(sim.dialogs.boxes()[0].icon, MessageIcon::None);
+    sim.dialogs.answer(MessageAnswer::No);
+    EXPECT_EQ(playback.keys.runTest("%a", false), "%a");
+    EXPECT_EQ(playback.keys.runTest("%a$a %A %l %F5", false), "%a$a %A %l %F5");
+    EXPECT_EQ(playback.keys.runTest("%winmin %a", false), "%winmin %a");
+    EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // balanced texts ask nothing
+}
+
+TEST_F(TypingTest, RecordedTextsAreBalancedWithAMessage) {
+    addRow({"1", "1", "No Click", "%sab", "0", "0", "0"});
+    addRow({"1", "1", "No Click", "plain", "0", "0", "0"});
+    playback.keys.checkRecordedTexts(program.steps);
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "%sab$s");
+    EXPECT_EQ(program.steps.cell(1, ColAdditional), "plain");
+    EXPECT_EQ(program.state.panel(Panel::Message),
+              "Please re-check the text, as it's possible the keys were not released at the "
+              "right time.");
+    EXPECT_EQ(Keystrokes::repeatText("%c", 3), "%c%c%c");
+    EXPECT_EQ(Keystrokes::repeatText("%c", -1), "");
+}
+
+TEST_F(TypingTest, CodeCharactersAreKnownInEitherCase) {
+    for (char c : std::string("acerstdlbnhuj;.,/fwACFW"))
+        EXPECT_TRUE(Keystrokes::isKeyCode(c)) << c;
+    for (char c : std::string("gikmopqvxyz0-'")) EXPECT_FALSE(Keystrokes::isKeyCode(c)) << c;
+}
+
+}  // namespace
+}  // namespace quorvin::test
