@@ -10,6 +10,8 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSystemFacts.h"
+#include "platform/x11/X11Desktop.h"
+#include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "ui/main/MainWindow.h"
 
@@ -37,9 +39,15 @@ int main(int argc, char** argv) {
 
     Program program(Platform{loop, dialogs, system, captureSystem}, ProgramInfo::forFolder(folder));
     InputHook hooks(captureSystem, program.state, folder + "/" + InputHook::kLibraryName);
-    NoPlayback playback(program.status);
+    // Playing needs the real desktop; on another display server START says it cannot.
+    std::unique_ptr<X11Desktop> desktop;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
+    std::unique_ptr<Playback> playback;
+    if (desktop) playback = std::make_unique<Playback>(program, *desktop);
+    NoPlayback noPlayback(program.status);
+    RunControl& runner = playback ? static_cast<RunControl&>(playback->runner) : noPlayback;
     NoStartupPanels panels;
-    Startup startup(program, hooks, playback, panels);
+    Startup startup(program, hooks, runner, panels);
 
     MainWindowActions actions;
     actions.save = [&] { program.actions.saveScript(); };
@@ -51,6 +59,10 @@ int main(int argc, char** argv) {
         }
     };
     actions.repeat = [&] { program.state.clickRepeat(); };
+    if (playback) {
+        actions.start = [&] { playback->runner.startButton(); };
+        actions.stop = [&] { playback->runner.stopButton(); };
+    }
     actions.queryClose = [&] { return startup.queryClose(); };
     actions.activated = [&] { startup.activated(); };
     MainWindow window(program.state, program.steps, actions);

@@ -18,7 +18,7 @@ inline constexpr unsigned LeftUp = 0x0004;
 inline constexpr unsigned RightDown = 0x0008;
 inline constexpr unsigned RightUp = 0x0010;
 /// The position arguments are normalised 0..65535 across the primary screen.
-inline constexpr unsigned Absolute = 0x8000;
+inline constexpr unsigned AbsoluteMove = 0x8000;
 }  // namespace MouseFlag
 
 /// How a window is to be shown.
@@ -33,7 +33,7 @@ class Desktop {
     virtual Point cursorPos() = 0;
     /// Warps the pointer to a pixel of the screen.
     virtual void setCursorPos(Point p) = 0;
-    /// Sends one mouse event; with MouseFlag::Absolute, x and y are normalised coordinates.
+    /// Sends one mouse event; with MouseFlag::AbsoluteMove, x and y are normalised coordinates.
     virtual void mouseEvent(unsigned flags, int x, int y) = 0;
     /// Sends a key going down (up false) or up (up true), by virtual-key code.
     virtual void keyEvent(int virtualKey, bool up) = 0;

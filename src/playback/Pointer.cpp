@@ -51,7 +51,7 @@ void Pointer::travel(int x, int y) {
         const int nx = last ? tx : cx + sign(dx) * ux * 2;
         const int ny = last ? ty : cy + sign(dy) * uy * 2;
         loop_.processEvents();
-        input_.mouse(MouseFlag::Move | MouseFlag::Absolute, nx, ny);
+        input_.mouse(MouseFlag::Move | MouseFlag::AbsoluteMove, nx, ny);
         loop_.processEvents();
         if (last) return;
     }

@@ -74,9 +74,9 @@ TEST(SimDesktopTest, KeyStateMeansDownNowOrPressedSinceTheLastQuery) {
 TEST(SimDesktopTest, AbsoluteMovesLandOnTheNearestPixel) {
     SimEventLoop loop;
     SimDesktop desktop(loop, {1280, 1024});
-    desktop.mouseEvent(MouseFlag::Move | MouseFlag::Absolute, 51, 64);  // one pixel each
+    desktop.mouseEvent(MouseFlag::Move | MouseFlag::AbsoluteMove, 51, 64);  // one pixel each
     EXPECT_EQ(desktop.cursorPos(), (Point{1, 1}));
-    desktop.mouseEvent(MouseFlag::Move | MouseFlag::Absolute, 65535, 65535);
+    desktop.mouseEvent(MouseFlag::Move | MouseFlag::AbsoluteMove, 65535, 65535);
     EXPECT_EQ(desktop.cursorPos(), (Point{1279, 1023}));
     desktop.setCursorPos({-5, 5000});
     EXPECT_EQ(desktop.cursorPos(), (Point{0, 1023}));

@@ -35,7 +35,7 @@ void SimDesktop::mouseEvent(unsigned flags, int x, int y) {
     std::snprintf(hex, sizeof hex, "0x%X", flags);
     record(std::string("mouse ") + hex + " " + std::to_string(x) + "," + std::to_string(y));
     if (flags & MouseFlag::Move) {
-        if (flags & MouseFlag::Absolute) {
+        if (flags & MouseFlag::AbsoluteMove) {
             // Normalised 0..65535 across the screen, mapped back to the nearest pixel.
             cursor_ = clamp({static_cast<int>(std::lround(x * (screen_.width / 65535.0))),
                              static_cast<int>(std::lround(y * (screen_.height / 65535.0)))});

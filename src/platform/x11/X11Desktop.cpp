@@ -1,0 +1,209 @@
+#include "platform/x11/X11Desktop.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/UsLayout.h"
+#include "platform/x11/X11Keys.h"
+#include "platform/x11/XSettings.h"
+
+namespace quorvin {
+
+std::unique_ptr<X11Desktop> X11Desktop::open(const char* displayName) {
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return nullptr;
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(display));
+}
+
+X11Desktop::X11Desktop(Display* display) : display_(display), windows_(display) {
+    selectRawKeys();
+}
+
+X11Desktop::~X11Desktop() {
+    XCloseDisplay(display_);
+}
+
+void X11Desktop::selectRawKeys() {
+    int event = 0, error = 0;
+    if (!XQueryExtension(display_, "XInputExtension", &xiOpcode_, &event, &error)) {
+        xiOpcode_ = -1;
+        return;
+    }
+    int major = 2, minor = 0;
+    if (XIQueryVersion(display_, &major, &minor) != Success) {
+        xiOpcode_ = -1;
+        return;
+    }
+    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(mask, XI_RawKeyPress);
+    XISetMask(mask, XI_RawKeyRelease);
+    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
+    XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
+    XFlush(display_);
+}
+
+void X11Desktop::readKeyEvents() {
+    while (XPending(display_) > 0) {
+        XEvent e;
+        XNextEvent(display_, &e);
+        if (e.xcookie.type != GenericEvent || e.xcookie.extension != xiOpcode_) continue;
+        if (!XGetEventData(display_, &e.xcookie)) continue;
+        const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
+        const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(raw->detail), 0, 0);
+        const int vk = x11::virtualKeyForKeysym(sym);
+        if (vk > 0 && vk < 256) {
+            const bool press = e.xcookie.evtype == XI_RawKeyPress;
+            down_[vk] = press;
+            if (press) pressedSince_[vk] = true;
+        }
+        XFreeEventData(display_, &e.xcookie);
+    }
+}
+
+std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
+    if (virtualKey <= 0 || virtualKey >= 256) return 0;
+    if (xiOpcode_ >= 0) {
+        readKeyEvents();
+    } else {
+        // Without XInput2 only the keys down at this moment can be seen.
+        char keys[32];
+        XQueryKeymap(display_, keys);
+        const KeyCode code = XKeysymToKeycode(display_, x11::keysymForVirtualKey(virtualKey));
+        down_[virtualKey] = code && (keys[code / 8] & (1 << (code % 8)));
+    }
+    std::uint16_t state = down_[virtualKey] ? 0x8000 : 0;
+    if (pressedSince_[virtualKey]) state |= 1;
+    pressedSince_[virtualKey] = false;
+    return state;
+}
+
+Point X11Desktop::cursorPos() {
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
+                  &mask);
+    return {rootX, rootY};
+}
+
+void X11Desktop::setCursorPos(Point p) {
+    const Size s = screenSize();
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), std::clamp(p.x, 0, s.width - 1),
+                         std::clamp(p.y, 0, s.height - 1), CurrentTime);
+    // The next read of the position must see this move: one round trip.
+    XSync(display_, False);
+}
+
+void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
+    if (flags & MouseFlag::Move) {
+        if (flags & MouseFlag::AbsoluteMove) {
+            const Size s = screenSize();
+            XTestFakeMotionEvent(display_, DefaultScreen(display_),
+                                 static_cast<int>(std::lround(x * (s.width / 65535.0))),
+                                 static_cast<int>(std::lround(y * (s.height / 65535.0))),
+                                 CurrentTime);
+            XSync(display_, False);  // travel reads the position back before the next move
+        } else {
+            XTestFakeRelativeMotionEvent(display_, x, y, CurrentTime);
+        }
+    }
+    if (flags & MouseFlag::LeftDown) XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    if (flags & MouseFlag::LeftUp) XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    if (flags & MouseFlag::RightDown) XTestFakeButtonEvent(display_, 3, True, CurrentTime);
+    if (flags & MouseFlag::RightUp) XTestFakeButtonEvent(display_, 3, False, CurrentTime);
+    XFlush(display_);
+}
+
+void X11Desktop::keyEvent(int virtualKey, bool up) {
+    const unsigned long sym = x11::keysymForVirtualKey(virtualKey);
+    const KeyCode code = sym ? XKeysymToKeycode(display_, sym) : 0;
+    if (code == 0) return;  // no key of this keyboard makes it
+    XTestFakeKeyEvent(display_, code, up ? False : True, CurrentTime);
+    XFlush(display_);
+}
+
+int X11Desktop::vkKeyScan(char c) {
+    return usLayoutKeyScan(c);
+}
+
+Size X11Desktop::screenSize() {
+    const int screen = DefaultScreen(display_);
+    return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+int X11Desktop::doubleClickTime() {
+    return x11::xsettingsInt(display_, DefaultScreen(display_), "Net/DoubleClickTime")
+        .value_or(500);
+}
+
+WindowId X11Desktop::findWindow(const std::string& caption) {
+    for (Window w : windows_.topLevels()) {
+        if (windows_.caption(w) == caption) return w;
+    }
+    return 0;
+}
+
+WindowId X11Desktop::foregroundWindow() {
+    return windows_.active();
+}
+
+bool X11Desktop::setForegroundWindow(WindowId w) {
+    if (!windows_.exists(w)) return false;
+    windows_.activate(w);
+    return true;
+}
+
+void X11Desktop::showWindow(WindowId w, ShowCommand command) {
+    if (!windows_.exists(w)) return;
+    switch (command) {
+        case ShowCommand::Minimize:
+            windows_.iconify(w);
+            break;
+        case ShowCommand::Maximize:
+            if (windows_.iconic(w)) windows_.activate(w);
+            windows_.setMaximized(w, true);
+            break;
+        case ShowCommand::Restore:
+            if (windows_.iconic(w))
+                windows_.activate(w);
+            else
+                windows_.setMaximized(w, false);
+            break;
+    }
+}
+
+void X11Desktop::moveWindowToBottom(WindowId w, Rect frame) {
+    if (windows_.exists(w)) windows_.moveResizeToBottom(w, frame);
+}
+
+void X11Desktop::closeWindow(WindowId w) {
+    if (windows_.exists(w)) windows_.close(w);
+}
+
+bool X11Desktop::windowRect(WindowId w, Rect& out) {
+    return windows_.frameRect(w, out);
+}
+
+WindowId X11Desktop::windowFromPoint(Point p) {
+    for (Window w : windows_.topLevels()) {
+        Rect r;
+        if (windows_.iconic(w) || !windows_.frameRect(w, r)) continue;
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return w;
+    }
+    return 0;
+}
+
+std::string X11Desktop::windowText(WindowId w) {
+    return windows_.caption(w);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,201 @@
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
+#include "X11Fixture.h"
+#include "platform/VirtualKeys.h"
+#include "playback/WindowCommands.h"
+
+namespace quorvin::test {
+namespace {
+
+class X11DesktopTest : public X11Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(desktop) << "no X display with XTest: set DISPLAY"; }
+    // Key presses the client saw, as "keysym state".
+    static std::vector<std::string> presses(const TestClient& c) {
+        std::vector<std::string> out;
+        for (const auto& l : c.lines("key press ")) out.push_back(l.substr(10));
+        return out;
+    }
+};
+
+TEST_F(X11DesktopTest, EveryClickTypeArrivesAtThePointer) {
+    auto c = client("Quorvin Test Clicks", {100, 100, 500, 400});
+    desktop->setCursorPos({200, 210});
+    const struct {
+        const char* button;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"Left Click", {"button press 1 200 210", "button release 1 200 210"}},
+        {"Left DblClick",
+         {"button press 1 200 210", "button release 1 200 210", "button press 1 200 210",
+          "button release 1 200 210"}},
+        {"Right Click", {"button press 3 200 210", "button release 3 200 210"}},
+        {"Right DblClick",
+         {"button press 3 200 210", "button release 3 200 210", "button press 3 200 210",
+          "button release 3 200 210"}},
+        {"Left Down", {"button press 1 200 210"}},
+        {"Left Up", {"button release 1 200 210"}},
+        {"Right Down", {"button press 3 200 210"}},
+        {"Right Up", {"button release 3 200 210"}},
+        {"No Click", {}},
+    };
+    std::vector<std::string> expected;
+    for (const auto& k : cases) {
+        playback->pointer.click(k.button);
+        expected.insert(expected.end(), k.events.begin(), k.events.end());
+    }
+    EXPECT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }));
+    settle();
+    EXPECT_EQ(c->lines("button "), expected);
+}
+
+TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {
+    auto c = client("Quorvin Test Drag", {100, 100, 500, 400});
+    desktop->setCursorPos({150, 150});
+    playback->pointer.click("Left Down");
+    playback->pointer.sScroll(250, 180);
+    desktop->setCursorPos({250, 180});
+    playback->pointer.click("Left Up");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("button release").empty(); }));
+    const auto all = c->lines();
+    std::vector<std::string> kinds;
+    for (const auto& l : all) {
+        const bool button = l.rfind("button", 0) == 0;
+        const std::string kind = button ? l.substr(0, l.find(' ', 7)) : "motion";
+        if (button || l.rfind("motion", 0) == 0) {
+            if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+        }
+    }
+    // Moves before the press come from placing the pointer; then press, motion, release.
+    ASSERT_GE(kinds.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(kinds.end() - 3, kinds.end()),
+              (std::vector<std::string>{"button press", "motion", "button release"}))
+        << ::testing::PrintToString(kinds);
+    EXPECT_EQ(c->lines("button release").back(), "button release 1 250 180");
+    EXPECT_EQ(desktop->cursorPos(), (Point{250, 180}));
+}
+
+TEST_F(X11DesktopTest, TextsArriveAsTheRightKeysWithTheRightModifiers) {
+    auto c = client("Quorvin Test Typing", {100, 100, 500, 400});
+    const struct {
+        const char* text;
+        std::vector<std::string> presses;
+    } cases[] = {
+        {"Hello World!",
+         {"Shift_L 0", "h 1", "e 0", "l 0", "l 0", "o 0", "space 0", "Shift_L 0", "w 1", "o 0",
+          "r 0", "l 0", "d 0", "Shift_L 0", "1 1"}},
+        {"%cv$c", {"Control_L 0", "v 4"}},
+        {"%sabc$s", {"Shift_L 0", "a 1", "b 1", "c 1"}},
+        {"%F5", {"F5 0"}},
+        {"%;$;%.$.%,$,%/$/", {"Up 0", "Down 0", "Left 0", "Right 0"}},
+    };
+    std::size_t seen = 0;
+    for (const auto& k : cases) {
+        playback->keys.keyType(k.text);
+        ASSERT_TRUE(c->waitFor([&] { return presses(*c).size() >= seen + k.presses.size(); }))
+            << k.text;
+        settle();
+        const auto got = presses(*c);
+        EXPECT_EQ(std::vector<std::string>(got.begin() + static_cast<long>(seen), got.end()),
+                  k.presses)
+            << k.text;
+        seen = got.size();
+    }
+    EXPECT_TRUE(playback->input.heldKeys().empty());
+}
+
+TEST_F(X11DesktopTest, NothingIsLostAtFullSpeed) {
+    auto c = client("Quorvin Test Speed", {100, 100, 500, 400});
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "The quick brown fox jumps over the lazy dog. ";
+    playback->keys.keyType(text);
+    const auto typed = [&] {
+        std::string out;
+        for (const auto& p : presses(*c)) {
+            if (p.rfind("Shift_L", 0) == 0) continue;
+            const std::string sym = p.substr(0, p.find(' '));
+            out += sym == "space" ? " " : sym == "period" ? "." : sym;
+        }
+        return out;
+    };
+    c->waitFor([&] { return typed().size() >= text.size(); });
+    settle();
+    std::string lower = text;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(typed(), lower);  // every key, in order
+}
+
+TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {
+    auto a = client("Quorvin Test A", {100, 100, 400, 300});
+    auto b = client("Quorvin Test B", {150, 150, 400, 300});
+    const WindowId wa = windowOf(*a), wb = windowOf(*b);
+    ASSERT_NE(wa, 0u);
+    const std::string id = std::to_string(wa);
+    const auto state = [&] { return run("xprop -id " + id + " WM_STATE _NET_WM_STATE"); };
+
+    windowCommand(*desktop, "%winmin Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return state().find("Iconic") != std::string::npos; }));
+    windowCommand(*desktop, "%winrest Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return state().find("Normal") != std::string::npos; }));
+    windowCommand(*desktop, "%winmax Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return state().find("MAXIMIZED_VERT") != std::string::npos; }));
+    windowCommand(*desktop, "%winrest Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return state().find("MAXIMIZED_VERT") == std::string::npos; }));
+
+    windowCommand(*desktop, "%winfoc Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return desktop->foregroundWindow() == wa; }));
+    windowCommand(*desktop, "%winmov Quorvin Test A; 300,200", 50, 60);
+    Rect r;
+    EXPECT_TRUE(a->waitFor([&] {
+        return desktop->windowRect(wa, r) && r == Rect{50, 60, 350, 260};
+    })) << r.left
+        << "," << r.top << " " << r.width() << "x" << r.height();
+    const std::string info = run("xwininfo -id " + id);
+    EXPECT_NE(info.find("Absolute upper-left X:  5"), std::string::npos) << info;
+    // The moved window went to the bottom of the stack, below B.
+    const std::string stacking = run("xprop -root _NET_CLIENT_LIST_STACKING");
+    const auto hex = [](WindowId w) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "0x%lx", static_cast<unsigned long>(w));
+        return std::string(buf);
+    };
+    EXPECT_LT(stacking.find(hex(wa)), stacking.find(hex(wb))) << stacking;
+
+    windowCommand(*desktop, "%winclose Quorvin Test A", -1, -1);
+    EXPECT_TRUE(a->waitFor([&] { return !a->lines("closed").empty(); }));
+    EXPECT_TRUE(a->waitFor([&] { return desktop->findWindow("Quorvin Test A") == 0; }));
+    EXPECT_NE(desktop->findWindow("Quorvin Test B"), 0u);
+}
+
+TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {
+    auto c = client("Quorvin Test Keys", {100, 100, 300, 200});
+    desktop->asyncKeyState(vk::F1 + 6);  // forget anything seen before
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 6), 0);
+    run("xdotool key F7");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release F7").empty(); }));
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 6) & 1, 1);  // tapped since the last query
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 6), 0);
+    run("xdotool keydown F8");
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 7) & 0x8000, 0x8000);
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 7) & 0x8000, 0x8000);  // held: every query
+    run("xdotool keyup F8");
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 7), 0);
+}
+
+TEST_F(X11DesktopTest, ScreenAndCaptions) {
+    auto c = client("Quorvin Test Caption", {100, 100, 300, 200});
+    EXPECT_EQ(desktop->screenSize(), (Size{1024, 768}));
+    EXPECT_EQ(desktop->doubleClickTime(), 500);  // no settings manager runs here
+    const WindowId w = windowOf(*c);
+    EXPECT_EQ(desktop->windowText(w), "Quorvin Test Caption");
+    EXPECT_EQ(desktop->windowFromPoint({200, 200}), w);
+    EXPECT_EQ(desktop->findWindow("quorvin test caption"), 0u);
+}
+
+}  // namespace
+}  // namespace quorvin::test

@@ -1,0 +1,78 @@
+// A small X client for the tests: opens a window with a given title and logs every pointer,
+// button and key event it receives, one line each, flushed at once:
+//   quorvin-test-client <title> <x> <y> <width> <height> <log file>
+// Lines: "key press <keysym> <state>", "key release ...", "button press <n> <x> <y>",
+// "button release ...", "motion <x> <y>" (root coordinates). It ends when asked to close.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: %s title x y width height logfile\n", argv[0]);
+        return 2;
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 1;
+    FILE* log = std::fopen(argv[6], "w");
+    if (!log) return 1;
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    const unsigned w = static_cast<unsigned>(std::atoi(argv[4]));
+    const unsigned h = static_cast<unsigned>(std::atoi(argv[5]));
+    const Window win = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, w, h, 0, 0,
+                                           WhitePixel(d, DefaultScreen(d)));
+    XStoreName(d, win, argv[1]);
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = x;
+    hints.y = y;
+    hints.width = static_cast<int>(w);
+    hints.height = static_cast<int>(h);
+    XSetWMNormalHints(d, win, &hints);
+    Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(d, win, &deleteWindow, 1);
+    XSelectInput(d, win,
+                 KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                     PointerMotionMask | StructureNotifyMask);
+    XMapWindow(d, win);
+    XFlush(d);
+    std::fprintf(log, "ready\n");
+    std::fflush(log);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        switch (e.type) {
+            case KeyPress:
+            case KeyRelease: {
+                const KeySym sym = XLookupKeysym(&e.xkey, 0);
+                const char* name = XKeysymToString(sym);
+                std::fprintf(log, "key %s %s %u\n", e.type == KeyPress ? "press" : "release",
+                             name ? name : "?", e.xkey.state);
+                break;
+            }
+            case ButtonPress:
+            case ButtonRelease:
+                std::fprintf(log, "button %s %u %d %d\n",
+                             e.type == ButtonPress ? "press" : "release", e.xbutton.button,
+                             e.xbutton.x_root, e.xbutton.y_root);
+                break;
+            case MotionNotify:
+                std::fprintf(log, "motion %d %d\n", e.xmotion.x_root, e.xmotion.y_root);
+                break;
+            case ClientMessage:
+                if (static_cast<Atom>(e.xclient.data.l[0]) == deleteWindow) {
+                    std::fprintf(log, "closed\n");
+                    std::fclose(log);
+                    XCloseDisplay(d);
+                    return 0;
+                }
+                break;
+            default:
+                break;
+        }
+        std::fflush(log);
+    }
+}
