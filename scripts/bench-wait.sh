@@ -10,7 +10,8 @@ probe=build/release/tests/bench/quorvin-wait-probe
 measure() {
   for _ in 1 2 3 4 5; do
     /usr/bin/time -f '%e %U %S' "$@" 2>&1 >/dev/null | tail -n1
-  done | awk '{ cpu = ($2 + $3) / $1 * 100; print cpu }' | sort -n | sed -n 3p
+  done | awk '{ printf "%.3f%% (%.2f s of processor time in %.1f s)\n", ($2 + $3) / $1 * 100, $2 + $3, $1 }' |
+    sort -n | sed -n 3p
 }
 echo "median processor use over 5 runs, percent of one core:"
 echo "  quorvin 10 s wait: $(QT_QPA_PLATFORM=offscreen measure "$probe" 10)"

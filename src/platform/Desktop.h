@@ -35,8 +35,11 @@ class Desktop {
     virtual void setCursorPos(Point p) = 0;
     /// Sends one mouse event; with MouseFlag::AbsoluteMove, x and y are normalised coordinates.
     virtual void mouseEvent(unsigned flags, int x, int y) = 0;
-    /// Sends a key going down (up false) or up (up true), by virtual-key code.
+    /// Sends a key going down (up false) or up (up true), by virtual-key code. Key events
+    /// may be held back and sent together: flush() sends them.
     virtual void keyEvent(int virtualKey, bool up) = 0;
+    /// Sends every event held back so far; a burst of keys ends with it.
+    virtual void flush() {}
     /// The key that types a character on the US layout: virtual-key code in the low byte,
     /// shift state (1 Shift, 2 Ctrl, 4 Alt) in the high byte; -1 when no key types it.
     virtual int vkKeyScan(char c) = 0;

@@ -27,6 +27,7 @@ void InputSender::releaseAll() {
     while (!keys_.empty()) key(*keys_.rbegin(), true);
     if (left_) mouse(MouseFlag::LeftUp);
     if (right_) mouse(MouseFlag::RightUp);
+    flush();
 }
 
 }  // namespace quorvin

@@ -18,6 +18,8 @@ class InputSender {
     /// Releases every key and button the run pressed and did not release, so that a stopped
     /// run never leaves Shift, Ctrl or a mouse button down on the user's desktop.
     void releaseAll();
+    /// Sends what the desktop holds back; a burst of keys ends with it.
+    void flush() { desktop_.flush(); }
 
     const std::set<int>& heldKeys() const { return keys_; }
 

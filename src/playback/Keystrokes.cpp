@@ -82,6 +82,7 @@ void Keystrokes::keyType(const std::string& text) {
         typeCharacter(pendingPrefix[0]);
         pendingPrefix.clear();
     }
+    input_.flush();
     if (restore) restore();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
+#include <X11/Xlib.h>
+
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -9,6 +11,7 @@
 
 #include "platform/UsLayout.h"
 #include "platform/x11/X11Keys.h"
+#include "platform/x11/X11Windows.h"
 #include "platform/x11/XSettings.h"
 
 namespace quorvin {
@@ -24,7 +27,11 @@ std::unique_ptr<X11Desktop> X11Desktop::open(const char* displayName) {
     return std::unique_ptr<X11Desktop>(new X11Desktop(display));
 }
 
-X11Desktop::X11Desktop(Display* display) : display_(display), windows_(display) {
+X11Desktop::X11Desktop(Display* display)
+    : display_(display),
+      windowsPtr_(std::make_unique<x11::X11Windows>(display)),
+      windows_(*windowsPtr_) {
+    keycodes_.fill(-1);
     selectRawKeys();
 }
 
@@ -77,7 +84,7 @@ std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
         // Without XInput2 only the keys down at this moment can be seen.
         char keys[32];
         XQueryKeymap(display_, keys);
-        const KeyCode code = XKeysymToKeycode(display_, x11::keysymForVirtualKey(virtualKey));
+        const int code = keycode(virtualKey);
         down_[virtualKey] = code && (keys[code / 8] & (1 << (code % 8)));
     }
     std::uint16_t state = down_[virtualKey] ? 0x8000 : 0;
@@ -99,8 +106,9 @@ void X11Desktop::setCursorPos(Point p) {
     const Size s = screenSize();
     XTestFakeMotionEvent(display_, DefaultScreen(display_), std::clamp(p.x, 0, s.width - 1),
                          std::clamp(p.y, 0, s.height - 1), CurrentTime);
-    // The next read of the position must see this move: one round trip.
-    XSync(display_, False);
+    // No round trip: the server handles requests in order, so the next read of the position
+    // (itself a round trip) sees this move.
+    XFlush(display_);
 }
 
 void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
@@ -111,7 +119,6 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
                                  static_cast<int>(std::lround(x * (s.width / 65535.0))),
                                  static_cast<int>(std::lround(y * (s.height / 65535.0))),
                                  CurrentTime);
-            XSync(display_, False);  // travel reads the position back before the next move
         } else {
             XTestFakeRelativeMotionEvent(display_, x, y, CurrentTime);
         }
@@ -123,11 +130,25 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
     XFlush(display_);
 }
 
+int X11Desktop::keycode(int virtualKey) {
+    if (virtualKey <= 0 || virtualKey >= 256) return 0;
+    int& code = keycodes_[virtualKey];
+    if (code < 0) {
+        // Looked up once: the lookup walks the whole keyboard map.
+        const unsigned long sym = x11::keysymForVirtualKey(virtualKey);
+        code = sym ? XKeysymToKeycode(display_, sym) : 0;
+    }
+    return code;
+}
+
 void X11Desktop::keyEvent(int virtualKey, bool up) {
-    const unsigned long sym = x11::keysymForVirtualKey(virtualKey);
-    const KeyCode code = sym ? XKeysymToKeycode(display_, sym) : 0;
+    const int code = keycode(virtualKey);
     if (code == 0) return;  // no key of this keyboard makes it
-    XTestFakeKeyEvent(display_, code, up ? False : True, CurrentTime);
+    // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
+    XTestFakeKeyEvent(display_, static_cast<unsigned>(code), up ? False : True, CurrentTime);
+}
+
+void X11Desktop::flush() {
     XFlush(display_);
 }
 

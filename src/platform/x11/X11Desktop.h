@@ -1,14 +1,18 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <array>
 #include <memory>
 
 #include "platform/Desktop.h"
-#include "platform/x11/X11Windows.h"
+
+// Xlib's display type, declared here so that this header does not bring in Xlib's macros.
+typedef struct _XDisplay Display;
 
 namespace quorvin {
+
+namespace x11 {
+class X11Windows;
+}
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
 /// state from XInput2 raw key events (a tap between two queries still counts), and other
@@ -24,6 +28,7 @@ class X11Desktop : public Desktop {
     void setCursorPos(Point p) override;
     void mouseEvent(unsigned flags, int x, int y) override;
     void keyEvent(int virtualKey, bool up) override;
+    void flush() override;
     int vkKeyScan(char c) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     Size screenSize() override;
@@ -45,8 +50,12 @@ class X11Desktop : public Desktop {
     void readKeyEvents();
 
     Display* display_;
-    x11::X11Windows windows_;
+    std::unique_ptr<x11::X11Windows> windowsPtr_;
+    x11::X11Windows& windows_;
     int xiOpcode_ = -1;
+    int keycode(int virtualKey);
+
+    std::array<int, 256> keycodes_;         // by virtual-key code, -1 until looked up
     std::array<bool, 256> down_{};          // by virtual-key code
     std::array<bool, 256> pressedSince_{};  // pressed since the last query of that key
 };
