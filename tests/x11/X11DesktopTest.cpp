@@ -23,23 +23,26 @@ class X11DesktopTest : public X11Test {
 
 TEST_F(X11DesktopTest, EveryClickTypeArrivesAtThePointer) {
     auto c = client("Quorvin Test Clicks", {100, 100, 500, 400});
-    desktop->setCursorPos({200, 210});
+    // The middle of the window, wherever the window manager put it: never its title bar.
+    const Point at = centreOf(*c);
+    desktop->setCursorPos(at);
+    const std::string xy = " " + std::to_string(at.x) + " " + std::to_string(at.y);
     const struct {
         const char* button;
         std::vector<std::string> events;
     } cases[] = {
-        {"Left Click", {"button press 1 200 210", "button release 1 200 210"}},
+        {"Left Click", {"button press 1" + xy, "button release 1" + xy}},
         {"Left DblClick",
-         {"button press 1 200 210", "button release 1 200 210", "button press 1 200 210",
-          "button release 1 200 210"}},
-        {"Right Click", {"button press 3 200 210", "button release 3 200 210"}},
+         {"button press 1" + xy, "button release 1" + xy, "button press 1" + xy,
+          "button release 1" + xy}},
+        {"Right Click", {"button press 3" + xy, "button release 3" + xy}},
         {"Right DblClick",
-         {"button press 3 200 210", "button release 3 200 210", "button press 3 200 210",
-          "button release 3 200 210"}},
-        {"Left Down", {"button press 1 200 210"}},
-        {"Left Up", {"button release 1 200 210"}},
-        {"Right Down", {"button press 3 200 210"}},
-        {"Right Up", {"button release 3 200 210"}},
+         {"button press 3" + xy, "button release 3" + xy, "button press 3" + xy,
+          "button release 3" + xy}},
+        {"Left Down", {"button press 1" + xy}},
+        {"Left Up", {"button release 1" + xy}},
+        {"Right Down", {"button press 3" + xy}},
+        {"Right Up", {"button release 3" + xy}},
         {"No Click", {}},
     };
     std::vector<std::string> expected;
@@ -54,10 +57,11 @@ TEST_F(X11DesktopTest, EveryClickTypeArrivesAtThePointer) {
 
 TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {
     auto c = client("Quorvin Test Drag", {100, 100, 500, 400});
-    desktop->setCursorPos({150, 150});
+    const Point from = centreOf(*c), to{from.x + 100, from.y + 30};
+    desktop->setCursorPos(from);
     playback->pointer.click("Left Down");
-    playback->pointer.sScroll(250, 180);
-    desktop->setCursorPos({250, 180});
+    playback->pointer.sScroll(to.x, to.y);
+    desktop->setCursorPos(to);
     playback->pointer.click("Left Up");
     EXPECT_TRUE(c->waitFor([&] { return !c->lines("button release").empty(); }));
     const auto all = c->lines();
@@ -74,8 +78,9 @@ TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {
     EXPECT_EQ(std::vector<std::string>(kinds.end() - 3, kinds.end()),
               (std::vector<std::string>{"button press", "motion", "button release"}))
         << ::testing::PrintToString(kinds);
-    EXPECT_EQ(c->lines("button release").back(), "button release 1 250 180");
-    EXPECT_EQ(desktop->cursorPos(), (Point{250, 180}));
+    EXPECT_EQ(c->lines("button release").back(),
+              "button release 1 " + std::to_string(to.x) + " " + std::to_string(to.y));
+    EXPECT_EQ(desktop->cursorPos(), to);
 }
 
 TEST_F(X11DesktopTest, TextsArriveAsTheRightKeysWithTheRightModifiers) {
@@ -193,7 +198,7 @@ TEST_F(X11DesktopTest, ScreenAndCaptions) {
     EXPECT_EQ(desktop->doubleClickTime(), 500);  // no settings manager runs here
     const WindowId w = windowOf(*c);
     EXPECT_EQ(desktop->windowText(w), "Quorvin Test Caption");
-    EXPECT_EQ(desktop->windowFromPoint({200, 200}), w);
+    EXPECT_EQ(desktop->windowFromPoint(centreOf(*c)), w);
     EXPECT_EQ(desktop->findWindow("quorvin test caption"), 0u);
 }
 

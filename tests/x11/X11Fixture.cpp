@@ -98,6 +98,12 @@ WindowId X11Test::windowOf(const TestClient& c) {
     return desktop->findWindow(c.title());
 }
 
+Point X11Test::centreOf(const TestClient& c) {
+    Rect r;
+    EXPECT_TRUE(desktop->windowRect(windowOf(c), r));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 std::string X11Test::run(const std::string& command) {
     std::string out;
     if (FILE* p = popen(command.c_str(), "r")) {

@@ -42,6 +42,8 @@ class X11Test : public ::testing::Test {
     /// A client window, shown and known to the window manager.
     std::unique_ptr<TestClient> client(const std::string& title, Rect place);
     WindowId windowOf(const TestClient& c);
+    /// The middle of a client's window on the screen.
+    Point centreOf(const TestClient& c);
     /// Standard output of a shell command.
     static std::string run(const std::string& command);
     static void settle();

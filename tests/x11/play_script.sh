@@ -24,10 +24,15 @@ printf 'True|||2||300||250||Left Click||abc||0||0||0\r\n' >> "$home/play.qvs"
 
 "$client" "E2E Target" 100 100 500 400 "$home/events.log" &
 cpid=$!
+target=""
 for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^E2E Target$' >/dev/null 2>&1 && break
+  target=$(xdotool search --onlyvisible --name '^E2E Target$' 2>/dev/null | head -n1 || true)
+  [[ -n "$target" ]] && break
   sleep 0.1
 done
+[[ -n "$target" ]] || fail "the target window did not appear"
+# Put it where the script clicks, wherever the window manager placed it first.
+xdotool windowmove --sync "$target" 100 100 >/dev/null 2>&1 || true
 
 QUORVIN_HOME=$home "$quorvin" "$home/play.qvs" /norep &
 qpid=$!
