@@ -10,7 +10,7 @@ for p in xterm xautomation; do
     { [[ $(id -u) -eq 0 ]] && apt-get install -y -q "$p" >/dev/null || sudo apt-get install -y -q "$p" >/dev/null; }
 done
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target quorvin-type-probe >/dev/null
+cmake --build build/release -j"$(nproc)" --target quorvin-type-probe quorvin-latency-probe >/dev/null
 probe=$PWD/build/release/tests/bench/quorvin-type-probe
 unset DISPLAY
 source scripts/xsession.sh
@@ -85,3 +85,5 @@ echo "pointer moves per second, median of 3 ($moves moves):"
 echo "  quorvin:              $(for _ in 1 2 3; do "$probe" move $moves; done | median3)"
 echo "  xdotool (chained):    $(for _ in 1 2 3; do xdotool_moves; done | median3)"
 echo "  xte (batched stdin):  $(for _ in 1 2 3; do xte_moves; done | median3)"
+echo "median latency from a synthesized key to its arrival at a client, microseconds:"
+echo "  quorvin:              $(build/release/tests/bench/quorvin-latency-probe)"
