@@ -1,7 +1,6 @@
 // The main window's widgets over the program on the simulated desktop, driven by real
 // mouse clicks.
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "core/Startup.h"
 #include "platform/sim/SimPlatform.h"
 #include "recording/InputHook.h"
+#include "ui/controls/xpButton.h"
 #include "ui/main/MainWindow.h"
 
 using namespace quorvin;
@@ -103,14 +103,19 @@ void MainWindowTest::clickingTheCheckBoxTicksTheStep() {
 
 void MainWindowTest::repeatButtonToggles() {
     Harness h;
-    auto* repeat = h.window->findChild<QPushButton*>(QStringLiteral("cmdRepeat"));
+    using controls::xpButton;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* repeat = h.window->findChild<xpButton*>(QStringLiteral("cmdRepeat"));
     QVERIFY(repeat);
     QVERIFY(!h.program->state.repeatOn());
-    QTest::mouseClick(repeat, Qt::LeftButton);
+    QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(h.program->state.repeatOn());
-    QVERIFY(repeat->styleSheet().contains(QStringLiteral("#008000")));
-    auto* start = h.window->findChild<QPushButton*>(QStringLiteral("cmdStart"));
-    QVERIFY(!start->isEnabled());  // no playback wired into this window
+    QCOMPARE(repeat->backColor(), controls::ColorRef(32768));  // green
+    QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(repeat->backColor(), controls::ColorRef(0x8000000F));
+    auto* start = h.window->findChild<xpButton*>(QStringLiteral("cmdStart"));
+    QCOMPARE(start->caption(), QStringLiteral("START"));
+    QVERIFY(!start->isButtonEnabled());  // no playback wired into this window
 }
 
 void MainWindowTest::closeIsRefusedWhenSavingFails() {

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/StepList.h"
+#include "ui/controls/xpButton.h"
 #include "ui/main/Colors.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/Twips.h"
@@ -102,35 +102,35 @@ QWidget* MainWindow::buildFrame() {
             [this](int column, int, int size) { columnResized(column, size); });
     layout->addWidget(grid_);
     auto* buttons = new QHBoxLayout;
-    const auto makeButton = [&](const char* name, const char* tip) {
-        auto* b = new QPushButton(frame);
+    const auto makeButton = [&](const char* name, const char* tip,
+                                const std::function<void()>& action) {
+        auto* b = new controls::xpButton(frame);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(QString::fromLatin1(tip));
+        b->setMinimumHeight(fontMetrics().height() + 14);
         buttons->addWidget(b);
+        connect(b, &controls::xpButton::Click, this, [action] {
+            if (action) action();
+        });
         return b;
     };
-    start_ = makeButton("cmdStart", "Click here to start running the script.");
+    start_ = makeButton("cmdStart", "Click here to start running the script.", actions_.start);
     stop_ = makeButton("cmdStop",
                        "Click here to stop anything Quorvin is doing.  You may also press "
-                       "StopKey, which does the same thing.");
+                       "StopKey, which does the same thing.",
+                       actions_.stop);
     repeat_ = makeButton("cmdRepeat",
                          "This feature will keep Quorvin running current script over and over "
-                         "again until Stop is clicked or StopKey is pressed.");
+                         "again until Stop is clicked or StopKey is pressed.",
+                         actions_.repeat);
     record_ = makeButton("cmdRecord",
                          "This feature will record anything you do with your mouse and keyboard "
-                         "and create/update new/current script respectively.");
-    recOptions_ = makeButton("cmdRecOptions", "Click here to change options for recording.");
-    recOptions_->setText(QString(QChar(0x25BE)));
+                         "and create/update new/current script respectively.",
+                         nullptr);
+    recOptions_ =
+        makeButton("cmdRecOptions", "Click here to change options for recording.", nullptr);
+    recOptions_->setCaption(QString(QChar(0x25BE)));
     recOptions_->setMaximumWidth(24);
-    connect(start_, &QPushButton::clicked, this, [this] {
-        if (actions_.start) actions_.start();
-    });
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        if (actions_.stop) actions_.stop();
-    });
-    connect(repeat_, &QPushButton::clicked, this, [this] {
-        if (actions_.repeat) actions_.repeat();
-    });
     layout->addLayout(buttons);
     return frame;
 }
@@ -187,23 +187,24 @@ void MainWindow::render(Aspect what) {
 }
 
 void MainWindow::renderButtons() {
-    const std::pair<QPushButton*, const ButtonState*> pairs[] = {{start_, &state_.start},
-                                                                 {stop_, &state_.stop},
-                                                                 {repeat_, &state_.repeat},
-                                                                 {record_, &state_.record}};
+    const std::pair<controls::xpButton*, const ButtonState*> pairs[] = {{start_, &state_.start},
+                                                                        {stop_, &state_.stop},
+                                                                        {repeat_, &state_.repeat},
+                                                                        {record_, &state_.record}};
     for (const auto& [widget, b] : pairs) {
-        widget->setText(qs(b->caption));
-        widget->setEnabled(b->enabled);
+        if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
+        if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
-    // START and STOP wait for playback; until then they are shown but cannot be pressed.
-    start_->setEnabled(state_.start.enabled && static_cast<bool>(actions_.start));
-    stop_->setEnabled(state_.stop.enabled && static_cast<bool>(actions_.stop));
-    recOptions_->setEnabled(state_.record.enabled && state_.recOptions.enabled);
-    const bool on = state_.repeatOn();
-    repeat_->setStyleSheet(
-        on ? QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                 .arg(toQColor(state_.repeat.backColor).name())
-           : QString());
+    // A button whose action this build lacks is shown but cannot be pressed.
+    const std::pair<controls::xpButton*, bool> enabled[] = {
+        {start_, state_.start.enabled && static_cast<bool>(actions_.start)},
+        {stop_, state_.stop.enabled && static_cast<bool>(actions_.stop)},
+        {repeat_, state_.repeat.enabled},
+        {record_, state_.record.enabled},
+        {recOptions_, state_.record.enabled && state_.recOptions.enabled}};
+    for (const auto& [widget, on] : enabled) {
+        if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
+    }
 }
 
 void MainWindow::renderWindow() {

@@ -7,12 +7,14 @@
 #include "core/MainState.h"
 
 class QLabel;
-class QPushButton;
 class QTableView;
 class QToolButton;
 
 namespace quorvin {
 
+namespace controls {
+class xpButton;
+}
 class StepList;
 class StepTableModel;
 
@@ -54,8 +56,8 @@ class MainWindow : public QMainWindow {
     StepTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     std::array<QToolButton*, kToolButtonCount> tools_{};
-    QPushButton *start_ = nullptr, *stop_ = nullptr, *repeat_ = nullptr, *record_ = nullptr,
-                *recOptions_ = nullptr;
+    controls::xpButton *start_ = nullptr, *stop_ = nullptr, *repeat_ = nullptr, *record_ = nullptr,
+                       *recOptions_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     bool applying_ = false;  // the window is being set from the state, not by the user
 };

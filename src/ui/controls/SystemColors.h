@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/controls/Shade.h"
+
+namespace quorvin::controls {
+
+inline constexpr ColorRef kButtonFace = 0x8000000F;
+inline constexpr ColorRef kButtonText = 0x80000012;
+
+/// A colour with system colours looked up in the desktop's current palette.
+ColorRef resolveColor(ColorRef c);
+
+}  // namespace quorvin::controls

@@ -1,0 +1,274 @@
+#include "ui/controls/xpButton.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QShortcut>
+
+#include "ui/controls/SystemColors.h"
+
+namespace quorvin::controls {
+
+namespace {
+
+int buttonNumber(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The key's virtual-key code for the few keys the button acts on, else Qt's code.
+int keyCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Return:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return 9;
+        default:
+            return qtKey;
+    }
+}
+
+// The rounded outline: the rectangle less three pixels at each corner.
+QRegion outlineRegion(int w, int h) {
+    QRegion r(0, 0, w, h);
+    const QPoint cut[] = {{0, 0},     {1, 0},         {0, 1},         {w - 2, 0},
+                          {w - 1, 0}, {w - 1, 1},     {0, h - 1},     {1, h - 1},
+                          {0, h - 2}, {w - 2, h - 1}, {w - 1, h - 1}, {w - 1, h - 2}};
+    for (const auto& p : cut) r -= QRegion(p.x(), p.y(), 1, 1);
+    return r;
+}
+
+}  // namespace
+
+xpButton::xpButton(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    overTimer_.setInterval(50);
+    connect(&overTimer_, &QTimer::timeout, this, [this] { overTick(); });
+    pointerInside_ = [this] { return rect().contains(mapFromGlobal(QCursor::pos())); };
+}
+
+void xpButton::setBackColor(ColorRef c) {
+    back_ = c;
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::setForeColor(ColorRef c) {
+    fore_ = c;
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    updateAccessKey();
+    rects_ = layoutCaption(caption_, font(), width(), height());
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::setButtonEnabled(bool on) {
+    enabled_ = on;
+    QWidget::setEnabled(on);
+    drawButton(0, true);
+}
+
+void xpButton::setButtonFont(const QFont& f) {
+    setFont(f);
+    rects_ = layoutCaption(caption_, font(), width(), height());
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::setDisplayAsDefault(bool on) {
+    displayAsDefault_ = on;
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::updateAccessKey() {
+    accessKey_ = accessKey(caption_.toStdString());
+    delete shortcut_;
+    shortcut_ = nullptr;
+    if (!accessKey_) return;
+    shortcut_ =
+        new QShortcut(QKeySequence(QStringLiteral("Alt+") + QChar(QLatin1Char(*accessKey_))), this);
+    connect(shortcut_, &QShortcut::activated, this, [this] { hostClick(); });
+}
+
+void xpButton::drawButton(int state, bool force) {
+    if (!force && state == lastState_ && caption_ == lastCaption_) return;
+    if (height() == 0) return;
+    lastState_ = state;
+    lastCaption_ = caption_;
+    look_ = !enabled_           ? ButtonLook::Disabled
+            : state == 2        ? ButtonLook::Down
+            : over_             ? ButtonLook::Hover
+            : displayAsDefault_ ? ButtonLook::Default
+                                : ButtonLook::Up;
+    surface_ = QImage(size(), QImage::Format_RGB32);
+    controls::drawButton(surface_, look_, resolveColor(back_), resolveColor(fore_), caption_,
+                         font(), rects_);
+    ++paints_;
+    update();
+}
+
+void xpButton::paintEvent(QPaintEvent*) {
+    if (surface_.size() != size()) drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    QPainter(this).drawImage(0, 0, surface_);
+}
+
+void xpButton::resizeEvent(QResizeEvent*) {
+    rects_ = layoutCaption(caption_, font(), width(), height());
+    setMask(outlineRegion(width(), height()));
+    if (height() > 0) drawButton(0, true);
+}
+
+void xpButton::press(int button, int shift, float x, float y) {
+    Q_EMIT MouseDown(button, shift, x, y);
+    lastButton_ = button;
+    if (button != 2) drawButton(2, false);
+}
+
+void xpButton::release(int button, int shift, float x, float y) {
+    Q_EMIT MouseUp(button, shift, x, y);
+    if (button != 2) drawButton(0, false);
+}
+
+void xpButton::hostClick() {
+    if (lastButton_ != 1 || !enabled_) return;
+    drawButton(0, true);
+    repaint();  // the released look shows before a long Click handler runs
+    Q_EMIT Click();
+}
+
+void xpButton::mousePressEvent(QMouseEvent* e) {
+    const QPointF p = e->position();
+    press(buttonNumber(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
+          static_cast<float>(p.y()));
+}
+
+void xpButton::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF p = e->position();
+    release(buttonNumber(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
+            static_cast<float>(p.y()));
+    // The system clicks a button released over it.
+    if (rect().contains(p.toPoint())) hostClick();
+}
+
+void xpButton::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF p = e->position();
+    const int buttons = (e->buttons() & Qt::LeftButton ? 1 : 0) |
+                        (e->buttons() & Qt::RightButton ? 2 : 0) |
+                        (e->buttons() & Qt::MiddleButton ? 4 : 0);
+    Q_EMIT MouseMove(buttons, shiftState(e->modifiers()), static_cast<float>(p.x()),
+                     static_cast<float>(p.y()));
+    if (buttons != 0 && buttons != 1) return;
+    const bool inside = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
+    if (inside && buttons == 0 && !over_) {
+        overTimer_.start();
+        over_ = true;
+        Q_EMIT MouseOver();
+        drawButton(0, true);
+    } else if (inside && buttons == 1) {
+        drawButton(2, false);
+    } else if (!inside) {
+        drawButton(0, false);
+    }
+}
+
+void xpButton::mouseDoubleClickEvent(QMouseEvent*) {
+    if (lastButton_ == 1) press(1, 1, 1, 1);
+}
+
+void xpButton::overTick() {
+    if (pointerInside_ && pointerInside_()) return;
+    overTimer_.stop();
+    over_ = false;
+    drawButton(0, true);
+    Q_EMIT MouseOut();
+}
+
+void xpButton::keyPressEvent(QKeyEvent* e) {
+    const int code = keyCode(e->key());
+    Q_EMIT KeyDown(code, shiftState(e->modifiers()));
+    lastKey_ = code;
+    if (code == 32)
+        press(1, 1, 1, 1);
+    else if (code == 39 || code == 40)
+        focusNextChild();
+    else if (code == 37 || code == 38)
+        focusPreviousChild();
+    if (!e->text().isEmpty()) Q_EMIT KeyPress(e->text().at(0).unicode());
+}
+
+void xpButton::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;
+    const int code = keyCode(e->key());
+    Q_EMIT KeyUp(code, shiftState(e->modifiers()));
+    if (lastKey_ == 32 && code == 32) {
+        release(1, 1, 1, 1);
+        lastButton_ = 1;
+        hostClick();
+    }
+}
+
+void xpButton::focusInEvent(QFocusEvent*) {
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::focusOutEvent(QFocusEvent*) {
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+}
+
+void xpButton::writeProperties(PropertyBag& bag) const {
+    bag.write("TX", caption_);
+    bag.write("ENAB", enabled_);
+    bag.write("FONT", font());
+    bag.write("FOCUSR", focusRect_);
+    bag.write("MPTR", mousePointer_);
+    bag.write("MICON", QVariant());
+    bag.write("BackColor", static_cast<double>(back_));
+    bag.write("ForeColor", static_cast<double>(fore_));
+}
+
+void xpButton::readProperties(const PropertyBag& bag) {
+    caption_ = bag.read("TX", QString()).toString();
+    enabled_ = bag.read("ENAB", true).toBool();
+    setFont(bag.read("FONT", font()).value<QFont>());
+    focusRect_ = bag.read("FOCUSR", true).toBool();
+    mousePointer_ = bag.read("MPTR", 0).toInt();
+    back_ = static_cast<ColorRef>(bag.read("BackColor", double(0x8000000F)).toDouble());
+    fore_ = static_cast<ColorRef>(bag.read("ForeColor", double(0x80000012)).toDouble());
+    QWidget::setEnabled(enabled_);
+    updateAccessKey();
+    rects_ = layoutCaption(caption_, font(), width(), height());
+    drawButton(0, true);
+}
+
+}  // namespace quorvin::controls

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "ui/controls/ButtonPainter.h"
+#include "ui/controls/PropertyBag.h"
+
+class QShortcut;
+
+namespace quorvin::controls {
+
+/// The program's push button: drawn in its own gradient style, with a hover edge, a default
+/// edge, a sunken pressed look and a flat disabled look.
+class xpButton : public QWidget {
+    Q_OBJECT
+  public:
+    explicit xpButton(QWidget* parent = nullptr);
+
+    ColorRef backColor() const { return back_; }
+    void setBackColor(ColorRef c);
+    ColorRef foreColor() const { return fore_; }
+    void setForeColor(ColorRef c);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool isButtonEnabled() const { return enabled_; }
+    void setButtonEnabled(bool on);
+    void setButtonFont(const QFont& font);
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int shape) { mousePointer_ = shape; }
+    /// The host shows this button as its default one (the blue edge).
+    void setDisplayAsDefault(bool on);
+    /// The access key the caption marks, if any.
+    std::optional<char> accessKeyChar() const { return accessKey_; }
+
+    /// Tells whether the pointer is over the control; the hover timer asks it. Tests replace it.
+    void setPointerInside(std::function<bool()> inside) { pointerInside_ = std::move(inside); }
+
+    void writeProperties(PropertyBag& bag) const;
+    void readProperties(const PropertyBag& bag);
+
+    /// The look drawn last and how many times the surface was painted.
+    ButtonLook look() const { return look_; }
+    int paints() const { return paints_; }
+    const QImage& surface() const { return surface_; }
+
+  Q_SIGNALS:
+    void Click();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+    void KeyPress(int keyAscii);
+    void KeyDown(int keyCode, int shift);
+    void KeyUp(int keyCode, int shift);
+    void MouseOver();
+    void MouseOut();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void drawButton(int state, bool force);
+    void press(int button, int shift, float x, float y);
+    void release(int button, int shift, float x, float y);
+    void hostClick();
+    void overTick();
+    void updateAccessKey();
+
+    ColorRef back_ = 0x8000000F, fore_ = 0x80000012;
+    QString caption_;
+    bool enabled_ = true, focusRect_ = true, over_ = false, displayAsDefault_ = false;
+    int lastButton_ = 1, lastKey_ = 0, lastState_ = -1, mousePointer_ = 0;
+    QString lastCaption_;
+    ButtonLook look_ = ButtonLook::Up;
+    int paints_ = 0;
+    QImage surface_;
+    CaptionRects rects_;
+    QTimer overTimer_;
+    std::optional<char> accessKey_;
+    QShortcut* shortcut_ = nullptr;
+    std::function<bool()> pointerInside_;
+};
+
+}  // namespace quorvin::controls
