@@ -69,7 +69,53 @@ class ControlsTest : public QObject {
     void checkPropertiesKeepBothCaptions();
     void checkPicturesAreAllDifferent();
     void sheetOfEveryLook();
+    void accessKeyClicks();
+    void captionIsCentredAndPressedMovesIt();
+    void systemColoursAreLookedUpOnEveryPaint();
 };
+
+void ControlsTest::accessKeyClicks() {
+    QWidget host;
+    auto* b = new xpButton(&host);
+    b->resize(80, 24);
+    b->setCaption(QStringLiteral("&Save"));
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QSignalSpy clicks(b, &xpButton::Click);
+    QTest::keyClick(&host, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(&host, Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void ControlsTest::captionIsCentredAndPressedMovesIt() {
+    QFont font;
+    const auto one = layoutCaption(QStringLiteral("START"), font, 105, 37);
+    QCOMPARE(one.pressed, one.normal.translated(1, 1));
+    // Centred: the space left and right differ by at most the halving's pixel.
+    QVERIFY(std::abs(one.normal.left() - (105 - 1 - one.normal.right())) <= 2);
+    const auto two = layoutCaption(QStringLiteral("Change number of steps"), font, 60, 60);
+    QVERIFY(two.normal.height() >= 2 * QFontMetrics(font).height());  // broken into lines
+    QVERIFY(std::abs(two.normal.top() - (60 - 1 - two.normal.bottom())) <= 2);
+}
+
+void ControlsTest::systemColoursAreLookedUpOnEveryPaint() {
+    QPalette saved = QApplication::palette();
+    QPalette p = saved;
+    p.setColor(QPalette::Base, QColor(10, 20, 30));
+    QApplication::setPalette(p);
+    xpButton b;
+    b.resize(60, 20);
+    b.show();
+    b.setBackColor(0x80000005);  // the window background colour
+    QCOMPARE(str(at(b.surface(), 1, 0)), str(rgb(10, 20, 30)));
+    p.setColor(QPalette::Base, QColor(200, 100, 50));
+    QApplication::setPalette(p);
+    b.setCaption(QStringLiteral("x"));  // the next paint
+    QCOMPARE(str(at(b.surface(), 1, 0)), str(rgb(200, 100, 50)));
+    QApplication::setPalette(saved);
+}
 
 void ControlsTest::shadeColorClampsAndScalesBlue_data() {
     QTest::addColumn<uint>("colour");
