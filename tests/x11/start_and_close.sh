@@ -1,35 +1,17 @@
 #!/usr/bin/env bash
 # The real program on a real X server: it starts with the grid of Data.dat, closes through
 # the window manager's close key like a user would, and writes Settings.ini and Data.dat.
-set -euo pipefail
 quorvin=$1
-here=$(cd "$(dirname "$0")" && pwd)
-if [[ -z "${DISPLAY:-}" ]]; then
-  source "$here/../../scripts/xsession.sh"
-  start_virtual_display
-fi
+source "$(dirname "$0")/common.sh"
 
-home=$(mktemp -d)
-cleanup() {
-  rm -rf "$home"
-  if declare -F stop_virtual_display >/dev/null; then stop_virtual_display; fi
-}
-trap cleanup EXIT
 printf 'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r\n' \
   > "$home/Data.dat"
 printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\n' > "$home/Settings.ini"
 
 QUORVIN_HOME=$home "$quorvin" &
 pid=$!
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
-
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Quorvin v1\.0$' 2>/dev/null | head -n1 || true)
-  [[ -n "$win" ]] && break
-  sleep 0.1
-done
-[[ -n "$win" ]] || fail "no window titled 'Quorvin v1.0' appeared"
+pids+=("$pid")
+win=$(wait_for_window '^Quorvin v1\.0$') || fail "no window titled 'Quorvin v1.0' appeared"
 xwininfo -id "$win" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
 
 # A second instance on the same data folder asks first; it must leave the first alone.

@@ -1,0 +1,32 @@
+# Shared by the X11 test scripts: a display to run on, a scratch folder, clean-up at exit.
+# Source it; then $home is a fresh folder and fail prints a message and ends the test.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xsession.sh"
+
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  [[ ${#pids[@]} -gt 0 ]] && kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$home"
+  if [[ -n "${XVFB_PID:-}" ]]; then stop_virtual_display; fi
+}
+trap cleanup EXIT
+[[ -n "${DISPLAY:-}" ]] || start_virtual_display
+# start_virtual_display sets its own trap: the test's clean-up also stops the display.
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# wait_for_window <title regex>: prints the id of the first visible window so titled.
+wait_for_window() {
+  local w
+  for _ in $(seq 1 100); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [[ -n "$w" ]] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
