@@ -1,0 +1,224 @@
+#include "ui/logic/CellEditing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ClickType.h"
+#include "core/Program.h"
+#include "core/Text.h"
+#include "platform/Dialogs.h"
+#include "playback/Rnd.h"
+
+namespace quorvin {
+
+namespace {
+
+std::string number(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return text::decimal(static_cast<long long>(v));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+}  // namespace
+
+CellEditing::CellEditing(Program& program, GridCell& cell, std::function<void(int)> openTextInput)
+    : p_(program), cell_(cell), openTextInput_(std::move(openTextInput)) {}
+
+bool CellEditing::rndPrefix(const std::string& t) {
+    return text::toLower(t.substr(0, 4)) == "rnd(";
+}
+
+void CellEditing::press(int button, int x, int hitRow) {
+    try {
+        if (cell_.textVisible || cell_.dropVisible) return;
+        if (button == 1) {
+            cell_.pressedFocusRow = p_.steps.focusRow();
+            cell_.pressPending = true;
+        }
+        if (hitRow < 0) {
+            cell_.reset();
+            return;
+        }
+        long long right = 0;
+        for (int c = 0; c < static_cast<int>(p_.state.columnWidths.size()); ++c) {
+            const auto width = static_cast<long long>(p_.state.columnWidths[c]);
+            right += width;
+            const long long left = right - width;
+            if (left <= x && x <= right) {
+                cell_.column = static_cast<std::int16_t>(c);
+                cell_.columnLeft = static_cast<int>(left);
+                return;
+            }
+        }
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "ListDown", 1);
+    }
+}
+
+void CellEditing::itemClick(int row) {
+    if (!cell_.pressPending || row < 0 || row >= p_.steps.count()) return;
+    const int pressed = cell_.pressedFocusRow;
+    if (pressed < 0 || pressed >= p_.steps.count()) {
+        p_.steps.setFocusRow(row);
+        cell_.pressPending = false;
+    } else if (p_.steps.cell(row, ColNumber) != p_.steps.cell(pressed, ColNumber)) {
+        p_.steps.setFocusRow(row);
+        p_.steps.setSelected(pressed, false);
+        cell_.pressPending = false;
+    } else {
+        cell_.pressedFocusRow = -1;
+    }
+}
+
+void CellEditing::click() {
+    try {
+        if (cell_.menuShown) {
+            cell_.menuShown = false;
+            return;
+        }
+        if (cell_.column <= 0) return;
+        if (p_.steps.empty()) {
+            p_.status.show("List is empty.", false, true);
+            return;
+        }
+        const int focus = p_.steps.focusRow();
+        if (!p_.state.mainFrameVisible || focus < 0) return;
+        cell_.row = static_cast<std::int16_t>(focus + 1);
+        const std::string& value = p_.steps.cell(focus, cell_.column);
+        if (cell_.column == ColButton) {
+            cell_.dropVisible = false;
+            if (!value.empty()) {
+                cell_.fillingDrop = true;
+                cell_.dropText = parseClickType(value) ? value : std::string(kClickTypeNames[0]);
+                cell_.fillingDrop = false;
+            }
+            cell_.dropVisible = true;
+        } else if (cell_.column == ColAdditional) {
+            if (openTextInput_) openTextInput_(focus);
+        } else {
+            cell_.editCancelled = false;
+            cell_.text = value;
+            cell_.textSelected = true;
+            cell_.textVisible = true;
+        }
+        p_.state.notify(Aspect::Frames);
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "ListDown/Up", 1);
+    }
+}
+
+void CellEditing::textChanged(const std::string& t) {
+    cell_.text = t;
+    if (rndPrefix(t))
+        p_.status.show("RND Syntax: RND(lowerbound, upperbound, roundoff)", false, true);
+}
+
+bool CellEditing::textKey(int virtualKey) {
+    if (virtualKey == 13) {
+        if (checkCell()) cellUpdate();
+        return true;
+    }
+    if (virtualKey == 27) {
+        cell_.editCancelled = true;
+        cell_.textVisible = false;
+        p_.state.notify(Aspect::Frames);
+        return true;
+    }
+    return false;
+}
+
+void CellEditing::textLostFocus() {
+    if (!cell_.editCancelled && checkCell()) cellUpdate();
+}
+
+void CellEditing::dropPicked(const std::string& name) {
+    cell_.dropText = name;
+    if (!cell_.fillingDrop) cellUpdate();
+}
+
+void CellEditing::refuse(const std::string& message) {
+    p_.status.show(message, false, true);
+    p_.platform.dialogs.beep();
+}
+
+bool CellEditing::checkCell() {
+    bool result = true;
+    try {
+        const std::string t = cell_.text;
+        const int c = cell_.column;
+        if (t.empty()) return true;
+        if (Rnd::isRnd(t)) {
+            if (std::count(t.begin(), t.end(), ',') != 2) {
+                refuse("Incorrect RND syntax.  Use RND(#,#,#)");
+                return result = false;
+            }
+            std::string upper = t;
+            for (char& ch : upper)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            cell_.text = upper;
+            return true;
+        }
+        if (c == ColAdditional) return true;
+        if (c >= ColMins && text::leadingNumber(t) < 0) {
+            cell_.text = number(std::abs(text::leadingNumber(t)));
+            refuse("Must be a positive number.");
+            return result = false;
+        }
+        const char first = t[0];
+        if (first != '.' && first != '-' && first != 'r' && first != 'R' && !text::isNumeric(t)) {
+            refuse("Can not be blank and must be a positive number.");
+            cell_.text = "-1";
+            cell_.textSelected = true;
+            return result = false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "CheckCell", 1);
+        return result;
+    }
+}
+
+std::string CellEditing::normalised(std::string t, int column, int row) {
+    if (t.empty()) t = "-1";
+    if (!Rnd::isRnd(t)) t = number(text::leadingNumber(t));
+    if (column >= ColMins && text::leadingNumber(t) < 0)
+        t = number(std::abs(text::leadingNumber(t)));
+    if (column == ColSecs && !Rnd::isRnd(t)) {
+        const double s = text::leadingNumber(t);
+        if (s >= 60) {
+            const double mins =
+                text::leadingNumber(p_.steps.cell(row, ColMins)) + std::floor(s / 60);
+            p_.steps.setCell(row, ColMins, number(mins));
+            t = number(std::fmod(text::roundHalfEven(s), 60.0));
+        }
+    }
+    return t;
+}
+
+void CellEditing::cellUpdate() {
+    try {
+        if (cell_.row < 1 || cell_.column < 1) return;
+        const int row = cell_.row - 1;
+        if (row >= p_.steps.count()) return;
+        if (cell_.dropVisible) {
+            cell_.dropVisible = false;
+            p_.steps.setCell(row, cell_.column, cell_.dropText);
+        } else {
+            cell_.textVisible = false;
+            std::string t = cell_.text;
+            if (cell_.column != ColAdditional) t = normalised(t, cell_.column, row);
+            p_.steps.setCell(row, cell_.column, t);
+            cell_.text.clear();
+        }
+        p_.steps.setTag(row, "");
+        p_.steps.setChecked(row, true);
+        cell_.reset();
+        p_.state.notify(Aspect::Frames);
+        p_.store.saveData(false);
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "CellUpdate", 1);
+    }
+}
+
+}  // namespace quorvin

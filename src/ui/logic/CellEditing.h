@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/logic/GridCell.h"
+
+namespace quorvin {
+
+class Program;
+
+/// In-place editing of the grid's cells: which editor a click opens, what a committed text
+/// must look like, and how it is written back.
+class CellEditing {
+  public:
+    /// openTextInput opens the text input dialog on a 0-based row; empty when there is none.
+    CellEditing(Program& program, GridCell& cell, std::function<void(int row)> openTextInput = {});
+
+    /// A press on the grid: hitRow is the 0-based row under the pointer (-1 for none) and
+    /// x the pointer's distance from the grid's left edge in twips.
+    void press(int button, int x, int hitRow);
+    /// The grid reports a click on a row (0-based).
+    void itemClick(int row);
+    /// The grid's click, after press and item click: opens the editor of the current cell.
+    void click();
+
+    void textChanged(const std::string& text);
+    /// A key in the text box; true when it was used (Enter commits, Escape cancels).
+    bool textKey(int virtualKey);
+    void textLostFocus();
+    void dropPicked(const std::string& name);
+    void dropEscape() { cellUpdate(); }
+    void dropLostFocus() { cellUpdate(); }
+
+    /// Validates the text box's text for the current column; may change it.
+    bool checkCell();
+    /// Writes the open editor's value into the current cell and saves the list.
+    void cellUpdate();
+
+    static bool rndPrefix(const std::string& text);
+
+  private:
+    void refuse(const std::string& message);
+    std::string normalised(std::string t, int column, int row);
+
+    Program& p_;
+    GridCell& cell_;
+    std::function<void(int)> openTextInput_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,182 @@
+#include "ui/logic/ListCommands.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/Program.h"
+#include "core/Text.h"
+#include "platform/Dialogs.h"
+
+namespace quorvin {
+
+void ListCommands::openMenu(int hitRow) {
+    cell_.row = static_cast<std::int16_t>(hitRow >= 0 ? hitRow + 1 : -1);
+    menu_.removeEnabled = menu_.duplicateEnabled = true;
+    const bool several = p_.steps.selectedCount() >= 2;
+    menu_.insertEnabled = !several;
+    menu_.removeCaption = several ? "Remove Steps" : "Remove Step #" + std::to_string(cell_.row);
+    if (cell_.row == -1) {
+        menu_.insertEnabled = menu_.removeEnabled = menu_.duplicateEnabled = false;
+        menu_.removeCaption = "Remove Step(s)";
+    }
+    cell_.row = -1;
+    cell_.menuShown = true;
+}
+
+void ListCommands::addNew() {
+    p_.ops.lstAddNew(true, true);
+}
+
+void ListCommands::insert() {
+    const int s = p_.steps.focusRow();
+    if (s < 0) return;
+    p_.steps.setSelected(s, false);
+    const int added = p_.ops.lstAddNew(false, true);
+    if (added >= 0) p_.steps.setFocusRow(added);
+    cell_.column = -1;
+    cell_.row = static_cast<std::int16_t>(p_.steps.focusRow() + 1);
+    p_.ops.renumberSteps();
+}
+
+void ListCommands::remove() {
+    if (p_.steps.focusRow() < 0 || p_.steps.empty()) return;
+    p_.steps.removeIf([](const Step& s) { return s.selected; });
+    cell_.reset();
+    p_.ops.renumberSteps();
+}
+
+void ListCommands::clear() {
+    const auto answer = p_.platform.dialogs.messageBox("Are you sure you want to clear the list?",
+                                                       MessageButtons::YesNo, MessageIcon::Question,
+                                                       ProgramInfo::kName);
+    if (answer != MessageAnswer::Yes) return;
+    std::error_code ec;
+    std::filesystem::remove(p_.info.autosavePath, ec);
+    p_.steps.clear();
+    p_.state.setPanel(Panel::TotalSteps, "0");
+}
+
+void ListCommands::checkAll() {
+    p_.steps.setCheckedAll([](int) { return true; });
+    cell_.reset();
+}
+
+void ListCommands::uncheckAll() {
+    p_.steps.setCheckedAll([](int) { return false; });
+    cell_.reset();
+}
+
+void ListCommands::invertChecked() {
+    p_.steps.setCheckedAll([this](int r) { return !p_.steps.at(r).checked; });
+    cell_.reset();
+}
+
+void ListCommands::selectAll() {
+    p_.steps.setSelectedAll([](int) { return true; });
+    cell_.reset();
+}
+
+void ListCommands::invertSelected() {
+    p_.steps.setSelectedAll([this](int r) { return !p_.steps.at(r).selected; });
+    cell_.reset();
+}
+
+void ListCommands::duplicate() {
+    const int c = cell_.column, r = p_.steps.focusRow();
+    if (c == -1 || r < 0) return;
+    const Step& source = p_.steps.at(r);
+    const std::string value =
+        c == ColNumber ? (source.checked ? "CHECKED" : "NOT CHECKED") : source.cells[c];
+    static const char* headers[] = {"#",          "X",    "Y",    "Button",
+                                    "Additional", "Mins", "Secs", "Repeat"};
+    const bool selectedOnly = p_.steps.selectedCount() >= 2;
+    const std::string question = std::string("Are you sure you want to change ") +
+                                 (selectedOnly ? "SELECTED" : "ALL") + " values in " + headers[c] +
+                                 " column to " + value + "?";
+    const auto answer = p_.platform.dialogs.messageBox(question, MessageButtons::YesNo,
+                                                       MessageIcon::Question, ProgramInfo::kName);
+    if (answer == MessageAnswer::Yes) {
+        const bool checked = source.checked;
+        const std::string text = source.cells[c];
+        for (int i = 0; i < p_.steps.count(); ++i) {
+            if (selectedOnly && !p_.steps.at(i).selected) continue;
+            if (c == ColNumber)
+                p_.steps.setChecked(i, checked);
+            else
+                p_.steps.setCell(i, c, text);
+            p_.steps.setTag(i, "");
+        }
+    }
+    cell_.reset();
+}
+
+void ListCommands::openStepsPanel() {
+    p_.state.mainFrameVisible = false;
+    p_.state.stopKeyPanelVisible = false;
+    p_.state.stepsPanelVisible = true;
+    stepsText_ = text::decimal(p_.steps.count());
+    stepsSelected_ = true;
+    p_.state.notify(Aspect::Frames);
+}
+
+void ListCommands::stepsTextChanged(const std::string& t) {
+    stepsText_ = t;
+    stepsSelected_ = false;
+    while (!stepsText_.empty() && !text::isNumeric(stepsText_)) {
+        p_.platform.dialogs.beep();
+        p_.status.show("Must be a number.", false, true);
+        stepsText_.pop_back();
+        stepsSelected_ = true;
+    }
+}
+
+bool ListCommands::stepsKey(int virtualKey) {
+    if (virtualKey == 13)
+        stepsOk();
+    else if (virtualKey == 27)
+        stepsCancel();
+    else
+        return false;
+    return true;
+}
+
+void ListCommands::closeStepsPanel() {
+    p_.state.mainFrameVisible = true;
+    p_.state.stepsPanelVisible = false;
+    p_.state.busy = false;
+    p_.state.notify(Aspect::Frames);
+}
+
+void ListCommands::stepsCancel() {
+    p_.status.brief("Loading steps...  Please wait.");
+    closeStepsPanel();
+}
+
+void ListCommands::stepsOk() {
+    int step = 1;
+    try {
+        p_.status.brief("Loading steps...  Please wait.");
+        p_.state.busy = true;
+        if (!text::isNumeric(stepsText_)) {
+            p_.status.show("Must be a number.", false, true);
+            closeStepsPanel();
+            return;
+        }
+        step = 3;
+        p_.steps.clear();
+        const double wanted = std::floor(text::leadingNumber(stepsText_));
+        while (p_.steps.count() < wanted) {
+            if (p_.ops.lstAddNew(true, false) < 0) break;  // the list is full
+        }
+        p_.store.readData("", true);
+        p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+        p_.status.brief("Steps successfully changed.");
+        cell_.reset();
+        closeStepsPanel();
+    } catch (const std::exception& e) {
+        p_.log.logCurrent(e, "StepChange", step);
+        closeStepsPanel();
+    }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "ui/logic/GridCell.h"
+
+namespace quorvin {
+
+class Program;
+
+/// The grid menu's items as they are enabled when it opens.
+struct GridMenu {
+    bool insertEnabled = true;
+    bool removeEnabled = true;
+    bool duplicateEnabled = true;
+    std::string removeCaption = "Remove";
+};
+
+/// The grid's context menu commands and the "Change number of steps" panel.
+class ListCommands {
+  public:
+    ListCommands(Program& program, GridCell& cell) : p_(program), cell_(cell) {}
+
+    /// A right-button release over the grid: hitRow is the 0-based row under the pointer or -1.
+    void openMenu(int hitRow);
+    const GridMenu& menu() const { return menu_; }
+
+    void addNew();
+    void insert();
+    void remove();
+    void clear();
+    void checkAll();
+    void uncheckAll();
+    void invertChecked();
+    void selectAll();
+    void invertSelected();
+    void duplicate();
+
+    // The steps panel.
+    void openStepsPanel();
+    /// The panel's text after the user changed it: characters are dropped from the end until
+    /// it is empty or numeric.
+    void stepsTextChanged(const std::string& text);
+    const std::string& stepsText() const { return stepsText_; }
+    bool stepsTextSelected() const { return stepsSelected_; }
+    /// Enter runs OK and Escape Cancel; true when the key was used.
+    bool stepsKey(int virtualKey);
+    void stepsOk();
+    void stepsCancel();
+
+  private:
+    void closeStepsPanel();
+
+    Program& p_;
+    GridCell& cell_;
+    GridMenu menu_;
+    std::string stepsText_;
+    bool stepsSelected_ = false;
+};
+
+}  // namespace quorvin

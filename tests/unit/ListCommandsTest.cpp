@@ -1,0 +1,202 @@
+#include "Fixture.h"
+#include "ui/logic/ListCommands.h"
+
+namespace quorvin::test {
+namespace {
+
+class ListCommandsTest : public ProgramTest {
+  protected:
+    ListCommandsTest() : commands(program, cell) {}
+    void rows(int n) {
+        for (int i = 1; i <= n; ++i) {
+            addRow({std::to_string(i), "0", "No Click", "", "0", "0", "0"}, i % 2 == 1);
+        }
+    }
+    std::vector<std::string> xs() const {
+        std::vector<std::string> out;
+        for (int r = 0; r < program.steps.count(); ++r) out.push_back(program.steps.cell(r, ColX));
+        return out;
+    }
+    void select(std::initializer_list<int> rowsToSelect) {
+        for (int r : rowsToSelect) program.steps.setSelected(r, true);
+        program.steps.setFocusRow(*rowsToSelect.begin());
+    }
+    GridCell cell;
+    ListCommands commands;
+};
+
+TEST_F(ListCommandsTest, TheMenuIsEnabledForWhatIsUnderThePointer) {
+    rows(3);
+    commands.openMenu(1);
+    EXPECT_EQ(commands.menu().removeCaption, "Remove Step #2");
+    EXPECT_TRUE(commands.menu().insertEnabled);
+    EXPECT_TRUE(cell.menuShown);
+    EXPECT_EQ(cell.row, -1);
+    select({0, 2});
+    commands.openMenu(0);
+    EXPECT_EQ(commands.menu().removeCaption, "Remove Steps");
+    EXPECT_FALSE(commands.menu().insertEnabled);
+    commands.openMenu(-1);
+    EXPECT_EQ(commands.menu().removeCaption, "Remove Step(s)");
+    EXPECT_FALSE(commands.menu().removeEnabled || commands.menu().duplicateEnabled);
+}
+
+TEST_F(ListCommandsTest, RemoveTakesEverySelectedRow) {
+    rows(6);
+    select({1, 2, 4});
+    commands.remove();
+    EXPECT_EQ(xs(), (std::vector<std::string>{"1", "4", "6"}));
+    EXPECT_EQ(program.steps.cell(2, ColNumber), "3");
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
+}
+
+TEST_F(ListCommandsTest, InsertPutsANewSelectedRowInFront) {
+    rows(3);
+    select({0});
+    commands.insert();
+    ASSERT_EQ(program.steps.count(), 4);
+    EXPECT_EQ(program.steps.at(0).tag, "NEW");
+    EXPECT_TRUE(program.steps.at(0).selected);
+    EXPECT_FALSE(program.steps.at(1).selected);
+    EXPECT_EQ(program.steps.cell(1, ColNumber), "2");
+    EXPECT_EQ(program.steps.cell(1, ColX), "1");
+    EXPECT_EQ(program.steps.focusRow(), 0);
+    EXPECT_EQ(cell.row, 1);
+}
+
+TEST_F(ListCommandsTest, AddNewLeavesOnlyTheNewRowSelectedAndNothingRenumbered) {
+    rows(4);
+    program.state.setPanel(Panel::TotalSteps, "4");
+    select({1, 3});
+    commands.addNew();
+    EXPECT_EQ(program.steps.selectedCount(), 1);
+    EXPECT_TRUE(program.steps.at(4).selected);
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "4");
+}
+
+TEST_F(ListCommandsTest, ChecksAndSelections) {
+    rows(3);
+    commands.invertChecked();
+    EXPECT_FALSE(program.steps.at(0).checked);
+    EXPECT_TRUE(program.steps.at(1).checked);
+    commands.checkAll();
+    EXPECT_TRUE(program.steps.at(0).checked && program.steps.at(2).checked);
+    commands.uncheckAll();
+    EXPECT_FALSE(program.steps.at(1).checked);
+    select({1});
+    commands.invertSelected();
+    EXPECT_EQ(program.steps.selectedCount(), 2);
+    EXPECT_FALSE(program.steps.at(1).selected);
+    cell.row = 2;
+    commands.selectAll();
+    EXPECT_EQ(program.steps.selectedCount(), 3);
+    EXPECT_EQ(cell.row, -1);
+    program.steps.clear();
+    commands.checkAll();  // an empty list: nothing to do
+    commands.remove();
+    EXPECT_EQ(program.steps.count(), 0);
+}
+
+TEST_F(ListCommandsTest, DuplicateAsksAboutAllOrSelectedValues) {
+    rows(4);
+    program.steps.setCell(1, ColButton, "Left Click");
+    select({1});
+    cell.column = ColButton;
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.duplicate();
+    EXPECT_EQ(sim.dialogs.boxTexts().back(),
+              "Are you sure you want to change ALL values in Button column to Left Click?");
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(program.steps.cell(r, ColButton), "Left Click");
+    program.steps.setCell(0, ColButton, "Right Up");
+    program.steps.setSelectedAll([](int) { return false; });
+    select({0, 2, 3});
+    cell.column = ColButton;
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.duplicate();
+    EXPECT_EQ(sim.dialogs.boxTexts().back(),
+              "Are you sure you want to change SELECTED values in Button column to Right Up?");
+    EXPECT_EQ(program.steps.cell(1, ColButton), "Left Click");
+    EXPECT_EQ(program.steps.cell(3, ColButton), "Right Up");
+}
+
+TEST_F(ListCommandsTest, DuplicateOnTheNumberColumnCopiesTheCheckState) {
+    rows(3);
+    program.steps.setTag(2, "NEW");
+    select({1});  // row 2 is unchecked
+    cell.column = ColNumber;
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.duplicate();
+    EXPECT_EQ(sim.dialogs.boxTexts().back(),
+              "Are you sure you want to change ALL values in # column to NOT CHECKED?");
+    for (int r = 0; r < 3; ++r) EXPECT_FALSE(program.steps.at(r).checked);
+    EXPECT_EQ(program.steps.at(2).tag, "");
+    cell.column = -1;  // after a press below the last row
+    commands.duplicate();
+    EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
+}
+
+TEST_F(ListCommandsTest, ClearAsksAndDeletesDataDat) {
+    rows(2);
+    program.store.saveData(false);
+    sim.dialogs.answer(MessageAnswer::No);
+    commands.clear();
+    EXPECT_EQ(program.steps.count(), 2);
+    EXPECT_TRUE(fileExists(data("Data.dat")));
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.clear();
+    EXPECT_EQ(program.steps.count(), 0);
+    EXPECT_FALSE(fileExists(data("Data.dat")));
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "0");
+}
+
+TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
+    rows(4);
+    program.store.saveData(false);
+    const struct {
+        const char* typed;
+        int rows;
+        int newRows;
+    } cases[] = {{"10", 10, 6}, {"2", 2, 0}, {"3.9", 3, 0}, {"0", 0, 0}, {"-2", 0, 0}};
+    for (const auto& c : cases) {
+        commands.openStepsPanel();
+        EXPECT_TRUE(program.state.stepsPanelVisible);
+        EXPECT_FALSE(program.state.mainFrameVisible);
+        EXPECT_TRUE(commands.stepsTextSelected());
+        commands.stepsTextChanged(c.typed);
+        EXPECT_TRUE(commands.stepsKey(13));
+        EXPECT_EQ(program.steps.count(), c.rows) << c.typed;
+        int fresh = 0;
+        for (int r = 0; r < program.steps.count(); ++r) fresh += program.steps.at(r).untouched();
+        EXPECT_EQ(fresh, c.newRows) << c.typed;
+        EXPECT_EQ(program.state.panel(Panel::TotalSteps), std::to_string(c.rows));
+        EXPECT_EQ(program.state.panel(Panel::Message), "Steps successfully changed.");
+        EXPECT_TRUE(program.state.mainFrameVisible);
+        EXPECT_FALSE(program.state.stepsPanelVisible);
+    }
+}
+
+TEST_F(ListCommandsTest, TheStepsTextAcceptsOnlyNumbers) {
+    rows(4);
+    commands.openStepsPanel();
+    EXPECT_EQ(commands.stepsText(), "4");
+    commands.stepsTextChanged("12a");
+    EXPECT_EQ(commands.stepsText(), "12");
+    EXPECT_TRUE(commands.stepsTextSelected());
+    EXPECT_EQ(program.state.panel(Panel::Message), "Must be a number.");
+    commands.stepsTextChanged("1a2");
+    EXPECT_EQ(commands.stepsText(), "1");
+    EXPECT_GE(sim.dialogs.beeps(), 3);
+    commands.stepsTextChanged("");
+    commands.stepsKey(13);  // Enter with an empty box
+    EXPECT_EQ(program.state.panel(Panel::Message), "Must be a number.");
+    EXPECT_EQ(program.steps.count(), 4);
+    EXPECT_FALSE(program.state.stepsPanelVisible);
+    commands.openStepsPanel();
+    commands.stepsTextChanged("1");
+    EXPECT_TRUE(commands.stepsKey(27));  // Escape: nothing changes
+    EXPECT_EQ(program.steps.count(), 4);
+    EXPECT_FALSE(commands.stepsKey('A'));
+}
+
+}  // namespace
+}  // namespace quorvin::test
