@@ -13,6 +13,8 @@
 #include "platform/x11/X11Desktop.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
+#include "ui/logic/CellEditing.h"
+#include "ui/logic/ListCommands.h"
 #include "ui/main/MainWindow.h"
 
 using namespace quorvin;
@@ -65,7 +67,10 @@ int main(int argc, char** argv) {
     }
     actions.queryClose = [&] { return startup.queryClose(); };
     actions.activated = [&] { startup.activated(); };
-    MainWindow window(program.state, program.steps, actions);
+    GridCell cell;
+    CellEditing editing(program, cell);
+    ListCommands commands(program, cell);
+    MainWindow window(program, GridRules{cell, editing, commands}, actions);
     dialogs.setOwner(&window);
 
     if (!startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

@@ -1,6 +1,11 @@
 // The main window's widgets over the program on the simulated desktop, driven by real
 // mouse clicks.
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
 #include <filesystem>
@@ -12,7 +17,11 @@
 #include "platform/sim/SimPlatform.h"
 #include "recording/InputHook.h"
 #include "ui/controls/xpButton.h"
+#include "ui/logic/CellEditing.h"
+#include "ui/logic/ListCommands.h"
+#include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/StepsPanel.h"
 
 using namespace quorvin;
 
@@ -49,7 +58,10 @@ struct Harness {
         MainWindowActions actions;
         actions.repeat = [this] { program->state.clickRepeat(); };
         actions.queryClose = [this] { return startup->queryClose(); };
-        window = std::make_unique<MainWindow>(program->state, program->steps, actions);
+        editing = std::make_unique<CellEditing>(*program, cell);
+        commands = std::make_unique<ListCommands>(*program, cell);
+        window =
+            std::make_unique<MainWindow>(*program, GridRules{cell, *editing, *commands}, actions);
         startup->mainSub("");
     }
     QTemporaryDir dir;
@@ -59,6 +71,9 @@ struct Harness {
     std::unique_ptr<Program> program;
     std::unique_ptr<InputHook> hooks;
     std::unique_ptr<Startup> startup;
+    GridCell cell;
+    std::unique_ptr<CellEditing> editing;
+    std::unique_ptr<ListCommands> commands;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -71,7 +86,133 @@ class MainWindowTest : public QObject {
     void clickingTheCheckBoxTicksTheStep();
     void repeatButtonToggles();
     void closeIsRefusedWhenSavingFails();
+    void editingAnXCellWithTheKeyboard();
+    void theButtonDropDownStoresAPick();
+    void aRightClickOpensTheMenuAndNoEditor();
+    void removeFromTheMenuTakesTheSelectedRows();
+    void theStepsPanelFromTheStatusBar();
+    void renderToPng();
 };
+
+namespace {
+
+QPoint cellCentre(QTableView* grid, int row, int column) {
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+void clickCell(QTableView* grid, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(grid->viewport(), button, {}, cellCentre(grid, row, column));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void MainWindowTest::editingAnXCellWithTheKeyboard() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 1, 1);
+    QLineEdit* txt = grid->textEditor();
+    QVERIFY(txt->isVisible());
+    QCOMPARE(txt->text(), QStringLiteral("-1"));
+    QCOMPARE(txt->selectedText(), QStringLiteral("-1"));
+    QTest::keyClicks(txt, QStringLiteral("150"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(!txt->isVisible());
+    QCOMPARE(h.program->steps.cell(1, ColX), std::string("150"));
+    QVERIFY(h.program->steps.at(1).checked);
+    // A refused text keeps the box open with its message.
+    clickCell(grid, 0, 5);
+    QTest::keyClicks(txt, QStringLiteral("-3"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(txt->isVisible());
+    QCOMPARE(txt->text(), QStringLiteral("3"));
+    QCOMPARE(h.program->state.panel(Panel::Message), std::string("Must be a positive number."));
+    QTest::keyClick(txt, Qt::Key_Escape);
+    QVERIFY(!txt->isVisible());
+    QCOMPARE(h.program->steps.cell(0, ColMins), std::string("0"));
+}
+
+void MainWindowTest::theButtonDropDownStoresAPick() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 0, 3);
+    QComboBox* drop = grid->dropEditor();
+    QVERIFY(drop->isVisible());
+    QCOMPARE(drop->currentText(), QStringLiteral("Left Click"));
+    QTest::keyClick(drop, Qt::Key_Down);  // the next entry: "Left DblClick"
+    QVERIFY(!drop->isVisible());
+    QCOMPARE(h.program->steps.cell(0, ColButton), std::string("Left DblClick"));
+}
+
+void MainWindowTest::aRightClickOpensTheMenuAndNoEditor() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 1, 1, Qt::RightButton);
+    QTRY_VERIFY(grid->menu()->isVisible());
+    const auto actions = grid->menu()->actions();
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Remove Step #2"));
+    grid->menu()->hide();
+    QVERIFY(!grid->textEditor()->isVisible());
+}
+
+void MainWindowTest::removeFromTheMenuTakesTheSelectedRows() {
+    Harness h;
+    for (int i = 0; i < 4; ++i) h.program->steps.append(h.program->steps.at(1));
+    h.program->steps.setSelectedAll([](int r) { return r == 1 || r == 2 || r == 4; });
+    h.program->steps.setFocusRow(1);
+    h.window->grid()->pullSelection();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QMenu* menu = h.window->grid()->menu();
+    QAction* remove = menu->findChild<QAction*>(QStringLiteral("mnuRemoveStep"));
+    QVERIFY(remove);
+    remove->trigger();
+    QCOMPARE(h.program->steps.count(), 3);
+    QCOMPARE(h.program->state.panel(Panel::TotalSteps), std::string("3"));
+    QCOMPARE(h.window->grid()->model()->rowCount(), 3);
+}
+
+void MainWindowTest::theStepsPanelFromTheStatusBar() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto labels = h.window->statusBar()->findChildren<QLabel*>();
+    QLabel* total = nullptr;
+    for (QLabel* l : labels) {
+        if (l->toolTip().startsWith(QStringLiteral("Total number of steps"))) total = l;
+    }
+    QVERIFY(total);
+    QTest::mouseClick(total, Qt::LeftButton);
+    QVERIFY(h.window->stepsPanel()->isVisible());
+    QLineEdit* txt = h.window->stepsPanel()->text();
+    QCOMPARE(txt->text(), QStringLiteral("2"));
+    QTest::keyClick(txt, Qt::Key_A);  // refused as it is typed
+    QCOMPARE(h.program->state.panel(Panel::Message), std::string("Must be a number."));
+    txt->selectAll();
+    QTest::keyClicks(txt, QStringLiteral("5"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(!h.window->stepsPanel()->isVisible());
+    QCOMPARE(h.program->steps.count(), 5);
+}
+
+void MainWindowTest::renderToPng() {
+    // The window with a few rows, a selected row, a running row in blue and a status message,
+    // for people to look at.
+    Harness h;
+    h.program->steps.append(h.program->steps.at(0));
+    h.program->steps.setCell(2, ColAdditional, "%winfoc Editor");
+    h.program->steps.setForeColor(0, kRunBlue);
+    h.program->steps.setSelectedAll([](int r) { return r == 1; });
+    h.program->steps.setFocusRow(1);
+    h.window->grid()->pullSelection();
+    h.program->state.setPanel(Panel::StepCounter, "12");
+    h.program->status.brief("Saved successfully.");
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    const QString path = QStringLiteral(QUORVIN_BUILD_DIR "/main-window.png");
+    QVERIFY(h.window->grab().save(path));
+    qInfo("main window: %s", qPrintable(path));
+}
 
 void MainWindowTest::showsTheGridOfDataDat() {
     Harness h;

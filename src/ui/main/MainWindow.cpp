@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
@@ -12,10 +13,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Program.h"
 #include "core/StepList.h"
 #include "ui/controls/xpButton.h"
+#include "ui/logic/ListCommands.h"
 #include "ui/main/Colors.h"
+#include "ui/main/GridView.h"
 #include "ui/main/StepTableModel.h"
+#include "ui/main/StepsPanel.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
@@ -41,12 +46,17 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(MainState& state, StepList& steps, MainWindowActions actions)
-    : state_(state), steps_(steps), actions_(std::move(actions)) {
+MainWindow::MainWindow(Program& program, GridRules rules, MainWindowActions actions)
+    : program_(program),
+      state_(program.state),
+      steps_(program.steps),
+      rules_(rules),
+      actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
     buildToolbar();
     setCentralWidget(buildFrame());
     buildStatusBar();
+    stepsPanel_ = new StepsPanel(rules_.commands, this);
     state_.setListener([this](Aspect what) { render(what); });
     for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
                      Aspect::Frames, Aspect::Window}) {
@@ -88,16 +98,10 @@ QWidget* MainWindow::buildFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraMain"));
     auto* layout = new QVBoxLayout(frame);
-    grid_ = new QTableView(frame);
-    grid_->setObjectName(QStringLiteral("lstMain"));
+    grid_ = new GridView(program_, rules_.cell, rules_.editing, rules_.commands, frame);
     model_ = new StepTableModel(steps_, this);
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->setToolTip(
-        QStringLiteral("Click on a cell to modify its contents.  Right click for the menu."));
+    connect(model_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->pullSelection(); });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) { columnResized(column, size); });
     layout->addWidget(grid_);
@@ -147,7 +151,42 @@ void MainWindow::buildStatusBar() {
             statusBar()->addWidget(label, 1);
         else
             statusBar()->addPermanentWidget(label);
+        label->installEventFilter(this);
         panels_[i] = label;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < kPanelCount; ++i) {
+            if (watched == panels_[i]) panelClicked(i);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::panelClicked(int panel) {
+    // The "totalsteps" panel opens the steps panel; the stop key and counter panels open
+    // the settings dialog's commands, which come with that dialog.
+    if (panel == static_cast<int>(Panel::TotalSteps) && state_.statusBarEnabled) {
+        rules_.commands.openStepsPanel();
+    }
+}
+
+void MainWindow::renderPanels() {
+    if (!stepsPanel_) return;
+    if (state_.stepsPanelVisible) {
+        stepsPanel_->adjustSize();
+        const QRect area = rect();
+        stepsPanel_->move(area.center() - stepsPanel_->rect().center());
+        stepsPanel_->render();
+        if (!stepsPanel_->isVisible()) {
+            stepsPanel_->show();
+            stepsPanel_->raise();
+            stepsPanel_->text()->setFocus();
+        }
+    } else if (stepsPanel_->isVisible()) {
+        stepsPanel_->hide();
     }
 }
 
@@ -173,6 +212,8 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Frames:
             centralWidget()->setVisible(state_.mainFrameVisible);
+            grid_->renderEditors();
+            renderPanels();
             if (state_.busy) QApplication::setOverrideCursor(Qt::WaitCursor);
             while (!state_.busy && QApplication::overrideCursor()) {
                 QApplication::restoreOverrideCursor();

@@ -17,6 +17,19 @@ class xpButton;
 }
 class StepList;
 class StepTableModel;
+class Program;
+class CellEditing;
+class ListCommands;
+class GridView;
+class StepsPanel;
+struct GridCell;
+
+/// The rules behind the grid that the window forwards the user's actions to.
+struct GridRules {
+    GridCell& cell;
+    CellEditing& editing;
+    ListCommands& commands;
+};
 
 /// What the window's controls do; the rules behind them live below ui/.
 struct MainWindowActions {
@@ -28,15 +41,17 @@ struct MainWindowActions {
 /// The main window: a view of the step list and of the main window's state.
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(MainState& state, StepList& steps, MainWindowActions actions);
+    MainWindow(Program& program, GridRules rules, MainWindowActions actions);
     ~MainWindow() override;
 
-    QTableView* grid() const { return grid_; }
+    GridView* grid() const { return grid_; }
+    StepsPanel* stepsPanel() const { return stepsPanel_; }
     /// Redraws what the state says about one aspect of the window.
     void render(Aspect what);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -50,11 +65,17 @@ class MainWindow : public QMainWindow {
     void columnResized(int column, int newSize);
     double dpi() const;
 
+    void renderPanels();
+    void panelClicked(int panel);
+
+    Program& program_;
     MainState& state_;
     StepList& steps_;
+    GridRules rules_;
+    StepsPanel* stepsPanel_ = nullptr;
     MainWindowActions actions_;
     StepTableModel* model_ = nullptr;
-    QTableView* grid_ = nullptr;
+    GridView* grid_ = nullptr;
     std::array<QToolButton*, kToolButtonCount> tools_{};
     controls::xpButton *start_ = nullptr, *stop_ = nullptr, *repeat_ = nullptr, *record_ = nullptr,
                        *recOptions_ = nullptr;

@@ -1,0 +1,239 @@
+#include "ui/main/GridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <functional>
+
+#include "core/ClickType.h"
+#include "core/Program.h"
+#include "ui/logic/CellEditing.h"
+#include "ui/logic/ListCommands.h"
+#include "ui/main/Twips.h"
+
+namespace quorvin {
+
+namespace {
+
+int buttonNumber(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+
+int virtualKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+GridView::GridView(Program& program, GridCell& cell, CellEditing& editing, ListCommands& commands,
+                   QWidget* parent)
+    : QTableView(parent), p_(program), cell_(cell), editing_(editing), commands_(commands) {
+    setObjectName(QStringLiteral("lstMain"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    viewport()->installEventFilter(this);
+    setToolTip(
+        QStringLiteral("Click on a cell to modify its contents.  Right click for the menu."));
+    buildEditors();
+    buildMenu();
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        editing_.itemClick(index.row());
+        editing_.click();
+    });
+}
+
+double GridView::dpi() const {
+    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+void GridView::buildEditors() {
+    txtCell_ = new QLineEdit(viewport());
+    txtCell_->setObjectName(QStringLiteral("txtCell"));
+    txtCell_->setFont(QFont(QStringLiteral("Arial")));
+    txtCell_->hide();
+    txtCell_->installEventFilter(this);
+    connect(txtCell_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { editing_.textChanged(t.toStdString()); });
+    cmbDrop_ = new QComboBox(viewport());
+    cmbDrop_->setObjectName(QStringLiteral("cmbDrop"));
+    for (auto name : kClickTypeNames)
+        cmbDrop_->addItem(QString::fromLatin1(name.data(), name.size()));
+    cmbDrop_->hide();
+    cmbDrop_->installEventFilter(this);
+    connect(cmbDrop_, &QComboBox::activated, this, [this](int i) {
+        editing_.dropPicked(std::string(kClickTypeNames[static_cast<std::size_t>(i)]));
+        renderEditors();
+    });
+}
+
+void GridView::buildMenu() {
+    menu_ = new QMenu(QStringLiteral("Main Menu"), this);
+    menu_->setObjectName(QStringLiteral("mnulstMain"));
+    const auto add = [this](const char* name, const char* caption,
+                            std::function<void(ListCommands&)> command) {
+        QAction* a = menu_->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, command = std::move(command)] {
+            command(commands_);
+            pullSelection();
+        });
+        return a;
+    };
+    add("mnuAddNew", "Add New", [](ListCommands& c) { c.addNew(); });
+    remove_ = add("mnuRemoveStep", "Remove", [](ListCommands& c) { c.remove(); });
+    insert_ = add("mnuInsertStep", "Insert a Step", [](ListCommands& c) { c.insert(); });
+    menu_->addSeparator();
+    add("mnuChangeSteps", "Change Number of Steps", [](ListCommands& c) { c.openStepsPanel(); });
+    menu_->addSeparator();
+    add("mnuClearlst", "Clear the List", [](ListCommands& c) { c.clear(); });
+    menu_->addSeparator();
+    add("mnuCheckAll", "Check All", [](ListCommands& c) { c.checkAll(); });
+    add("mnuUncheckAll", "Uncheck All", [](ListCommands& c) { c.uncheckAll(); });
+    add("mnuInvertChecked", "Invert Checked", [](ListCommands& c) { c.invertChecked(); });
+    add("mnuSelectAll", "Select All", [](ListCommands& c) { c.selectAll(); });
+    add("mnuInvertSel", "Invert Selected", [](ListCommands& c) { c.invertSelected(); });
+    menu_->addSeparator();
+    duplicate_ =
+        add("mnuMakeSame", "Duplicate Cells in Column", [](ListCommands& c) { c.duplicate(); });
+}
+
+void GridView::showMenu(const QPoint& globalPos, int row) {
+    pushSelection();
+    commands_.openMenu(row);
+    const GridMenu& m = commands_.menu();
+    insert_->setEnabled(m.insertEnabled);
+    remove_->setEnabled(m.removeEnabled);
+    remove_->setText(QString::fromStdString(m.removeCaption));
+    duplicate_->setEnabled(m.duplicateEnabled);
+    menu_->popup(globalPos);
+}
+
+void GridView::placeOver(QWidget* editor, int row, int column) {
+    const QRect cellRect = visualRect(model()->index(row, column));
+    editor->setGeometry(cellRect.adjusted(0, -2, 2, 2));
+}
+
+void GridView::renderEditors() {
+    const int row = cell_.row - 1;
+    if (cell_.textVisible && row >= 0) {
+        placeOver(txtCell_, row, cell_.column);
+        if (txtCell_->text().toStdString() != cell_.text)
+            txtCell_->setText(QString::fromStdString(cell_.text));
+        if (cell_.textSelected) txtCell_->selectAll();
+        if (!txtCell_->isVisible()) {
+            txtCell_->show();
+            txtCell_->setFocus();
+        }
+    } else if (txtCell_->isVisible()) {
+        txtCell_->hide();
+        setFocus();
+    }
+    if (cell_.dropVisible && row >= 0) {
+        placeOver(cmbDrop_, row, cell_.column);
+        cmbDrop_->setCurrentText(QString::fromStdString(cell_.dropText));
+        if (!cmbDrop_->isVisible()) {
+            cmbDrop_->show();
+            cmbDrop_->setFocus();
+        }
+    } else if (cmbDrop_->isVisible()) {
+        cmbDrop_->hide();
+        setFocus();
+    }
+}
+
+void GridView::pushSelection() {
+    if (syncing_ || !selectionModel()) return;
+    syncing_ = true;
+    const auto selected = selectionModel()->selectedRows();
+    std::vector<bool> on(static_cast<std::size_t>(p_.steps.count()), false);
+    for (const auto& index : selected) {
+        if (index.row() < p_.steps.count()) on[static_cast<std::size_t>(index.row())] = true;
+    }
+    p_.steps.setSelectedAll([&on](int r) { return on[static_cast<std::size_t>(r)]; });
+    if (currentIndex().isValid()) p_.steps.setFocusRow(currentIndex().row());
+    syncing_ = false;
+}
+
+void GridView::pullSelection() {
+    if (syncing_ || !selectionModel()) return;
+    syncing_ = true;
+    QItemSelection selection;
+    int runStart = -1;
+    const int n = p_.steps.count();
+    for (int r = 0; r <= n; ++r) {
+        const bool on = r < n && p_.steps.at(r).selected;
+        if (on && runStart < 0) runStart = r;
+        if (!on && runStart >= 0) {
+            selection.select(model()->index(runStart, 0), model()->index(r - 1, kColumnCount - 1));
+            runStart = -1;
+        }
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    const int focus = p_.steps.focusRow();
+    if (focus >= 0) {
+        selectionModel()->setCurrentIndex(model()->index(focus, 0), QItemSelectionModel::NoUpdate);
+    }
+    syncing_ = false;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint pos = e->position().toPoint();
+        const int row = indexAt(pos).row();
+        const int x = static_cast<int>(pixelsToTwips(pos.x() + horizontalOffset(), dpi()));
+        editing_.press(buttonNumber(e->button()), x, row);
+        // The press changes the selection; the rules see it before the click.
+        QMetaObject::invokeMethod(
+            this, [this] { pushSelection(); }, Qt::QueuedConnection);
+    } else if (watched == viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        pushSelection();
+        if (e->button() == Qt::RightButton) {
+            showMenu(e->globalPosition().toPoint(), indexAt(e->position().toPoint()).row());
+            return true;
+        }
+    } else if (watched == txtCell_ && event->type() == QEvent::KeyPress) {
+        const int vk = virtualKey(static_cast<QKeyEvent*>(event)->key());
+        if (vk && editing_.textKey(vk)) {
+            renderEditors();
+            return true;
+        }
+    } else if (watched == txtCell_ && event->type() == QEvent::FocusOut) {
+        if (txtCell_->isVisible()) {
+            editing_.textLostFocus();
+            renderEditors();
+        }
+    } else if (watched == cmbDrop_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        editing_.dropEscape();
+        renderEditors();
+        return true;
+    } else if (watched == cmbDrop_ && event->type() == QEvent::FocusOut &&
+               !cmbDrop_->view()->isVisible()) {
+        if (cmbDrop_->isVisible()) {
+            editing_.dropLostFocus();
+            renderEditors();
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QTableView>
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QAction;
+
+namespace quorvin {
+
+class Program;
+class CellEditing;
+class ListCommands;
+struct GridCell;
+
+/// The step grid: a view straight over the step list, its two in-place editors and its
+/// context menu. It forwards the user's actions to the cell editing and list command rules and
+/// shows what they decide.
+class GridView : public QTableView {
+  public:
+    GridView(Program& program, GridCell& cell, CellEditing& editing, ListCommands& commands,
+             QWidget* parent = nullptr);
+
+    QLineEdit* textEditor() const { return txtCell_; }
+    QComboBox* dropEditor() const { return cmbDrop_; }
+    QMenu* menu() const { return menu_; }
+    /// Shows the editors as the rules left them.
+    void renderEditors();
+    /// Makes the view's selection and current row those of the step list.
+    void pullSelection();
+    double dpi() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildEditors();
+    void buildMenu();
+    void pushSelection();
+    void placeOver(QWidget* editor, int row, int column);
+    void showMenu(const QPoint& globalPos, int row);
+
+    Program& p_;
+    GridCell& cell_;
+    CellEditing& editing_;
+    ListCommands& commands_;
+    QLineEdit* txtCell_ = nullptr;
+    QComboBox* cmbDrop_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction *insert_ = nullptr, *remove_ = nullptr, *duplicate_ = nullptr;
+    bool syncing_ = false;
+};
+
+}  // namespace quorvin
