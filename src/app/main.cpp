@@ -15,6 +15,7 @@
 #include "recording/InputHook.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
+#include "ui/logic/PanelActions.h"
 #include "ui/main/MainWindow.h"
 
 using namespace quorvin;
@@ -70,7 +71,11 @@ int main(int argc, char** argv) {
     GridCell cell;
     CellEditing editing(program, cell);
     ListCommands commands(program, cell);
-    MainWindow window(program, GridRules{cell, editing, commands}, actions);
+    PanelActions panelActions(program);
+    MainWindow window(
+        program,
+        WindowRules{cell, editing, commands, panelActions, playback ? &playback->timers : nullptr},
+        actions);
     dialogs.setOwner(&window);
 
     if (!startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

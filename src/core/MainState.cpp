@@ -21,6 +21,21 @@ void MainState::setToolEnabled(ToolButton b, bool on) {
     notify(Aspect::Toolbar);
 }
 
+void MainState::enableMainControls(bool enable, bool all) {
+    toolEnabled[static_cast<int>(ToolButton::Settings)] = enable;
+    for (ButtonState* b : {&start, &stop, &repeat, &record, &recOptions}) b->enabled = enable;
+    if (!captureAvailable) record.enabled = recOptions.enabled = false;
+    if (all) {
+        for (auto t : {ToolButton::Save, ToolButton::Load, ToolButton::About, ToolButton::Help}) {
+            toolEnabled[static_cast<int>(t)] = enable;
+        }
+        gridEnabled = statusBarEnabled = enable;
+    }
+    notify(Aspect::Toolbar);
+    notify(Aspect::Buttons);
+    notify(Aspect::Frames);
+}
+
 void MainState::clickRepeat() {
     if (repeat.tag != "1") {
         repeat.backColor = kGreen;

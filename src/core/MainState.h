@@ -77,6 +77,10 @@ class MainState {
     void setToolEnabled(ToolButton b, bool on);
     bool toolEnabledFor(ToolButton b) const { return toolEnabled[static_cast<int>(b)]; }
 
+    /// Enables or disables the settings button and the five run buttons; with all, also the
+    /// Save, Load, About and Help buttons, the grid and the status bar. Exit stays enabled.
+    void enableMainControls(bool enable, bool all);
+
     /// Flips the REPEAT toggle: green and tag "1" when it was off, face colour and "0" when on.
     void clickRepeat();
     bool repeatOn() const { return repeat.tag == "1"; }

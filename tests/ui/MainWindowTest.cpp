@@ -15,13 +15,16 @@
 #include "core/Program.h"
 #include "core/Startup.h"
 #include "platform/sim/SimPlatform.h"
+#include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "ui/controls/xpButton.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
+#include "ui/logic/PanelActions.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepsPanel.h"
+#include "ui/main/StopKeyPanel.h"
 
 using namespace quorvin;
 
@@ -60,8 +63,10 @@ struct Harness {
         actions.queryClose = [this] { return startup->queryClose(); };
         editing = std::make_unique<CellEditing>(*program, cell);
         commands = std::make_unique<ListCommands>(*program, cell);
-        window =
-            std::make_unique<MainWindow>(*program, GridRules{cell, *editing, *commands}, actions);
+        panels = std::make_unique<PanelActions>(*program);
+        playback = std::make_unique<Playback>(*program, sim->desktop);
+        window = std::make_unique<MainWindow>(
+            *program, WindowRules{cell, *editing, *commands, *panels, &playback->timers}, actions);
         startup->mainSub("");
     }
     QTemporaryDir dir;
@@ -74,6 +79,8 @@ struct Harness {
     GridCell cell;
     std::unique_ptr<CellEditing> editing;
     std::unique_ptr<ListCommands> commands;
+    std::unique_ptr<PanelActions> panels;
+    std::unique_ptr<Playback> playback;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -92,7 +99,43 @@ class MainWindowTest : public QObject {
     void removeFromTheMenuTakesTheSelectedRows();
     void theStepsPanelFromTheStatusBar();
     void renderToPng();
+    void theStopKeyPanelStoresTheChoice();
+    void aWiderColumnWidensTheWindow();
 };
+
+void MainWindowTest::theStopKeyPanelStoresTheChoice() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QLabel* stopKey = nullptr;
+    for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>()) {
+        if (l->toolTip().startsWith(QStringLiteral("Current StopKey"))) stopKey = l;
+    }
+    QVERIFY(stopKey);
+    QTest::mouseClick(stopKey, Qt::LeftButton);
+    StopKeyPanel* panel = h.window->stopKeyPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->list()->count(), 10);
+    QCOMPARE(panel->list()->currentText(), QStringLiteral("ESCAPE"));
+    panel->list()->setCurrentText(QStringLiteral("F6"));
+    QTest::keyClick(panel->list(), Qt::Key_Return);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(int(h.program->run.stopKey), 117);
+    QCOMPARE(h.program->settings.read("StopKey"), std::string("117"));
+    QCOMPARE(h.program->state.panel(Panel::Message),
+             std::string("StopKey successfully changed to F6"));
+}
+
+void MainWindowTest::aWiderColumnWidensTheWindow() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QTest::qWait(300);  // the column watch has seen the start-up widths
+    const int before = h.program->state.widthTwips;
+    const double dpi = h.window->grid()->dpi();
+    const int additional = h.window->grid()->columnWidth(4);
+    h.window->grid()->horizontalHeader()->resizeSection(4, additional + qRound(300 * dpi / 1440));
+    QTRY_VERIFY_WITH_TIMEOUT(h.program->state.widthTwips > before, 1000);
+    QVERIFY(std::abs(h.program->state.widthTwips - before - 300) <= 15);  // one pixel
+}
 
 namespace {
 

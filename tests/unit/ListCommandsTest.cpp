@@ -200,3 +200,49 @@ TEST_F(ListCommandsTest, TheStepsTextAcceptsOnlyNumbers) {
 
 }  // namespace
 }  // namespace quorvin::test
+
+#include "ui/logic/PanelActions.h"
+
+namespace quorvin::test {
+namespace {
+
+class PanelActionsTest : public ProgramTest {};
+
+TEST_F(PanelActionsTest, ResettingTheCounterAsksFirst) {
+    program.state.setPanel(Panel::StepCounter, "42");
+    PanelActions actions(program);
+    sim.dialogs.answer(MessageAnswer::No);
+    actions.resetStepCounter();
+    EXPECT_EQ(sim.dialogs.boxTexts(), std::vector<std::string>{"Reset total clicks counter?"});
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
+    sim.dialogs.answer(MessageAnswer::Yes);
+    actions.resetStepCounter();
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.settings.read("StepCounter"), "0");
+}
+
+TEST_F(PanelActionsTest, TheStopKeyPanelTakesTheGridsPlace) {
+    program.state.stepsPanelVisible = true;
+    PanelActions(program).changeStopKey();
+    EXPECT_TRUE(program.state.stopKeyPanelVisible);
+    EXPECT_FALSE(program.state.stepsPanelVisible || program.state.mainFrameVisible);
+}
+
+TEST_F(PanelActionsTest, EnablingTheMainControls) {
+    program.state.enableMainControls(false, false);
+    EXPECT_FALSE(program.state.start.enabled || program.state.recOptions.enabled);
+    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Settings));
+    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
+    EXPECT_TRUE(program.state.gridEnabled);
+    program.state.enableMainControls(false, true);
+    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Help) || program.state.gridEnabled ||
+                 program.state.statusBarEnabled);
+    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));  // never disabled
+    program.state.captureAvailable = false;
+    program.state.enableMainControls(true, true);
+    EXPECT_TRUE(program.state.start.enabled && program.state.gridEnabled);
+    EXPECT_FALSE(program.state.record.enabled);  // no capture library: RECORD stays off
+}
+
+}  // namespace
+}  // namespace quorvin::test

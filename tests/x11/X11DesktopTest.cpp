@@ -45,14 +45,20 @@ TEST_F(X11DesktopTest, EveryClickTypeArrivesAtThePointer) {
         {"Right Up", {"button release 3" + xy}},
         {"No Click", {}},
     };
-    std::vector<std::string> expected;
+    // A first click lets the window manager give the window the focus (its click-to-focus
+    // grab); then each action is sent once the one before it has arrived, as steps are.
+    playback->pointer.click("Left Click");
+    ASSERT_TRUE(c->waitFor([&] { return c->lines("button release").size() == 1; }));
+    settle();
+    std::vector<std::string> expected = c->lines("button ");
     for (const auto& k : cases) {
         playback->pointer.click(k.button);
         expected.insert(expected.end(), k.events.begin(), k.events.end());
+        EXPECT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }))
+            << k.button;
+        settle();
+        EXPECT_EQ(c->lines("button "), expected) << k.button;
     }
-    EXPECT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }));
-    settle();
-    EXPECT_EQ(c->lines("button "), expected);
 }
 
 TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,18 +10,22 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Layout.h"
 #include "core/Program.h"
 #include "core/StepList.h"
 #include "ui/controls/xpButton.h"
 #include "ui/logic/ListCommands.h"
+#include "ui/logic/PanelActions.h"
 #include "ui/main/Colors.h"
 #include "ui/main/GridView.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
+#include "ui/main/StopKeyPanel.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
@@ -46,7 +51,7 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, GridRules rules, MainWindowActions actions)
+MainWindow::MainWindow(Program& program, WindowRules rules, MainWindowActions actions)
     : program_(program),
       state_(program.state),
       steps_(program.steps),
@@ -57,6 +62,11 @@ MainWindow::MainWindow(Program& program, GridRules rules, MainWindowActions acti
     setCentralWidget(buildFrame());
     buildStatusBar();
     stepsPanel_ = new StepsPanel(rules_.commands, this);
+    if (rules_.timers) stopKeyPanel_ = new StopKeyPanel(state_, *rules_.timers, this);
+    colResize_ = new QTimer(this);
+    colResize_->setInterval(200);
+    connect(colResize_, &QTimer::timeout, this, [this] { watchColumns(); });
+    colResize_->start();
     state_.setListener([this](Aspect what) { render(what); });
     for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
                      Aspect::Frames, Aspect::Window}) {
@@ -166,19 +176,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::panelClicked(int panel) {
-    // The "totalsteps" panel opens the steps panel; the stop key and counter panels open
-    // the settings dialog's commands, which come with that dialog.
-    if (panel == static_cast<int>(Panel::TotalSteps) && state_.statusBarEnabled) {
-        rules_.commands.openStepsPanel();
-    }
+    if (!state_.statusBarEnabled) return;
+    if (panel == static_cast<int>(Panel::TotalSteps)) rules_.commands.openStepsPanel();
+    if (panel == static_cast<int>(Panel::StepCounter)) rules_.panels.resetStepCounter();
+    if (panel == static_cast<int>(Panel::StopKey) && stopKeyPanel_) rules_.panels.changeStopKey();
+}
+
+void MainWindow::centre(QWidget* panel) {
+    panel->adjustSize();
+    panel->move(rect().center() - panel->rect().center());
 }
 
 void MainWindow::renderPanels() {
+    if (stopKeyPanel_) {
+        if (state_.stopKeyPanelVisible) {
+            centre(stopKeyPanel_);
+            stopKeyPanel_->render();
+            if (!stopKeyPanel_->isVisible()) {
+                stopKeyPanel_->show();
+                stopKeyPanel_->raise();
+                stopKeyPanel_->list()->setFocus();
+            }
+        } else if (stopKeyPanel_->isVisible()) {
+            stopKeyPanel_->hide();
+        }
+    }
     if (!stepsPanel_) return;
     if (state_.stepsPanelVisible) {
-        stepsPanel_->adjustSize();
-        const QRect area = rect();
-        stepsPanel_->move(area.center() - stepsPanel_->rect().center());
+        centre(stepsPanel_);
         stepsPanel_->render();
         if (!stepsPanel_->isVisible()) {
             stepsPanel_->show();
@@ -253,6 +278,10 @@ void MainWindow::renderWindow() {
     setWindowTitle(qs(state_.caption));
     const double d = dpi();
     setMinimumSize(twipsToPixels(kMinWidthTwips, d), twipsToPixels(kMinHeightTwips, d));
+    // The widest the window may be: the columns' total less 50, plus 700.
+    double sum = 0;
+    for (double w : state_.columnWidths) sum += w;
+    setMaximumWidth(std::max(minimumWidth(), twipsToPixels(sum - 50 + 700, d)));
     resize(twipsToPixels(state_.widthTwips, d), twipsToPixels(state_.heightTwips, d));
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost) {
         const bool wasVisible = isVisible();
@@ -273,6 +302,16 @@ void MainWindow::renderColumns() {
         grid_->setColumnWidth(c, twipsToPixels(state_.columnWidths[c], d));
     }
     applying_ = false;
+}
+
+void MainWindow::watchColumns() {
+    if (!state_.colResizeWatch) return;
+    double sum = 0;
+    for (double w : state_.columnWidths) sum = std::nearbyint(sum + w);
+    const auto total = static_cast<long long>(sum);
+    if (total == lastColumnSum_) return;
+    lastColumnSum_ = total;
+    fitToColumns(state_);  // the grid, its frame and the window follow the columns
 }
 
 void MainWindow::columnResized(int column, int newSize) {

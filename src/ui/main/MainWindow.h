@@ -9,6 +9,7 @@
 class QLabel;
 class QTableView;
 class QToolButton;
+class QTimer;
 
 namespace quorvin {
 
@@ -24,11 +25,17 @@ class GridView;
 class StepsPanel;
 struct GridCell;
 
-/// The rules behind the grid that the window forwards the user's actions to.
-struct GridRules {
+class PanelActions;
+class RunTimers;
+class StopKeyPanel;
+
+/// The rules behind the window that it forwards the user's actions to.
+struct WindowRules {
     GridCell& cell;
     CellEditing& editing;
     ListCommands& commands;
+    PanelActions& panels;
+    RunTimers* timers = nullptr;  ///< the stop key panel's logic; none without playback
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -41,11 +48,12 @@ struct MainWindowActions {
 /// The main window: a view of the step list and of the main window's state.
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(Program& program, GridRules rules, MainWindowActions actions);
+    MainWindow(Program& program, WindowRules rules, MainWindowActions actions);
     ~MainWindow() override;
 
     GridView* grid() const { return grid_; }
     StepsPanel* stepsPanel() const { return stepsPanel_; }
+    StopKeyPanel* stopKeyPanel() const { return stopKeyPanel_; }
     /// Redraws what the state says about one aspect of the window.
     void render(Aspect what);
 
@@ -63,6 +71,8 @@ class MainWindow : public QMainWindow {
     void renderWindow();
     void renderColumns();
     void columnResized(int column, int newSize);
+    void watchColumns();
+    void centre(QWidget* panel);
     double dpi() const;
 
     void renderPanels();
@@ -71,8 +81,11 @@ class MainWindow : public QMainWindow {
     Program& program_;
     MainState& state_;
     StepList& steps_;
-    GridRules rules_;
+    WindowRules rules_;
     StepsPanel* stepsPanel_ = nullptr;
+    StopKeyPanel* stopKeyPanel_ = nullptr;
+    QTimer* colResize_ = nullptr;
+    long long lastColumnSum_ = 0;
     MainWindowActions actions_;
     StepTableModel* model_ = nullptr;
     GridView* grid_ = nullptr;
