@@ -101,7 +101,19 @@ class MainWindowTest : public QObject {
     void renderToPng();
     void theStopKeyPanelStoresTheChoice();
     void aWiderColumnWidensTheWindow();
+    void theWindowSnapsToItsBounds();
 };
+
+void MainWindowTest::theWindowSnapsToItsBounds() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    const double dpi = h.window->grid()->dpi();
+    h.window->resize(10, 10);
+    QCOMPARE(h.window->width(), qRound(6870 * dpi / 1440));
+    QCOMPARE(h.window->height(), qRound(5850 * dpi / 1440));
+    h.window->resize(5000, 600);
+    QCOMPARE(h.window->width(), qRound((6825 - 50 + 700) * dpi / 1440));  // 7475 twips
+}
 
 void MainWindowTest::theStopKeyPanelStoresTheChoice() {
     Harness h;

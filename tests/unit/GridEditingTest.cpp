@@ -145,6 +145,19 @@ TEST_F(GridEditingTest, TheButtonDropDownShowsAndStoresTheName) {
     EXPECT_EQ(cell.dropText, "No Click");
 }
 
+TEST_F(GridEditingTest, WithoutTheDialogAdditionalIsEditedInTheTextBox) {
+    CellEditing plain(program, cell);
+    plain.press(1, middleOf(ColAdditional), 0);
+    program.steps.setFocusRow(0);
+    plain.click();
+    ASSERT_TRUE(cell.textVisible);
+    plain.textChanged("%cv$c and 12abc");
+    plain.textKey(13);
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "%cv$c and 12abc");  // stored as typed
+    EXPECT_TRUE(program.steps.at(0).checked);
+    EXPECT_TRUE(fileExists(data("Data.dat")));
+}
+
 TEST_F(GridEditingTest, OtherCellsAndPlaces) {
     clickCell(0, ColNumber);
     EXPECT_FALSE(cell.textVisible || cell.dropVisible);

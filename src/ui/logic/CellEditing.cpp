@@ -94,9 +94,11 @@ void CellEditing::click() {
                 cell_.fillingDrop = false;
             }
             cell_.dropVisible = true;
-        } else if (cell_.column == ColAdditional) {
-            if (openTextInput_) openTextInput_(focus);
+        } else if (cell_.column == ColAdditional && openTextInput_) {
+            openTextInput_(focus);
         } else {
+            // Without the text input dialog the Additional text is edited in the text box
+            // too, with the same write-back and save.
             cell_.editCancelled = false;
             cell_.text = value;
             cell_.textSelected = true;

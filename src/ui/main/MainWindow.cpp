@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
 #include "ui/main/StopKeyPanel.h"
+#include "ui/main/ToolbarIcons.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
@@ -87,13 +89,17 @@ void MainWindow::buildToolbar() {
     auto* bar = addToolBar(QStringLiteral("TB"));
     bar->setObjectName(QStringLiteral("TB"));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
     const std::function<void()> handlers[kToolButtonCount] = {
         actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }};
     for (int i = 0; i < kToolButtonCount; ++i) {
         auto* button = new QToolButton(bar);
         button->setText(QString::fromLatin1(kToolCaptions[i]));
         button->setObjectName(QString::fromLatin1(kToolCaptions[i]).toLower());
+        button->setIcon(toolbarIcon(button->objectName()));
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (handlers[i]) {
             connect(button, &QToolButton::clicked, this, handlers[i]);
         } else {
@@ -102,6 +108,19 @@ void MainWindow::buildToolbar() {
         bar->addWidget(button);
         tools_[i] = button;
     }
+    // Help opens the help file; its arrow shows the Help menu.
+    auto* helpMenu = new QMenu(this);
+    QAction* dyk = helpMenu->addAction(QStringLiteral("View Did You Know?"));
+    dyk->setObjectName(QStringLiteral("h1"));
+    dyk->setEnabled(false);  // the tips panel comes with the dialogs
+    QAction* file = helpMenu->addAction(QStringLiteral("View Help File"));
+    file->setObjectName(QStringLiteral("h2"));
+    connect(file, &QAction::triggered, this, [this] {
+        if (actions_.help) actions_.help();
+    });
+    QToolButton* help = tools_[static_cast<int>(ToolButton::Help)];
+    help->setMenu(helpMenu);
+    help->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 QWidget* MainWindow::buildFrame() {
@@ -337,6 +356,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !applying_) {
+        // Minimised: the controls come back and the window leaves the topmost band; back to
+        // normal with "Keep on top": into the band again.
+        if (isMinimized()) {
+            state_.enableMainControls(true, false);
+            if (program_.options.onTop != 0) state_.topmost = false;
+        } else if (!isMaximized() && program_.options.onTop != 0) {
+            state_.topmost = true;
+        }
+        state_.notify(Aspect::Window);
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && actions_.activated) {
         actions_.activated();
     }
