@@ -82,7 +82,10 @@ void Startup::startFromCommandLine(const std::string& line) {
     p_.state.notify(Aspect::Window);
     const CommandLine cl = CommandLine::parse(line);
     if (cl.scriptPath.empty()) return;
-    if (!p_.store.readData(cl.scriptPath, false)) {
+    const bool read = p_.store.readData(cl.scriptPath, false);
+    // The row count shown must be the script's, not that of the empty list before it.
+    p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+    if (!read) {
         p_.platform.dialogs.messageBox(
             "Failed to load " + cl.scriptPath + " script file.  Script does not exist/corrupted.",
             MessageButtons::Ok, MessageIcon::Critical, ProgramInfo::kName);

@@ -52,6 +52,7 @@ void Runner::lockWindow() {
     }
     state.gridEnabled = false;
     state.notify(Aspect::Buttons);
+    state.notify(Aspect::Frames);
     p_.timers.stopTimer().setEnabled(true);
     p_.timers.shiftNextTimer().setEnabled(false);
     p_.program.run.stopFlag = false;
@@ -187,6 +188,7 @@ void Runner::stopButton() {
         }
         pr.state.gridEnabled = true;
         pr.state.notify(Aspect::Buttons);
+        pr.state.notify(Aspect::Frames);
         p_.timers.shiftNextTimer().setEnabled(true);
     } catch (const std::exception& e) {
         pr.log.logCurrent(e, "StopButton", 1);

@@ -65,6 +65,7 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
     writeFile(data("s.qvs"), kRow);
     startup.mainLoad(data("s.qvs"));
     EXPECT_EQ(program.steps.count(), 1);  // Data.dat is not read
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "1");
     EXPECT_TRUE(program.state.repeatOn());
     EXPECT_EQ(others.count("start"), 1);
     EXPECT_EQ(others.count("tip") + others.count("updates"), 0);

@@ -174,7 +174,8 @@ void MainWindow::buildStatusBar() {
     for (int i = 0; i < kPanelCount; ++i) {
         auto* label = new QLabel(this);
         label->setToolTip(QString::fromLatin1(kPanelTips[i]));
-        label->setMinimumWidth(i == 0 ? 200 : 48);
+        static constexpr int kWidths[kPanelCount] = {120, 36, 36, 56, 40, 40};
+        label->setMinimumWidth(kWidths[i]);
         label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         if (i == 0)
             statusBar()->addWidget(label, 1);
@@ -256,6 +257,8 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Frames:
             centralWidget()->setVisible(state_.mainFrameVisible);
+            grid_->setEnabled(state_.gridEnabled);
+            statusBar()->setEnabled(state_.statusBarEnabled);
             grid_->renderEditors();
             renderPanels();
             if (state_.busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -311,6 +314,8 @@ void MainWindow::renderWindow() {
         hide();
     else if (state_.visible && !isVisible())
         show();
+    if (state_.show == WindowShow::Minimized && !isMinimized() && isVisible()) showMinimized();
+    if (state_.show == WindowShow::Normal && isMinimized()) showNormal();
     applying_ = false;
 }
 
