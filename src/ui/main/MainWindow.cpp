@@ -209,30 +209,23 @@ void MainWindow::centre(QWidget* panel) {
 
 void MainWindow::renderPanels() {
     if (stopKeyPanel_) {
-        if (state_.stopKeyPanelVisible) {
-            centre(stopKeyPanel_);
-            stopKeyPanel_->render();
-            if (!stopKeyPanel_->isVisible()) {
-                stopKeyPanel_->show();
-                stopKeyPanel_->raise();
-                stopKeyPanel_->list()->setFocus();
-            }
-        } else if (stopKeyPanel_->isVisible()) {
-            stopKeyPanel_->hide();
-        }
+        if (state_.stopKeyPanelVisible) stopKeyPanel_->render();
+        showPanel(stopKeyPanel_, state_.stopKeyPanelVisible, stopKeyPanel_->list());
     }
-    if (!stepsPanel_) return;
-    if (state_.stepsPanelVisible) {
-        centre(stepsPanel_);
-        stepsPanel_->render();
-        if (!stepsPanel_->isVisible()) {
-            stepsPanel_->show();
-            stepsPanel_->raise();
-            stepsPanel_->text()->setFocus();
-        }
-    } else if (stepsPanel_->isVisible()) {
-        stepsPanel_->hide();
+    if (state_.stepsPanelVisible) stepsPanel_->render();
+    showPanel(stepsPanel_, state_.stepsPanelVisible, stepsPanel_->text());
+}
+
+void MainWindow::showPanel(QWidget* panel, bool visible, QWidget* focus) {
+    if (!visible) {
+        panel->hide();
+        return;
     }
+    centre(panel);
+    if (panel->isVisible()) return;
+    panel->show();
+    panel->raise();
+    focus->setFocus();
 }
 
 void MainWindow::render(Aspect what) {

@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow {
     void columnResized(int column, int newSize);
     void watchColumns();
     void centre(QWidget* panel);
+    void showPanel(QWidget* panel, bool visible, QWidget* focus);
     double dpi() const;
 
     void renderPanels();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "ui/main/CoverPanel.h"
 
 class QLineEdit;
 
@@ -8,8 +8,8 @@ namespace quorvin {
 
 class ListCommands;
 
-/// The "Change number of steps" panel that covers the grid while it is open.
-class StepsPanel : public QFrame {
+/// The "Change number of steps" panel.
+class StepsPanel : public CoverPanel {
   public:
     StepsPanel(ListCommands& commands, QWidget* parent);
     QLineEdit* text() const { return txtSteps_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "ui/main/CoverPanel.h"
 
 class QComboBox;
 
@@ -9,8 +9,8 @@ namespace quorvin {
 class MainState;
 class RunTimers;
 
-/// The "Select new StopKey" panel that covers the grid while it is open.
-class StopKeyPanel : public QFrame {
+/// The "Select new StopKey" panel.
+class StopKeyPanel : public CoverPanel {
   public:
     StopKeyPanel(MainState& state, RunTimers& timers, QWidget* parent);
     QComboBox* list() const { return cmbStopKeys_; }

@@ -1,0 +1,48 @@
+#include "ui/main/CoverPanel.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/controls/xpButton.h"
+
+namespace quorvin {
+
+CoverPanel::CoverPanel(const QString& name, const QString& title, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    body_ = new QVBoxLayout(this);
+    auto* caption = new QLabel(title, this);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    body_->addWidget(caption);
+    hide();
+}
+
+void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
+                             std::function<void()> cancel) {
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, std::function<void()>> defs[] = {{"OK", std::move(ok)},
+                                                                  {"Cancel", std::move(cancel)}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new controls::xpButton(this);
+        b->setObjectName(prefix + QString::number(i));
+        b->setCaption(QString::fromLatin1(defs[i].first));
+        b->setMinimumSize(80, fontMetrics().height() + 12);
+        connect(b, &controls::xpButton::Click, this, defs[i].second);
+        buttons->addWidget(b);
+    }
+    body_->addLayout(buttons);
+}
+
+int CoverPanel::enterOrEscape(QEvent* keyPress) {
+    const int key = static_cast<QKeyEvent*>(keyPress)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    return key == Qt::Key_Escape ? 27 : 0;
+}
+
+}  // namespace quorvin
