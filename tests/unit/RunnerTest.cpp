@@ -167,6 +167,13 @@ TEST_F(RunnerTest, ATappedStopKeyIsSeenToo) {
     EXPECT_EQ(sim.loop.tickCount(), 3020);
 }
 
+TEST_F(RunnerTest, TypingTheStopKeyDoesNotStopTheRun) {
+    addRow({"1", "1", "No Click", "%e$e", "0", "1", "0"});
+    addRow({"1", "1", "Left Click", "", "0", "0", "0"});
+    start();
+    EXPECT_EQ(buttons(), "1200:0x6");  // the second step ran
+}
+
 TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
     program.state.clickRepeat();
     ASSERT_TRUE(program.state.repeatOn());

@@ -196,6 +196,10 @@ TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {
     run("xdotool keyup F8");
     settle();
     EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 7), 0);
+    // The program's own keys are not the user's.
+    playback->keys.keyType("q");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release q").empty(); }));
+    EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
 }
 
 TEST_F(X11DesktopTest, ScreenAndCaptions) {

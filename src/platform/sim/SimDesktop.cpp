@@ -51,14 +51,12 @@ void SimDesktop::mouseEvent(unsigned flags, int x, int y) {
 
 void SimDesktop::keyEvent(int virtualKey, bool up) {
     record("key " + std::to_string(virtualKey) + (up ? " up" : " down"));
-    if (up) {
-        down_.erase(virtualKey);
+    // The program's own keys are not the user's: the key state does not see them, as on the
+    // x11 back end.
+    if (up)
         programKeys_.erase(virtualKey);
-    } else {
-        down_.insert(virtualKey);
-        pressedSince_.insert(virtualKey);
+    else
         programKeys_.insert(virtualKey);
-    }
 }
 
 int SimDesktop::vkKeyScan(char c) {

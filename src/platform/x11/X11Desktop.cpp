@@ -50,12 +50,18 @@ void X11Desktop::selectRawKeys() {
         xiOpcode_ = -1;
         return;
     }
+    listenToKeys(true);
+    XFlush(display_);
+}
+
+void X11Desktop::listenToKeys(bool on) {
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
+    if (on) {
+        XISetMask(mask, XI_RawKeyPress);
+        XISetMask(mask, XI_RawKeyRelease);
+    }
     XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
     XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
-    XFlush(display_);
 }
 
 void X11Desktop::readKeyEvents() {
@@ -144,6 +150,13 @@ int X11Desktop::keycode(int virtualKey) {
 void X11Desktop::keyEvent(int virtualKey, bool up) {
     const int code = keycode(virtualKey);
     if (code == 0) return;  // no key of this keyboard makes it
+    if (!burst_ && xiOpcode_ >= 0) {
+        // The program's own keys are not the user's: while a burst of them goes out, the key
+        // state does not listen, which also spares the server a raw event for each of them.
+        readKeyEvents();
+        listenToKeys(false);
+        burst_ = true;
+    }
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, static_cast<unsigned>(code), up ? False : True, CurrentTime);
 }

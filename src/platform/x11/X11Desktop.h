@@ -48,11 +48,13 @@ class X11Desktop : public Desktop {
     explicit X11Desktop(Display* display);
     void selectRawKeys();
     void readKeyEvents();
+    void listenToKeys(bool on);
 
     Display* display_;
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
     int xiOpcode_ = -1;
+    bool burst_ = false;  // own keys are being sent; the key state does not listen
     int keycode(int virtualKey);
 
     std::array<int, 256> keycodes_;         // by virtual-key code, -1 until looked up
