@@ -65,6 +65,8 @@ struct Harness {
         commands = std::make_unique<ListCommands>(*program, cell);
         panels = std::make_unique<PanelActions>(*program);
         playback = std::make_unique<Playback>(*program, sim->desktop);
+        actions.start = [this] { playback->runner.startButton(); };
+        actions.stop = [this] { playback->runner.stopButton(); };
         window = std::make_unique<MainWindow>(
             *program, WindowRules{cell, *editing, *commands, *panels, &playback->timers}, actions);
         startup->mainSub("");
@@ -102,7 +104,25 @@ class MainWindowTest : public QObject {
     void theStopKeyPanelStoresTheChoice();
     void aWiderColumnWidensTheWindow();
     void theWindowSnapsToItsBounds();
+    void startPlaysTheCheckedSteps();
 };
+
+void MainWindowTest::startPlaysTheCheckedSteps() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    QVERIFY(start->isButtonEnabled());
+    h.sim->desktop.clearTrace();
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
+    // Row 1 is checked (100, 200, Left Click, 5 s); row 2 is not.
+    const auto trace = h.sim->desktop.traceLines();
+    QVERIFY(trace.size() >= 2);
+    QCOMPARE(trace[0], std::string("0 setcursor 100,200"));
+    QCOMPARE(trace[1], std::string("0 mouse 0x6 0,0"));
+    QCOMPARE(h.program->state.panel(Panel::StepCounter), std::string("1"));
+    QVERIFY(start->isButtonEnabled());  // the run ended and gave the window back
+    QVERIFY(h.window->grid()->isEnabled());
+}
 
 void MainWindowTest::theWindowSnapsToItsBounds() {
     Harness h;
@@ -311,7 +331,7 @@ void MainWindowTest::repeatButtonToggles() {
     QCOMPARE(repeat->backColor(), controls::ColorRef(0x8000000F));
     auto* start = h.window->findChild<xpButton*>(QStringLiteral("cmdStart"));
     QCOMPARE(start->caption(), QStringLiteral("START"));
-    QVERIFY(!start->isButtonEnabled());  // no playback wired into this window
+    QVERIFY(start->isButtonEnabled());
 }
 
 void MainWindowTest::closeIsRefusedWhenSavingFails() {
