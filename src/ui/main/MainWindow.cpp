@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,21 +12,20 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Layout.h"
 #include "core/Program.h"
 #include "core/StepList.h"
-#include "ui/controls/xpButton.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/main/Colors.h"
 #include "ui/main/GridView.h"
+#include "ui/main/MainToolbar.h"
+#include "ui/main/RunButtons.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
 #include "ui/main/StopKeyPanel.h"
-#include "ui/main/ToolbarIcons.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
@@ -38,8 +36,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-constexpr const char* kToolCaptions[kToolButtonCount] = {"Save",  "Load", "Settings",
-                                                         "About", "Help", "Exit"};
 constexpr const char* kPanelTips[kPanelCount] = {"Information (general, warnings, errors, etc.)",
                                                  "X-Coordinate",
                                                  "Y-Coordinate",
@@ -86,41 +82,9 @@ double MainWindow::dpi() const {
 }
 
 void MainWindow::buildToolbar() {
-    auto* bar = addToolBar(QStringLiteral("TB"));
-    bar->setObjectName(QStringLiteral("TB"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->setIconSize(QSize(24, 24));
-    const std::function<void()> handlers[kToolButtonCount] = {
-        actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }};
-    for (int i = 0; i < kToolButtonCount; ++i) {
-        auto* button = new QToolButton(bar);
-        button->setText(QString::fromLatin1(kToolCaptions[i]));
-        button->setObjectName(QString::fromLatin1(kToolCaptions[i]).toLower());
-        button->setIcon(toolbarIcon(button->objectName()));
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        if (handlers[i]) {
-            connect(button, &QToolButton::clicked, this, handlers[i]);
-        } else {
-            button->setEnabled(false);  // its window comes with the dialogs
-        }
-        bar->addWidget(button);
-        tools_[i] = button;
-    }
-    // Help opens the help file; its arrow shows the Help menu.
-    auto* helpMenu = new QMenu(this);
-    QAction* dyk = helpMenu->addAction(QStringLiteral("View Did You Know?"));
-    dyk->setObjectName(QStringLiteral("h1"));
-    dyk->setEnabled(false);  // the tips panel comes with the dialogs
-    QAction* file = helpMenu->addAction(QStringLiteral("View Help File"));
-    file->setObjectName(QStringLiteral("h2"));
-    connect(file, &QAction::triggered, this, [this] {
-        if (actions_.help) actions_.help();
-    });
-    QToolButton* help = tools_[static_cast<int>(ToolButton::Help)];
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::MenuButtonPopup);
+    toolbar_ = new MainToolbar(
+        {actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }}, this);
+    addToolBar(toolbar_);
 }
 
 QWidget* MainWindow::buildFrame() {
@@ -134,37 +98,8 @@ QWidget* MainWindow::buildFrame() {
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) { columnResized(column, size); });
     layout->addWidget(grid_);
-    auto* buttons = new QHBoxLayout;
-    const auto makeButton = [&](const char* name, const char* tip,
-                                const std::function<void()>& action) {
-        auto* b = new controls::xpButton(frame);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setMinimumHeight(fontMetrics().height() + 14);
-        buttons->addWidget(b);
-        connect(b, &controls::xpButton::Click, this, [action] {
-            if (action) action();
-        });
-        return b;
-    };
-    start_ = makeButton("cmdStart", "Click here to start running the script.", actions_.start);
-    stop_ = makeButton("cmdStop",
-                       "Click here to stop anything Quorvin is doing.  You may also press "
-                       "StopKey, which does the same thing.",
-                       actions_.stop);
-    repeat_ = makeButton("cmdRepeat",
-                         "This feature will keep Quorvin running current script over and over "
-                         "again until Stop is clicked or StopKey is pressed.",
-                         actions_.repeat);
-    record_ = makeButton("cmdRecord",
-                         "This feature will record anything you do with your mouse and keyboard "
-                         "and create/update new/current script respectively.",
-                         nullptr);
-    recOptions_ =
-        makeButton("cmdRecOptions", "Click here to change options for recording.", nullptr);
-    recOptions_->setCaption(QString(QChar(0x25BE)));
-    recOptions_->setMaximumWidth(24);
-    layout->addLayout(buttons);
+    runButtons_ = new RunButtons(actions_.start, actions_.stop, actions_.repeat, frame);
+    layout->addWidget(runButtons_);
     return frame;
 }
 
@@ -231,14 +166,10 @@ void MainWindow::showPanel(QWidget* panel, bool visible, QWidget* focus) {
 void MainWindow::render(Aspect what) {
     switch (what) {
         case Aspect::Buttons:
-            renderButtons();
+            runButtons_->render(state_);
             break;
         case Aspect::Toolbar:
-            for (int i = 0; i < kToolButtonCount; ++i) {
-                const bool wired = i != static_cast<int>(ToolButton::Settings) &&
-                                   i != static_cast<int>(ToolButton::About);
-                tools_[i]->setEnabled(wired && state_.toolEnabled[i]);
-            }
+            toolbar_->render(state_);
             break;
         case Aspect::Panels:
             for (int i = 0; i < kPanelCount; ++i) {
@@ -264,27 +195,6 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Menus:
             break;
-    }
-}
-
-void MainWindow::renderButtons() {
-    const std::pair<controls::xpButton*, const ButtonState*> pairs[] = {{start_, &state_.start},
-                                                                        {stop_, &state_.stop},
-                                                                        {repeat_, &state_.repeat},
-                                                                        {record_, &state_.record}};
-    for (const auto& [widget, b] : pairs) {
-        if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
-        if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
-    }
-    // A button whose action this build lacks is shown but cannot be pressed.
-    const std::pair<controls::xpButton*, bool> enabled[] = {
-        {start_, state_.start.enabled && static_cast<bool>(actions_.start)},
-        {stop_, state_.stop.enabled && static_cast<bool>(actions_.stop)},
-        {repeat_, state_.repeat.enabled},
-        {record_, state_.record.enabled},
-        {recOptions_, state_.record.enabled && state_.recOptions.enabled}};
-    for (const auto& [widget, on] : enabled) {
-        if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
     }
 }
 

@@ -8,14 +8,10 @@
 
 class QLabel;
 class QTableView;
-class QToolButton;
 class QTimer;
 
 namespace quorvin {
 
-namespace controls {
-class xpButton;
-}
 class StepList;
 class StepTableModel;
 class Program;
@@ -28,6 +24,8 @@ struct GridCell;
 class PanelActions;
 class RunTimers;
 class StopKeyPanel;
+class MainToolbar;
+class RunButtons;
 
 /// The rules behind the window that it forwards the user's actions to.
 struct WindowRules {
@@ -67,7 +65,6 @@ class MainWindow : public QMainWindow {
     void buildToolbar();
     QWidget* buildFrame();
     void buildStatusBar();
-    void renderButtons();
     void renderWindow();
     void renderColumns();
     void columnResized(int column, int newSize);
@@ -90,9 +87,8 @@ class MainWindow : public QMainWindow {
     MainWindowActions actions_;
     StepTableModel* model_ = nullptr;
     GridView* grid_ = nullptr;
-    std::array<QToolButton*, kToolButtonCount> tools_{};
-    controls::xpButton *start_ = nullptr, *stop_ = nullptr, *repeat_ = nullptr, *record_ = nullptr,
-                       *recOptions_ = nullptr;
+    MainToolbar* toolbar_ = nullptr;
+    RunButtons* runButtons_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     bool applying_ = false;  // the window is being set from the state, not by the user
 };

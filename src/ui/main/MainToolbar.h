@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QToolBar>
+#include <array>
+#include <functional>
+
+#include "core/MainState.h"
+
+class QToolButton;
+
+namespace quorvin {
+
+/// The toolbar TB: Save, Load, Settings, About, Help (with its menu) and Exit.
+class MainToolbar : public QToolBar {
+  public:
+    /// handlers in the buttons' order; an empty one leaves its button disabled (its window
+    /// is not part of this build).
+    MainToolbar(std::array<std::function<void()>, kToolButtonCount> handlers, QWidget* parent);
+    /// Enables the buttons as the state says.
+    void render(const MainState& state);
+
+  private:
+    void addHelpMenu(const std::function<void()>& help);
+
+    std::array<std::function<void()>, kToolButtonCount> handlers_;
+    std::array<QToolButton*, kToolButtonCount> buttons_{};
+};
+
+}  // namespace quorvin

@@ -1,0 +1,73 @@
+#include "ui/main/RunButtons.h"
+
+#include <QHBoxLayout>
+
+#include "core/MainState.h"
+#include "ui/controls/xpButton.h"
+
+namespace quorvin {
+
+namespace {
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+}  // namespace
+
+RunButtons::RunButtons(std::function<void()> start, std::function<void()> stop,
+                       std::function<void()> repeat, QWidget* parent)
+    : QWidget(parent), start_(std::move(start)), stop_(std::move(stop)) {
+    new QHBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    cmdStart_ = make("cmdStart", "Click here to start running the script.", start_);
+    cmdStop_ = make("cmdStop",
+                    "Click here to stop anything Quorvin is doing.  You may also press "
+                    "StopKey, which does the same thing.",
+                    stop_);
+    cmdRepeat_ = make("cmdRepeat",
+                      "This feature will keep Quorvin running current script over and over "
+                      "again until Stop is clicked or StopKey is pressed.",
+                      std::move(repeat));
+    cmdRecord_ = make("cmdRecord",
+                      "This feature will record anything you do with your mouse and keyboard "
+                      "and create/update new/current script respectively.",
+                      nullptr);
+    cmdRecOptions_ = make("cmdRecOptions", "Click here to change options for recording.", nullptr);
+    cmdRecOptions_->setCaption(QString(QChar(0x25BE)));
+    cmdRecOptions_->setMaximumWidth(24);
+}
+
+controls::xpButton* RunButtons::make(const char* name, const char* tip,
+                                     std::function<void()> action) {
+    auto* b = new controls::xpButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setMinimumHeight(fontMetrics().height() + 14);
+    layout()->addWidget(b);
+    connect(b, &controls::xpButton::Click, this, [action = std::move(action)] {
+        if (action) action();
+    });
+    return b;
+}
+
+void RunButtons::render(const MainState& state) {
+    const std::pair<controls::xpButton*, const ButtonState*> shown[] = {
+        {cmdStart_, &state.start},
+        {cmdStop_, &state.stop},
+        {cmdRepeat_, &state.repeat},
+        {cmdRecord_, &state.record}};
+    for (const auto& [widget, b] : shown) {
+        if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
+        if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
+    }
+    const std::pair<controls::xpButton*, bool> enabled[] = {
+        {cmdStart_, state.start.enabled && static_cast<bool>(start_)},
+        {cmdStop_, state.stop.enabled && static_cast<bool>(stop_)},
+        {cmdRepeat_, state.repeat.enabled},
+        {cmdRecord_, state.record.enabled},
+        {cmdRecOptions_, state.record.enabled && state.recOptions.enabled}};
+    for (const auto& [widget, on] : enabled) {
+        if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
+    }
+}
+
+}  // namespace quorvin
