@@ -72,7 +72,25 @@ class ControlsTest : public QObject {
     void accessKeyClicks();
     void captionIsCentredAndPressedMovesIt();
     void systemColoursAreLookedUpOnEveryPaint();
+    void fontPartsRelayTheCaption();
 };
+
+void ControlsTest::fontPartsRelayTheCaption() {
+    xpButton b;
+    b.resize(120, 30);
+    b.show();
+    b.setCaption(QStringLiteral("Change"));
+    const int paints = b.paints();
+    b.setFontBold(true);
+    b.setFontSize(14);
+    QVERIFY(b.fontBold());
+    QCOMPARE(b.fontSize(), 14);
+    QVERIFY(b.paints() >= paints + 2);  // every change repaints
+    QFont f = b.font();
+    QCOMPARE(
+        layoutCaption(b.caption(), f, 120, 30).normal.height(),
+        QFontMetrics(f).boundingRect(QRect(1, 0, 117, 28), Qt::TextWordWrap, b.caption()).height());
+}
 
 void ControlsTest::accessKeyClicks() {
     QWidget host;

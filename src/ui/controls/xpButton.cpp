@@ -106,6 +106,12 @@ void xpButton::setButtonFont(const QFont& f) {
     drawButton(lastState_ < 0 ? 0 : lastState_, true);
 }
 
+void xpButton::changeFont(const std::function<void(QFont&)>& change) {
+    QFont f = font();
+    change(f);
+    setButtonFont(f);
+}
+
 void xpButton::setDisplayAsDefault(bool on) {
     displayAsDefault_ = on;
     drawButton(lastState_ < 0 ? 0 : lastState_, true);

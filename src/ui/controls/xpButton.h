@@ -29,6 +29,27 @@ class xpButton : public QWidget {
     bool isButtonEnabled() const { return enabled_; }
     void setButtonEnabled(bool on);
     void setButtonFont(const QFont& font);
+    // The font's parts, changed in place: each lays the caption out again and repaints.
+    bool fontBold() const { return font().bold(); }
+    void setFontBold(bool on) {
+        changeFont([on](QFont& f) { f.setBold(on); });
+    }
+    bool fontItalic() const { return font().italic(); }
+    void setFontItalic(bool on) {
+        changeFont([on](QFont& f) { f.setItalic(on); });
+    }
+    bool fontUnderline() const { return font().underline(); }
+    void setFontUnderline(bool on) {
+        changeFont([on](QFont& f) { f.setUnderline(on); });
+    }
+    int fontSize() const { return qRound(font().pointSizeF()); }
+    void setFontSize(int points) {
+        changeFont([points](QFont& f) { f.setPointSize(points); });
+    }
+    QString fontName() const { return font().family(); }
+    void setFontName(const QString& name) {
+        changeFont([&name](QFont& f) { f.setFamily(name); });
+    }
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int shape) { mousePointer_ = shape; }
     /// The host shows this button as its default one (the blue edge).
@@ -72,6 +93,7 @@ class xpButton : public QWidget {
 
   private:
     void drawButton(int state, bool force);
+    void changeFont(const std::function<void(QFont&)>& change);
     void press(int button, int shift, float x, float y);
     void release(int button, int shift, float x, float y);
     void hostClick();
