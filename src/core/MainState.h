@@ -56,7 +56,6 @@ class MainState {
     bool unloaded = false;  ///< the close sequence has unloaded the windows
     bool busy = false;      ///< the hourglass pointer is shown
     bool mainFrameVisible = true;
-    bool cellEditorVisible = false;
     bool dykVisible = false, stopKeyPanelVisible = false, stepsPanelVisible = false;
     bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
     bool topmost = false;                                          ///< in the topmost band
@@ -73,6 +72,11 @@ class MainState {
 
     const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
     void setPanel(Panel p, std::string text);
+    /// Shows or takes away the hourglass pointer.
+    void setBusy(bool on) {
+        busy = on;
+        notify(Aspect::Frames);
+    }
     bool recording() const { return record.caption != kRecordCaption; }
     void setToolEnabled(ToolButton b, bool on);
     bool toolEnabledFor(ToolButton b) const { return toolEnabled[static_cast<int>(b)]; }

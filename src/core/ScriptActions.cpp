@@ -66,8 +66,7 @@ std::string ScriptActions::proposeFileName(const std::string& folder) {
 
 void ScriptActions::endAction(int toolButton) {
     state_.setToolEnabled(static_cast<ToolButton>(toolButton), true);
-    state_.busy = false;
-    state_.notify(Aspect::Frames);
+    state_.setBusy(false);
 }
 
 void ScriptActions::saveScript() {

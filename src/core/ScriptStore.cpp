@@ -45,7 +45,6 @@ bool ScriptStore::saveData(bool removeNew) {
         step = 2;
         state_.busy = true;
         state_.mainFrameVisible = false;
-        state_.cellEditorVisible = false;
         state_.notify(Aspect::Frames);
         if (removeNew) {
             step = 3;
@@ -115,25 +114,21 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
         step = 1;
         if (path.empty() && !fileio::exists(file)) fileio::append(file, "");
         step = 2;
-        state_.busy = true;
-        state_.notify(Aspect::Frames);
+        state_.setBusy(true);
         const auto size = fileio::length(file);
         if (size && *size > kMaxFileSize) throw Failure(Failure::kBadFileFormat, "File too large");
         const auto content = fileio::readAll(file);
         if (!content) {
-            state_.busy = false;
-            state_.notify(Aspect::Frames);
+            state_.setBusy(false);
             return false;
         }
         step = 3;
         readLines(*content, fillExisting, step);
         step = 5;
-        state_.busy = false;
-        state_.notify(Aspect::Frames);
+        state_.setBusy(false);
         return true;
     } catch (const std::exception& e) {
-        state_.busy = false;
-        state_.notify(Aspect::Frames);
+        state_.setBusy(false);
         if (path.empty()) log_.logCurrent(e, "ReadData", step);
         return false;
     }

@@ -43,8 +43,7 @@ void Startup::mainLoad(const std::string& commandLine) {
     int step = 0;
     try {
         step = 1;
-        p_.state.busy = true;
-        p_.state.notify(Aspect::Frames);
+        p_.state.setBusy(true);
         step = 2;
         if (!fileio::exists(p_.info.settingsPath)) {
             p_.platform.dialogs.messageBox("Failed to locate Settings file.  Loading defaults.",
@@ -68,12 +67,11 @@ void Startup::mainLoad(const std::string& commandLine) {
             startFromCommandLine(commandLine);
         }
     } catch (const std::exception& e) {
-        p_.state.busy = false;
+        p_.state.setBusy(false);  // the normal pointer first, then the log
         p_.log.logCurrent(e, "Main_Load", step);
     }
-    p_.state.busy = false;
     p_.state.colResizeWatch = true;
-    p_.state.notify(Aspect::Frames);
+    p_.state.setBusy(false);
 }
 
 void Startup::startFromCommandLine(const std::string& line) {

@@ -44,6 +44,14 @@ void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The status bar panel whose tool tip begins with the text.
+QLabel* statusPanel(MainWindow& window, const QString& tip) {
+    for (QLabel* l : window.statusBar()->findChildren<QLabel*>()) {
+        if (l->toolTip().startsWith(tip)) return l;
+    }
+    return nullptr;
+}
+
 // The program over a fresh folder, its window shown.
 struct Harness {
     Harness() : dir(QDir::tempPath() + QStringLiteral("/quorvin-ui-XXXXXX")) {
@@ -138,10 +146,7 @@ void MainWindowTest::theWindowSnapsToItsBounds() {
 void MainWindowTest::theStopKeyPanelStoresTheChoice() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    QLabel* stopKey = nullptr;
-    for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>()) {
-        if (l->toolTip().startsWith(QStringLiteral("Current StopKey"))) stopKey = l;
-    }
+    QLabel* stopKey = statusPanel(*h.window, QStringLiteral("Current StopKey"));
     QVERIFY(stopKey);
     QTest::mouseClick(stopKey, Qt::LeftButton);
     StopKeyPanel* panel = h.window->stopKeyPanel();
@@ -252,11 +257,7 @@ void MainWindowTest::removeFromTheMenuTakesTheSelectedRows() {
 void MainWindowTest::theStepsPanelFromTheStatusBar() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    auto labels = h.window->statusBar()->findChildren<QLabel*>();
-    QLabel* total = nullptr;
-    for (QLabel* l : labels) {
-        if (l->toolTip().startsWith(QStringLiteral("Total number of steps"))) total = l;
-    }
+    QLabel* total = statusPanel(*h.window, QStringLiteral("Total number of steps"));
     QVERIFY(total);
     QTest::mouseClick(total, Qt::LeftButton);
     QVERIFY(h.window->stepsPanel()->isVisible());

@@ -79,19 +79,19 @@ xpButton::xpButton(QWidget* parent) : QWidget(parent) {
 
 void xpButton::setBackColor(ColorRef c) {
     back_ = c;
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::setForeColor(ColorRef c) {
     fore_ = c;
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::setCaption(const QString& caption) {
     caption_ = caption;
     updateAccessKey();
     rects_ = layoutCaption(caption_, font(), width(), height());
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::setButtonEnabled(bool on) {
@@ -103,7 +103,7 @@ void xpButton::setButtonEnabled(bool on) {
 void xpButton::setButtonFont(const QFont& f) {
     setFont(f);
     rects_ = layoutCaption(caption_, font(), width(), height());
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::changeFont(const std::function<void(QFont&)>& change) {
@@ -114,7 +114,7 @@ void xpButton::changeFont(const std::function<void(QFont&)>& change) {
 
 void xpButton::setDisplayAsDefault(bool on) {
     displayAsDefault_ = on;
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::updateAccessKey() {
@@ -125,6 +125,10 @@ void xpButton::updateAccessKey() {
     shortcut_ =
         new QShortcut(QKeySequence(QStringLiteral("Alt+") + QChar(QLatin1Char(*accessKey_))), this);
     connect(shortcut_, &QShortcut::activated, this, [this] { hostClick(); });
+}
+
+void xpButton::redraw() {
+    drawButton(lastState_ < 0 ? 0 : lastState_, true);
 }
 
 void xpButton::drawButton(int state, bool force) {
@@ -145,7 +149,7 @@ void xpButton::drawButton(int state, bool force) {
 }
 
 void xpButton::paintEvent(QPaintEvent*) {
-    if (surface_.size() != size()) drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    if (surface_.size() != size()) redraw();
     QPainter(this).drawImage(0, 0, surface_);
 }
 
@@ -245,11 +249,11 @@ void xpButton::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void xpButton::focusInEvent(QFocusEvent*) {
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::focusOutEvent(QFocusEvent*) {
-    drawButton(lastState_ < 0 ? 0 : lastState_, true);
+    redraw();
 }
 
 void xpButton::writeProperties(PropertyBag& bag) const {

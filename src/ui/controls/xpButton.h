@@ -93,6 +93,8 @@ class xpButton : public QWidget {
 
   private:
     void drawButton(int state, bool force);
+    /// Paints the look last drawn again, as every property change does.
+    void redraw();
     void changeFont(const std::function<void(QFont&)>& change);
     void press(int button, int shift, float x, float y);
     void release(int button, int shift, float x, float y);
