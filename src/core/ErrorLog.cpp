@@ -14,6 +14,11 @@ void ErrorLog::log(const std::string& source, const std::string& description, in
     fileio::append(path_, source + " " + tail + "\r\n");
 }
 
+void ErrorLog::note(const std::string& text) {
+    status_.show(text, false, true);
+    fileio::append(path_, "Quorvin " + text + "\r\n");
+}
+
 void ErrorLog::logCurrent(const std::exception& e, const std::string& label, int step) {
     if (const auto* f = dynamic_cast<const Failure*>(&e)) {
         log(f->source(), f->what(), f->number(), label, step);

@@ -18,6 +18,8 @@ class ErrorLog {
              const std::string& label, int step);
     /// Logs the exception being handled under the procedure's label.
     void logCurrent(const std::exception& e, const std::string& label, int step);
+    /// Shows a notice for 5 s on the status bar and appends it to the log as it is.
+    void note(const std::string& text);
 
   private:
     std::string path_;

@@ -146,10 +146,11 @@ void ScriptActions::loadSteps(int& step) {
     step = 4;
     // Data.dat is replaced in one rename, never deleted first, so choosing Data.dat itself
     // or a failed copy cannot lose it.
-    fileio::writeAtomic(info_.autosavePath, *content);
+    const std::string kept = store_.replaceAutosave(*content);
     steps_.clear();
     store_.readData("", false);
     status_.brief("Loaded successfully.");
+    if (!kept.empty()) store_.tellKept(kept);
 }
 
 }  // namespace quorvin

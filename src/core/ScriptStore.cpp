@@ -67,9 +67,10 @@ bool ScriptStore::saveData(bool removeNew) {
             content += script::formatLine(row, n++);
             content += "\r\n";
         }
-        fileio::writeAtomic(info_.autosavePath, content);
+        const std::string kept = replaceAutosave(content);
         step = 6;
         status_.brief("Saved successfully.");
+        if (!kept.empty()) tellKept(kept);
         restoreWindow(state_);
         return true;
     } catch (const std::exception& e) {
@@ -129,9 +130,32 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
         return true;
     } catch (const std::exception& e) {
         state_.setBusy(false);
+        if (file == info_.autosavePath) autosaveReadInPart_ = true;
         if (path.empty()) log_.logCurrent(e, "ReadData", step);
         return false;
     }
+}
+
+std::string ScriptStore::replaceAutosave(const std::string& content) {
+    const std::string kept = autosaveReadInPart_ ? keepPartlyReadAutosave() : "";
+    fileio::writeAtomic(info_.autosavePath, content);
+    return kept;
+}
+
+std::string ScriptStore::keepPartlyReadAutosave() {
+    const std::string& original = info_.autosavePath;
+    std::string backup;
+    if (const auto content = fileio::readAll(original)) {
+        backup = original + ".bak";
+        for (int n = 2; fileio::exists(backup); ++n) backup = original + ".bak" + std::to_string(n);
+        fileio::writeAtomic(backup, *content);
+    }
+    autosaveReadInPart_ = false;
+    return backup.empty() ? "" : fileio::baseName(backup);
+}
+
+void ScriptStore::tellKept(const std::string& backupName) {
+    log_.note("Data.dat could not be read in full: the original is kept as " + backupName + ".");
 }
 
 }  // namespace quorvin

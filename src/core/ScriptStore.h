@@ -25,8 +25,17 @@ class ScriptStore {
     /// fillExisting overwriting the existing rows in order without adding any. False when
     /// the file is missing or one of its lines is malformed.
     bool readData(const std::string& path, bool fillExisting);
+    /// Replaces Data.dat with the content, whole or not at all. When Data.dat was read only
+    /// in part, its original is first kept beside it under a name no backup has yet, and the
+    /// backup's file name is returned (else an empty text); when that copy cannot be made,
+    /// Data.dat is left alone and a Failure is thrown.
+    std::string replaceAutosave(const std::string& content);
+    /// Says on the status bar and in Error.log that Data.dat was kept under the name.
+    void tellKept(const std::string& backupName);
 
   private:
+    std::string keepPartlyReadAutosave();
+
     bool readLines(const std::string& content, bool fillExisting, int& step);
 
     const ProgramInfo& info_;
@@ -36,6 +45,7 @@ class ScriptStore {
     ErrorLog& log_;
     StepOps& ops_;
     EventLoop& loop_;
+    bool autosaveReadInPart_ = false;  // a read of Data.dat stopped at a line it could not use
 };
 
 }  // namespace quorvin

@@ -31,6 +31,22 @@ bool RunTimers::pressed(int virtualKey) {
     return p_.desktop.asyncKeyState(virtualKey) != 0;
 }
 
+void RunTimers::forgetPresses(std::initializer_list<int> virtualKeys) {
+    for (int key : virtualKeys) p_.desktop.asyncKeyState(key);
+}
+
+void RunTimers::runStarted() {
+    forgetPresses({p_.run.stopKey, vk::F10, vk::F11, vk::F12});
+    tmrStop_->setEnabled(true);
+    tmrShiftNext_->setEnabled(false);
+}
+
+void RunTimers::runEnded() {
+    tmrStop_->setEnabled(false);
+    forgetPresses({vk::F11});
+    tmrShiftNext_->setEnabled(true);
+}
+
 std::function<void()> RunTimers::suspendKeyboardTimers() {
     const bool hotkey = tmrHotkey_->enabled(), next = tmrShiftNext_->enabled(),
                stop = tmrStop_->enabled();
@@ -51,7 +67,11 @@ void RunTimers::stopTick() {
 }
 
 void RunTimers::hotkeyTick() {
-    if (p_.state.record.caption != MainState::kRecordCaption) return;
+    if (p_.state.record.caption != MainState::kRecordCaption) {
+        // The hot keys rest during a recording; what was pressed then does not act after it.
+        forgetPresses({vk::F10, vk::F12});
+        return;
+    }
     if (pressed(vk::F12)) {
         const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
         for (int r = 0; r < p_.steps.count(); ++r) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,12 @@ class RunTimers {
     Timer& mouseSaverTimer() { return *mouseSaver_; }
     Timer& cursorTimer() { return *tmrCursorPos_; }
 
+    /// A run starts: the stop key is watched, F11 rests, and keys pressed before the run
+    /// (Escape closing a menu, say) do not act in it.
+    void runStarted();
+    /// A run ended: the stop key rests, and F11 works again without acting on the presses
+    /// made while it rested.
+    void runEnded();
     /// Stops the three keyboard timers; the returned function puts each back as it was.
     std::function<void()> suspendKeyboardTimers();
 
@@ -62,6 +69,8 @@ class RunTimers {
 
   private:
     bool pressed(int virtualKey);
+    /// Forgets that the keys were pressed since they were last looked at.
+    void forgetPresses(std::initializer_list<int> virtualKeys);
 
     Parts p_;
     std::function<void()> stop_, recordClick_;

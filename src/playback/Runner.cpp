@@ -53,8 +53,7 @@ void Runner::lockWindow() {
     state.gridEnabled = false;
     state.notify(Aspect::Buttons);
     state.notify(Aspect::Frames);
-    p_.timers.stopTimer().setEnabled(true);
-    p_.timers.shiftNextTimer().setEnabled(false);
+    p_.timers.runStarted();
     p_.program.run.stopFlag = false;
 }
 
@@ -178,7 +177,6 @@ void Runner::stopButton() {
         p_.timers.mouseSaverTimer().setEnabled(false);
         pr.state.start.enabled = pr.state.recOptions.enabled = true;
         pr.state.record.enabled = pr.state.captureAvailable;
-        p_.timers.stopTimer().setEnabled(false);
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
             pr.state.setToolEnabled(b, true);
         }
@@ -189,7 +187,7 @@ void Runner::stopButton() {
         pr.state.gridEnabled = true;
         pr.state.notify(Aspect::Buttons);
         pr.state.notify(Aspect::Frames);
-        p_.timers.shiftNextTimer().setEnabled(true);
+        p_.timers.runEnded();
     } catch (const std::exception& e) {
         pr.log.logCurrent(e, "StopButton", 1);
     }

@@ -77,6 +77,35 @@ TEST_F(HotkeyTest, F11IsOffDuringARun) {
     EXPECT_EQ(program.steps.count(), 4);
 }
 
+TEST_F(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "2");
+    program.steps.setSelected(3, true);
+    program.steps.setFocusRow(3);
+    sim.loop.at(500, [&] { sim.desktop.userTapKey(vk::F11); });
+    playback.runner.startButton();
+    program.steps.setSelected(0, false);
+    program.steps.setSelected(3, true);
+    program.steps.setFocusRow(3);
+    sim.loop.runFor(1000);
+    EXPECT_EQ(program.steps.count(), 4);
+    EXPECT_EQ(program.steps.focusRow(), 3);
+}
+
+TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
+    for (int r : {0, 1}) {
+        program.steps.setChecked(r, true);
+        program.steps.setCell(r, ColSecs, "2");
+    }
+    // Escape closing a menu, F10 and F12 tapped while the grid was being edited.
+    for (int key : {vk::Escape, vk::F10, vk::F12}) sim.desktop.userTapKey(key);
+    const auto start = sim.loop.tickCount();
+    playback.runner.startButton();
+    EXPECT_GE(sim.loop.tickCount() - start, 4000);  // both steps waited in full
+    EXPECT_TRUE(sim.dialogs.boxes().empty());      // no pause box
+    EXPECT_EQ(program.steps.cell(0, ColX), "0");    // F12 wrote nothing
+}
+
 TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
     program.state.stopKeyPanelVisible = true;
     program.state.mainFrameVisible = false;

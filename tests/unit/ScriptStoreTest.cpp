@@ -129,5 +129,63 @@ TEST_F(ScriptStoreTest, ASavedListReadsBackAsItWas) {
     EXPECT_EQ(rows(), before);
 }
 
+struct PartlyRead {
+    const char* name;
+    std::string content;
+    int rowsRead;
+};
+
+class PartlyReadAutosaveTest : public ScriptStoreTest,
+                               public ::testing::WithParamInterface<PartlyRead> {};
+
+// A save after Data.dat was read only up to a line it could not use keeps the whole original.
+TEST_P(PartlyReadAutosaveTest, KeepsTheOriginalBeforeTheSaveOverwritesIt) {
+    const std::string original = GetParam().content;
+    writeFile(data("Data.dat"), original);
+    EXPECT_FALSE(program.store.readData("", false));
+    ASSERT_EQ(program.steps.count(), GetParam().rowsRead);
+    ASSERT_TRUE(program.store.saveData(false));
+    EXPECT_EQ(readFile(data("Data.dat.bak")), original);
+    EXPECT_EQ(program.state.panel(Panel::Message),
+              "Data.dat could not be read in full: the original is kept as Data.dat.bak.");
+    EXPECT_NE(errorLog().find("the original is kept as Data.dat.bak.\r\n"), std::string::npos);
+    // Once kept, later saves write Data.dat alone.
+    ASSERT_TRUE(program.store.saveData(false));
+    EXPECT_FALSE(fileExists(data("Data.dat.bak2")));
+    // A second partly read file gets a name of its own; the first backup stays.
+    writeFile(data("Data.dat"), original);
+    program.steps.clear();
+    program.store.readData("", false);
+    ASSERT_TRUE(program.store.saveData(false));
+    EXPECT_EQ(readFile(data("Data.dat.bak2")), original);
+    EXPECT_EQ(readFile(data("Data.dat.bak")), original);
+}
+
+std::string manyLines(int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += "True|||" + std::to_string(i) + "||1||2||No Click||||0||0||0\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PartlyReadAutosaveTest,
+    ::testing::Values(PartlyRead{"MalformedLine",
+                                 "True|||1||1||2||No Click||||0||0||0\r\nnot a step\r\n"
+                                 "True|||3||5||6||No Click||||0||0||0\r\n",
+                                 1},
+                      PartlyRead{"MoreThanTheListHolds", manyLines(32768), 32767}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(ScriptStoreTest, LoadingAScriptKeepsAPartlyReadDataDatFirst) {
+    const std::string original = "True|||1||1||2||No Click||||0||0||0\r\nbad\r\n";
+    writeFile(data("Data.dat"), original);
+    program.store.readData("", false);
+    writeFile(data("other.qvs"), "True|||1||7||8||No Click||||0||0||0\r\n");
+    sim.dialogs.chooseFile(data("other.qvs"));
+    program.actions.loadScript();
+    EXPECT_EQ(readFile(data("Data.dat.bak")), original);
+    EXPECT_EQ(row(0), "True|||1||7||8||No Click||||0||0||0");
+}
+
 }  // namespace
 }  // namespace quorvin::test

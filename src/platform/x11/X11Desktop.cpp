@@ -2,14 +2,13 @@
 
 #include <X11/Xlib.h>
 
-#include <X11/XKBlib.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/UsLayout.h"
+#include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/X11Windows.h"
 #include "platform/x11/XSettings.h"
@@ -30,73 +29,17 @@ std::unique_ptr<X11Desktop> X11Desktop::open(const char* displayName) {
 X11Desktop::X11Desktop(Display* display)
     : display_(display),
       windowsPtr_(std::make_unique<x11::X11Windows>(display)),
-      windows_(*windowsPtr_) {
+      windows_(*windowsPtr_),
+      keyState_(std::make_unique<x11::X11KeyState>(display)) {
     keycodes_.fill(-1);
-    selectRawKeys();
 }
 
 X11Desktop::~X11Desktop() {
     XCloseDisplay(display_);
 }
 
-void X11Desktop::selectRawKeys() {
-    int event = 0, error = 0;
-    if (!XQueryExtension(display_, "XInputExtension", &xiOpcode_, &event, &error)) {
-        xiOpcode_ = -1;
-        return;
-    }
-    int major = 2, minor = 0;
-    if (XIQueryVersion(display_, &major, &minor) != Success) {
-        xiOpcode_ = -1;
-        return;
-    }
-    listenToKeys(true);
-    XFlush(display_);
-}
-
-void X11Desktop::listenToKeys(bool on) {
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    if (on) {
-        XISetMask(mask, XI_RawKeyPress);
-        XISetMask(mask, XI_RawKeyRelease);
-    }
-    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
-    XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
-}
-
-void X11Desktop::readKeyEvents() {
-    while (XPending(display_) > 0) {
-        XEvent e;
-        XNextEvent(display_, &e);
-        if (e.xcookie.type != GenericEvent || e.xcookie.extension != xiOpcode_) continue;
-        if (!XGetEventData(display_, &e.xcookie)) continue;
-        const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
-        const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(raw->detail), 0, 0);
-        const int vk = x11::virtualKeyForKeysym(sym);
-        if (vk > 0 && vk < 256) {
-            const bool press = e.xcookie.evtype == XI_RawKeyPress;
-            down_[vk] = press;
-            if (press) pressedSince_[vk] = true;
-        }
-        XFreeEventData(display_, &e.xcookie);
-    }
-}
-
 std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
-    if (virtualKey <= 0 || virtualKey >= 256) return 0;
-    if (xiOpcode_ >= 0) {
-        readKeyEvents();
-    } else {
-        // Without XInput2 only the keys down at this moment can be seen.
-        char keys[32];
-        XQueryKeymap(display_, keys);
-        const int code = keycode(virtualKey);
-        down_[virtualKey] = code && (keys[code / 8] & (1 << (code % 8)));
-    }
-    std::uint16_t state = down_[virtualKey] ? 0x8000 : 0;
-    if (pressedSince_[virtualKey]) state |= 1;
-    pressedSince_[virtualKey] = false;
-    return state;
+    return keyState_->query(virtualKey, static_cast<unsigned>(keycode(virtualKey)));
 }
 
 Point X11Desktop::cursorPos() {
@@ -150,13 +93,7 @@ int X11Desktop::keycode(int virtualKey) {
 void X11Desktop::keyEvent(int virtualKey, bool up) {
     const int code = keycode(virtualKey);
     if (code == 0) return;  // no key of this keyboard makes it
-    if (!burst_ && xiOpcode_ >= 0) {
-        // The program's own keys are not the user's: while a burst of them goes out, the key
-        // state does not listen, which also spares the server a raw event for each of them.
-        readKeyEvents();
-        listenToKeys(false);
-        burst_ = true;
-    }
+    keyState_->sent(static_cast<unsigned>(code), !up);
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, static_cast<unsigned>(code), up ? False : True, CurrentTime);
 }

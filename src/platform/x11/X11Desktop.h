@@ -12,6 +12,7 @@ namespace quorvin {
 
 namespace x11 {
 class X11Windows;
+class X11KeyState;
 }
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
@@ -46,20 +47,13 @@ class X11Desktop : public Desktop {
 
   private:
     explicit X11Desktop(Display* display);
-    void selectRawKeys();
-    void readKeyEvents();
-    void listenToKeys(bool on);
+    int keycode(int virtualKey);
 
     Display* display_;
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
-    int xiOpcode_ = -1;
-    bool burst_ = false;  // own keys are being sent; the key state does not listen
-    int keycode(int virtualKey);
-
-    std::array<int, 256> keycodes_;         // by virtual-key code, -1 until looked up
-    std::array<bool, 256> down_{};          // by virtual-key code
-    std::array<bool, 256> pressedSince_{};  // pressed since the last query of that key
+    std::unique_ptr<x11::X11KeyState> keyState_;
+    std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
 };
 
 }  // namespace quorvin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+// Xlib's display type, declared here so that this header does not bring in Xlib's macros.
+typedef struct _XDisplay Display;
+
+namespace quorvin::x11 {
+
+/// The keyboard as the user works it: which keys are down now and which were pressed since
+/// the last query, from XInput2 raw key events. The program's own synthesized keys are told
+/// apart by matching the XTEST keyboard's raw events against the keys the program sent, in
+/// order; everything else is the user's, including keys tapped while a text was typed.
+class X11KeyState {
+  public:
+    explicit X11KeyState(Display* display);
+
+    /// False when the server has no XInput2: then only the keys down at a query are seen.
+    bool listening() const { return xiOpcode_ >= 0; }
+    /// Notes a key event the program sent through XTest, so that its raw event is not taken
+    /// for the user's.
+    void sent(unsigned keycode, bool press);
+    /// Bit 15 when the key is down now, bit 0 when the user pressed it since the last query
+    /// of that key; keycode is the key's code, used when the server has no XInput2.
+    std::uint16_t query(int virtualKey, unsigned keycode);
+
+  private:
+    struct SentKey {
+        unsigned keycode;
+        bool press;
+    };
+    void readEvents();
+    void handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat);
+    bool isOwn(int sourceDevice, unsigned keycode, bool press);
+    int findXtestKeyboard() const;
+
+    Display* display_;
+    int xiOpcode_ = -1;
+    int xtestKeyboard_ = -1;           // the device XTest keys come from, -1 when unknown
+    std::deque<SentKey> sent_;         // own keys whose raw events have not come back yet
+    std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
+    std::array<bool, 256> down_{};     // by virtual-key code
+    std::array<bool, 256> pressedSince_{};
+};
+
+}  // namespace quorvin::x11
