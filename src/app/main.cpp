@@ -1,6 +1,7 @@
 // Quorvin: picks the back ends, builds the program and its main window, and runs it.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/Unavailable.h"
 #include "core/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSystemFacts.h"
+#include "platform/qt/QtTermination.h"
 #include "platform/x11/X11Desktop.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
@@ -24,6 +26,22 @@ namespace {
 
 std::vector<std::string> arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// Ended from outside (SIGTERM, SIGINT, SIGHUP): nothing the run pressed stays held, the run
+// ends, and once it has unwound the window closes as its close button would, saving Data.dat.
+void closeOnSignal(Playback* playback, MainWindow& window) {
+    if (playback) {
+        playback->input.releaseAll();
+        if (playback->runner.running()) playback->runner.stopButton();
+    }
+    // A message box the run waits in (the pause box, say) would hold the run.
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    if (playback && playback->runner.running()) {
+        QTimer::singleShot(20, &window, [playback, &window] { closeOnSignal(playback, window); });
+        return;
+    }
+    window.close();
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ int main(int argc, char** argv) {
         WindowRules{cell, editing, commands, panelActions, playback ? &playback->timers : nullptr},
         actions);
     dialogs.setOwner(&window);
+    QtTermination termination([&] { closeOnSignal(playback.get(), window); });
 
     if (!startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
     if (program.state.unloaded) return 0;

@@ -57,6 +57,9 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
         tmrHotkey_->setEnabled(hotkey);
         tmrShiftNext_->setEnabled(next);
         tmrStop_->setEnabled(stop);
+        // The stop key tapped while the text was typed ends the run right after the text,
+        // not a step later when the restarted timer first ticks.
+        if (stop) stopTick();
     };
 }
 
