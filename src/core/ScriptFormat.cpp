@@ -2,6 +2,8 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
+
 namespace quorvin::script {
 
 std::string formatLine(const Step& step, int number) {
@@ -41,6 +43,14 @@ std::optional<Step> parseLine(std::string_view line) {
     for (int c = 0; c < kColumnCount; ++c) step.cells[c] = fields[c];
     step.checked = *checked;
     return step;
+}
+
+bool readsBack(const Step& step) {
+    const std::string line = formatLine(step, 1);
+    if (line.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) return false;
+    const auto back = parseLine(line);
+    return back && back->checked == step.checked &&
+           std::equal(step.cells.begin() + ColX, step.cells.end(), back->cells.begin() + ColX);
 }
 
 }  // namespace quorvin::script

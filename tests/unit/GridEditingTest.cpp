@@ -181,5 +181,35 @@ TEST_F(GridEditingTest, OtherCellsAndPlaces) {
     EXPECT_EQ(program.state.panel(Panel::Message), "List is empty.");
 }
 
+// Without the text input dialog the Additional text is edited in the cell's text box.
+TEST_F(GridEditingTest, TextsThatAScriptLineCannotHoldAreRefused) {
+    using namespace std::string_literals;
+    CellEditing box(program, cell);
+    const auto edit = [&](int column, const std::string& typed) {
+        box.press(1, middleOf(column), 0);
+        box.itemClick(0);
+        program.steps.setFocusRow(0);
+        box.click();
+        box.textChanged(typed);
+        box.textKey(13);
+    };
+    for (const std::string& typed : {"a|"s, "|"s, "a||b"s, "x\ny"s, "x\ry"s, "a\0b"s}) {
+        SCOPED_TRACE(typed);
+        edit(ColAdditional, typed);
+        EXPECT_TRUE(cell.textVisible);  // the editor stays open with the text
+        EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
+        EXPECT_EQ(program.steps.cell(0, ColAdditional), "hi");
+        box.textKey(27);
+    }
+    edit(ColX, "RND(1||,2,3)");
+    EXPECT_EQ(program.steps.cell(0, ColX), "10");
+    box.textKey(27);
+    for (const char* fine : {"a|b", "|a", "100% sure"}) {
+        edit(ColAdditional, fine);
+        EXPECT_EQ(program.steps.cell(0, ColAdditional), fine);
+    }
+    EXPECT_EQ(readFile(data("Data.dat")), "True|||1||10||20||Right Up||100% sure||1||0||0\r\n");
+}
+
 }  // namespace
 }  // namespace quorvin::test

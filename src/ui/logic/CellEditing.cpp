@@ -5,6 +5,7 @@
 
 #include "core/ClickType.h"
 #include "core/Program.h"
+#include "core/ScriptFormat.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
 #include "playback/Rnd.h"
@@ -139,6 +140,15 @@ void CellEditing::dropPicked(const std::string& name) {
     if (!cell_.fillingDrop) cellUpdate();
 }
 
+bool CellEditing::fitsScriptLine(const std::string& text) const {
+    if (cell_.row < 1 || cell_.row > p_.steps.count() || cell_.column < 0 ||
+        cell_.column >= kColumnCount)
+        return true;
+    Step candidate = p_.steps.at(cell_.row - 1);
+    candidate.cells[static_cast<std::size_t>(cell_.column)] = text;
+    return script::readsBack(candidate);
+}
+
 void CellEditing::refuse(const std::string& message) {
     p_.status.show(message, false, true);
     p_.platform.dialogs.beep();
@@ -150,6 +160,10 @@ bool CellEditing::checkCell() {
         const std::string t = cell_.text;
         const int c = cell_.column;
         if (t.empty()) return true;
+        if (!fitsScriptLine(t)) {
+            refuse(kUnsavableText);
+            return result = false;
+        }
         if (Rnd::isRnd(t)) {
             if (std::count(t.begin(), t.end(), ',') != 2) {
                 refuse("Incorrect RND syntax.  Use RND(#,#,#)");

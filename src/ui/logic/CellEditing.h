@@ -39,8 +39,15 @@ class CellEditing {
 
     static bool rndPrefix(const std::string& text);
 
+    /// The refusal of a text that a script line cannot hold.
+    static constexpr const char* kUnsavableText =
+        "This text can not be saved: it may not end with | or hold ||, a line break or a NUL.";
+
   private:
     void refuse(const std::string& message);
+    /// Whether the current row with the text in the current column is saved and read back
+    /// as it stands.
+    bool fitsScriptLine(const std::string& text) const;
     std::string normalised(std::string t, int column, int row);
 
     Program& p_;
