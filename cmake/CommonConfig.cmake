@@ -13,9 +13,11 @@ if(QUORVIN_WERROR OR CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_options(quorvin_common INTERFACE -Werror)
 endif()
 if(QUORVIN_SANITIZE)
-  target_compile_options(quorvin_common INTERFACE -fsanitize=address,undefined
-    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(quorvin_common INTERFACE -fsanitize=address,undefined)
+  # float-cast-overflow is not part of "undefined" in GCC: a double too big for its integer
+  # is caught too.
+  target_compile_options(quorvin_common INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(quorvin_common INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Extra strictness for the code that uses Qt.

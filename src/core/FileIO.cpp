@@ -93,6 +93,18 @@ bool exists(const std::string& path) {
     return length(path).has_value();
 }
 
+std::string unusedName(const std::string& path) {
+    std::string name = path;
+    for (int n = 2; exists(name); ++n) name = path + std::to_string(n);
+    return name;
+}
+
+bool rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -16,6 +16,11 @@ bool append(const std::string& path, const std::string& content);
 /// The file's length; nothing when asking for it fails (no such file, bad path).
 std::optional<std::uintmax_t> length(const std::string& path);
 bool exists(const std::string& path);
+/// The name, or when a file has it the name with 2, 3, ... after it: the first that no file
+/// has, for a backup that must not replace an older one.
+std::string unusedName(const std::string& path);
+/// Renames a file; false when that fails.
+bool rename(const std::string& from, const std::string& to);
 /// The name after the last folder separator.
 std::string baseName(const std::string& path);
 

@@ -54,7 +54,12 @@ std::string valueOf(const std::string& line) {
 
 }  // namespace
 
+bool oversized(const std::string& path) {
+    return fileio::length(path).value_or(0) > kMaxFileSize;
+}
+
 std::string read(const std::string& path, const std::string& section, const std::string& key) {
+    if (oversized(path)) return {};
     const auto content = fileio::readAll(path);
     if (!content) return {};
     const std::string wantSection = text::toLower(section), wantKey = text::toLower(key);
@@ -71,6 +76,7 @@ std::string read(const std::string& path, const std::string& section, const std:
 
 bool write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value) {
+    if (oversized(path)) return false;
     auto all = lines(fileio::readAll(path).value_or(""));
     const std::string wantSection = text::toLower(section), wantKey = text::toLower(key);
     const std::string entry = key + "=" + value;

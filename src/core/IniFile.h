@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvin::ini {
 
 /// Longest value a read returns; longer values are cut.
 inline constexpr std::size_t kMaxValueLength = 254;
+/// A settings file larger than this is not read or rewritten: reads give empty values and
+/// writes fail, so that a runaway file costs neither time nor memory.
+inline constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+
+/// Whether the file is larger than a settings file may be.
+bool oversized(const std::string& path);
 
 /// The value of key in section; empty when the file, the section or the key is missing.
 /// Section and key names are matched without regard to letter case.

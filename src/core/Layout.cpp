@@ -5,10 +5,15 @@
 
 namespace quorvin {
 
+double boundedTwips(double twips) {
+    if (!(twips > 0)) return 0;
+    return twips < kLargestScreenTwips ? twips : kLargestScreenTwips;
+}
+
 void fitToColumns(MainState& state) {
     long long sum = 0;
     for (double& w : state.columnWidths) {
-        w = text::roundHalfEven(w);
+        w = text::roundHalfEven(boundedTwips(w));
         sum += static_cast<long long>(w);
     }
     const int s = static_cast<int>(sum);

@@ -8,6 +8,12 @@ class MainState;
 inline constexpr int kStartWidthTwips = 6855;
 inline constexpr int kGridLeftTwips = 60;
 inline constexpr int kFrameLeftTwips = 60;
+/// No window or column is wider or taller than the largest X screen, 32767 pixels, at
+/// 96 DPI; the window itself also keeps to the real screen (the view sees to that).
+inline constexpr int kLargestScreenTwips = 32767 * 15;
+
+/// A stored size in twips kept between 0 and the largest screen; not a number gives 0.
+double boundedTwips(double twips);
 
 /// Fits the grid, its frame and the window to the column widths (rounded to whole twips,
 /// halves to even) and records them.

@@ -146,8 +146,7 @@ std::string ScriptStore::keepPartlyReadAutosave() {
     const std::string& original = info_.autosavePath;
     std::string backup;
     if (const auto content = fileio::readAll(original)) {
-        backup = original + ".bak";
-        for (int n = 2; fileio::exists(backup); ++n) backup = original + ".bak" + std::to_string(n);
+        backup = fileio::unusedName(original + ".bak");
         fileio::writeAtomic(backup, *content);
     }
     autosaveReadInPart_ = false;

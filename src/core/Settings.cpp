@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "core/ErrorLog.h"
+#include "core/FileIO.h"
 #include "core/IniFile.h"
+#include "core/Layout.h"
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
@@ -64,6 +66,7 @@ std::vector<double> Settings::storedColumnWidths() const {
     const std::string t = text::trim(read("ColWidth"));
     auto widths = parseWidths(t);
     if (widths.size() != 8) widths = parseWidths(kDefaultColWidth);
+    for (double& w : widths) w = boundedTwips(w);
     return widths;
 }
 
@@ -71,7 +74,17 @@ int Settings::storedHeight() const {
     const std::string t = read("Height");
     if (!text::isNumeric(t)) return kDefaultHeight;
     const double v = text::roundHalfEven(text::leadingNumber(t));
-    return (v > 0 && v < 1e6) ? static_cast<int>(v) : kDefaultHeight;
+    return v > 0 ? static_cast<int>(boundedTwips(v)) : kDefaultHeight;
+}
+
+bool Settings::setAsideIfOversized() {
+    const std::string& path = info_.settingsPath;
+    if (!ini::oversized(path)) return false;
+    const std::string backup = fileio::unusedName(path + ".bak");
+    if (!fileio::rename(path, backup)) return false;
+    log_.note("Settings.ini is larger than 1 MiB: it was set aside as " +
+              fileio::baseName(backup) + " and the defaults are used.");
+    return true;
 }
 
 void Settings::loadSet() {

@@ -35,6 +35,9 @@ class Settings {
         writeIni(kMainSection, key, value);
     }
 
+    /// A Settings.ini larger than a settings file may be is renamed to a backup name no file
+    /// has, and the fact logged, so that the program starts as without one; true when so.
+    bool setAsideIfOversized();
     /// Reads the settings into the options and the main window's state.
     void loadSet();
     /// Writes the options and the window's state back, and keeps start at login in step.

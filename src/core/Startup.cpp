@@ -45,6 +45,7 @@ void Startup::mainLoad(const std::string& commandLine) {
         step = 1;
         p_.state.setBusy(true);
         step = 2;
+        p_.settings.setAsideIfOversized();
         if (!fileio::exists(p_.info.settingsPath)) {
             p_.platform.dialogs.messageBox("Failed to locate Settings file.  Loading defaults.",
                                            MessageButtons::Ok, MessageIcon::Information,

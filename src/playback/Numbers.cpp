@@ -18,6 +18,13 @@ std::int16_t toInt16(double value) {
     return static_cast<std::int16_t>(r);
 }
 
+long long toInt64(double value) {
+    // 2^63 is the first double beyond the range; NaN fails both comparisons.
+    if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
+        throw Failure(Failure::kOverflow, "Overflow");
+    return static_cast<long long>(value);
+}
+
 std::int16_t floorInt16(double value) {
     return toInt16(std::floor(value));
 }

@@ -22,7 +22,7 @@ double Rnd::draw() {
 }
 
 std::string Rnd::format(double value, const std::string& roundoff) {
-    if (roundoff == "0") return text::decimal(static_cast<long long>(std::floor(value)));
+    if (roundoff == "0") return text::decimal(numbers::toInt64(std::floor(value)));
     const double places = text::roundHalfEven(numbers::strict(roundoff));
     const int n = places > 0 ? static_cast<int>(std::min(places, 15.0)) : 0;
     char buf[64];

@@ -1,5 +1,7 @@
 #include "playback/Runner.h"
 
+#include <cmath>
+
 #include "core/Program.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
@@ -95,9 +97,8 @@ void Runner::passes() {
 
 void Runner::countClick() {
     MainState& state = p_.program.state;
-    const auto clicks =
-        static_cast<long long>(text::leadingNumber(state.panel(Panel::StepCounter)));
-    state.setPanel(Panel::StepCounter, text::decimal(clicks + 1));
+    const double clicks = std::trunc(text::leadingNumber(state.panel(Panel::StepCounter)));
+    state.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
 }
 
 std::int16_t Runner::coordinate(int row, int column) {

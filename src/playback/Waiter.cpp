@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ErrorLog.h"
+#include "core/Failure.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
 #include "core/RunState.h"
@@ -15,7 +16,9 @@ namespace quorvin {
 
 namespace {
 constexpr const char* kWindows95 = "Microsoft Windows 95";
-}
+// From now to the last second of the year 9999, with room to spare.
+constexpr double kLongestWaitSeconds = 2.5e11;
+}  // namespace
 
 std::string Waiter::clockText(long long seconds) {
     if (seconds < 0) seconds = 0;
@@ -44,7 +47,10 @@ void Waiter::showCountdown() {
 }
 
 void Waiter::longWait(double delay, bool sleeps) {
-    run_.nextStepTime = loop_.currentTime() + static_cast<std::time_t>(text::roundHalfEven(delay));
+    const double seconds = text::roundHalfEven(delay);
+    // The clock counts to the end of the year 9999 and no further.
+    if (!(seconds <= kLongestWaitSeconds)) throw Failure(Failure::kOverflow, "Overflow");
+    run_.nextStepTime = loop_.currentTime() + static_cast<std::time_t>(seconds);
     do {
         showCountdown();
         if (sleeps) {

@@ -54,9 +54,10 @@ QLabel* statusPanel(MainWindow& window, const QString& tip) {
 
 // The program over a fresh folder, its window shown.
 struct Harness {
-    Harness() : dir(QDir::tempPath() + QStringLiteral("/quorvin-ui-XXXXXX")) {
+    explicit Harness(const std::string& settings = "[MAIN]\r\nFirstRun=0\r\n")
+        : dir(QDir::tempPath() + QStringLiteral("/quorvin-ui-XXXXXX")) {
         folder = dir.path().toStdString();
-        write(folder + "/Settings.ini", "[MAIN]\r\nFirstRun=0\r\n");
+        write(folder + "/Settings.ini", settings);
         write(folder + "/Data.dat",
               "True|||1||100||200||Left Click||||0||5||0\r\n"
               "False|||2||-1||-1||No Click||hello||0||2||1\r\n");
@@ -112,6 +113,7 @@ class MainWindowTest : public QObject {
     void theStopKeyPanelStoresTheChoice();
     void aWiderColumnWidensTheWindow();
     void theWindowSnapsToItsBounds();
+    void hugeStoredSizesStayOnTheScreen();
     void startPlaysTheCheckedSteps();
 };
 
@@ -141,6 +143,16 @@ void MainWindowTest::theWindowSnapsToItsBounds() {
     QCOMPARE(h.window->height(), qRound(5850 * dpi / 1440));
     h.window->resize(5000, 600);
     QCOMPARE(h.window->width(), qRound((6825 - 50 + 700) * dpi / 1440));  // 7475 twips
+}
+
+void MainWindowTest::hugeStoredSizesStayOnTheScreen() {
+    Harness h("[MAIN]\r\nFirstRun=0\r\nHeight=999999\r\n"
+              "ColWidth=99999,99999,99999,99999,99999,99999,99999,1e9\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    const QSize screen = h.window->screen()->availableGeometry().size();
+    QVERIFY2(h.window->width() <= screen.width(), qPrintable(QString::number(h.window->width())));
+    QVERIFY2(h.window->height() <= screen.height(), qPrintable(QString::number(h.window->height())));
+    for (int c = 0; c < 8; ++c) QVERIFY(h.window->grid()->columnWidth(c) <= screen.width());
 }
 
 void MainWindowTest::theStopKeyPanelStoresTheChoice() {

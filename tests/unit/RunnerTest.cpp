@@ -278,5 +278,38 @@ TEST_F(RunnerTest, SmoothTravelEndsWhenTheTargetIsOffTheScreen) {
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{1023, 0}));
 }
 
+// Numbers too big for what they become take the overflow path instead of wrapping around.
+TEST_F(RunnerTest, HugeNumbersAreAnOverflowNotAWrapAround) {
+    const struct {
+        int column;
+        const char* cell;
+        const char* logged;
+    } cases[] = {
+        {ColX, "RND(1e300,0,0)", "Overflow 6 StartButton"},
+        {ColSecs, "RND(1e300,0,0)", "Overflow 6 StartButton"},
+        {ColSecs, "1e300", "Overflow 6 Pause 1"},
+        {ColMins, "1e307", "Overflow 6 Pause 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        program.steps.clear();
+        writeFile(data("Error.log"), "");
+        addRow({"10", "20", "No Click", "", "0", "0", "0"});
+        program.steps.setCell(0, c.column, c.cell);
+        start();
+        EXPECT_NE(errorLog().find(c.logged), std::string::npos) << errorLog();
+        EXPECT_FALSE(playback.runner.running());
+    }
+    program.steps.clear();
+    writeFile(data("Error.log"), "");
+    addRow({"10", "20", "No Click", "", "0", "0", "0"});
+    program.state.setPanel(Panel::StepCounter, "1e300");
+    start();
+    EXPECT_NE(errorLog().find("Overflow 6 StartButton"), std::string::npos) << errorLog();
+    program.state.setPanel(Panel::StepCounter, "123456789012");
+    start();
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "123456789013");
+}
+
 }  // namespace
 }  // namespace quorvin::test

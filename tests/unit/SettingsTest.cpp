@@ -78,6 +78,8 @@ TEST_F(SettingsTest, ColumnWidthsNeedEightNumbers) {
         {"1,2,3", defaults},
         {"1,2,3,4,5,6,7,x", defaults},
         {"1,2,3,4,5,6,7,8,9", defaults},
+        // Kept to the largest screen, so that nothing after overflows.
+        {"1e9,1e300,3,4,5,6,7,-8", {491505, 491505, 3, 4, 5, 6, 7, 0}},
     };
     for (const auto& c : cases) {
         settingsFile(std::string("ColWidth=") + c.stored + "\r\n");
@@ -92,6 +94,10 @@ TEST_F(SettingsTest, HeightThatIsNotANumberKeepsTheDefault) {
     }
     settingsFile("Height=7000\r\n");
     EXPECT_EQ(settings.storedHeight(), 7000);
+    for (const char* huge : {"999999", "1e300"}) {
+        settingsFile(std::string("Height=") + huge + "\r\n");
+        EXPECT_EQ(settings.storedHeight(), 491505) << huge;
+    }
 }
 
 TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {

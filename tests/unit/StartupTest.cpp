@@ -261,5 +261,21 @@ TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
     EXPECT_TRUE(program.state.visible);
 }
 
+TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
+    const std::string huge = "[MAIN]\r\nFirstRun=0\r\nOnTop=1\r\n" + std::string((1 << 20) + 1, ';');
+    writeFile(data("Settings.ini"), huge);
+    startup.mainLoad("");
+    EXPECT_EQ(readFile(data("Settings.ini.bak")), huge);
+    EXPECT_EQ(program.options.onTop, 0);
+    ASSERT_FALSE(sim.dialogs.boxes().empty());
+    EXPECT_EQ(sim.dialogs.boxes()[0].text, "Failed to locate Settings file.  Loading defaults.");
+    EXPECT_NE(errorLog().find("Settings.ini is larger than 1 MiB: it was set aside as "
+                              "Settings.ini.bak and the defaults are used.\r\n"),
+              std::string::npos)
+        << errorLog();
+    program.settings.saveSet();
+    EXPECT_LT(readFile(data("Settings.ini")).size(), 1000u);
+}
+
 }  // namespace
 }  // namespace quorvin::test

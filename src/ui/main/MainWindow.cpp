@@ -203,11 +203,15 @@ void MainWindow::renderWindow() {
     setWindowTitle(qs(state_.caption));
     const double d = dpi();
     setMinimumSize(twipsToPixels(kMinWidthTwips, d), twipsToPixels(kMinHeightTwips, d));
-    // The widest the window may be: the columns' total less 50, plus 700.
+    // The widest the window may be: the columns' total less 50, plus 700; and never more
+    // than the screen shows, however big the stored sizes are.
+    const QSize screenSize = screen()->availableGeometry().size();
     double sum = 0;
     for (double w : state_.columnWidths) sum += w;
-    setMaximumWidth(std::max(minimumWidth(), twipsToPixels(sum - 50 + 700, d)));
-    resize(twipsToPixels(state_.widthTwips, d), twipsToPixels(state_.heightTwips, d));
+    setMaximumWidth(std::clamp(twipsToPixels(sum - 50 + 700, d), minimumWidth(),
+                               std::max(minimumWidth(), screenSize.width())));
+    resize(std::min(twipsToPixels(state_.widthTwips, d), screenSize.width()),
+           std::min(twipsToPixels(state_.heightTwips, d), screenSize.height()));
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost) {
         const bool wasVisible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost);  // this hides the window
@@ -225,8 +229,9 @@ void MainWindow::renderWindow() {
 void MainWindow::renderColumns() {
     applying_ = true;
     const double d = dpi();
+    const int widest = screen()->geometry().width();
     for (int c = 0; c < kColumnCount && c < static_cast<int>(state_.columnWidths.size()); ++c) {
-        grid_->setColumnWidth(c, twipsToPixels(state_.columnWidths[c], d));
+        grid_->setColumnWidth(c, std::min(twipsToPixels(state_.columnWidths[c], d), widest));
     }
     applying_ = false;
 }
