@@ -18,7 +18,7 @@ void fitToColumns(MainState& state) {
     }
     const int s = static_cast<int>(sum);
     if (state.gridWidthTwips == s) return;
-    state.gridWidthTwips = s + 250;
+    state.gridWidthTwips = s + kScrollRoomTwips;
     const int frameWidth = state.gridWidthTwips + 2 * kGridLeftTwips;
     state.widthTwips = 2 * kFrameLeftTwips + frameWidth + state.borderWidthTwips;
     state.notify(Aspect::Columns);

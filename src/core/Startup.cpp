@@ -58,8 +58,7 @@ void Startup::mainLoad(const std::string& commandLine) {
             p_.run.firstRun = false;
             if (p_.settings.read("FirstRun") == "1") firstRunSetup();
             init(false);
-            p_.state.visible = true;
-            p_.state.notify(Aspect::Window);
+            showWindow();
             if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
             panels_.checkForUpdates();
             if (p_.options.autoStart == 1) runner_.startButton();
@@ -75,10 +74,16 @@ void Startup::mainLoad(const std::string& commandLine) {
     p_.state.setBusy(false);
 }
 
+void Startup::showWindow() {
+    p_.state.visible = true;
+    // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
+    if (p_.options.onTop != 0) p_.state.topmost = true;
+    p_.state.notify(Aspect::Window);
+}
+
 void Startup::startFromCommandLine(const std::string& line) {
     init(true);
-    p_.state.visible = true;
-    p_.state.notify(Aspect::Window);
+    showWindow();
     const CommandLine cl = CommandLine::parse(line);
     if (cl.scriptPath.empty()) return;
     const bool read = p_.store.readData(cl.scriptPath, false);

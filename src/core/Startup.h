@@ -29,6 +29,7 @@ class Startup {
     bool queryClose();
 
   private:
+    void showWindow();
     void firstRunSetup();
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);

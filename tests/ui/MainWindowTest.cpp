@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QtTest>
@@ -114,6 +115,7 @@ class MainWindowTest : public QObject {
     void aWiderColumnWidensTheWindow();
     void theWindowSnapsToItsBounds();
     void hugeStoredSizesStayOnTheScreen();
+    void aLongListScrollsDownButNotAcross();
     void startPlaysTheCheckedSteps();
 };
 
@@ -153,6 +155,20 @@ void MainWindowTest::hugeStoredSizesStayOnTheScreen() {
     QVERIFY2(h.window->width() <= screen.width(), qPrintable(QString::number(h.window->width())));
     QVERIFY2(h.window->height() <= screen.height(), qPrintable(QString::number(h.window->height())));
     for (int c = 0; c < 8; ++c) QVERIFY(h.window->grid()->columnWidth(c) <= screen.width());
+}
+
+void MainWindowTest::aLongListScrollsDownButNotAcross() {
+    Harness h;
+    std::string rows;
+    for (int i = 1; i <= 60; ++i)
+        rows += "True|||" + std::to_string(i) + "||1||2||No Click||||0||0||0\r\n";
+    write(h.folder + "/many.qvs", rows);
+    h.sim->dialogs.chooseFile(h.folder + "/many.qvs");
+    h.program->actions.loadScript();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QTest::qWait(50);
+    QVERIFY(h.window->grid()->verticalScrollBar()->isVisible());
+    QVERIFY(!h.window->grid()->horizontalScrollBar()->isVisible());
 }
 
 void MainWindowTest::theStopKeyPanelStoresTheChoice() {

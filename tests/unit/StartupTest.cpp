@@ -277,5 +277,18 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
     EXPECT_LT(readFile(data("Settings.ini")).size(), 1000u);
 }
 
+TEST_F(StartupTest, KeepOnTopPutsTheWindowInTheTopmostBandAtStart) {
+    for (const char* onTop : {"0", "1"}) {
+        existingSettings(std::string("FirstRun=0\r\nOnTop=") + onTop + "\r\n");
+        program.state.topmost = false;
+        startup.mainLoad("");
+        EXPECT_EQ(program.state.topmost, std::string(onTop) == "1") << onTop;
+    }
+    writeFile(data("s.qvs"), kRow);
+    program.state.topmost = false;
+    startup.mainLoad(data("s.qvs") + " /nostart");
+    EXPECT_TRUE(program.state.topmost);
+}
+
 }  // namespace
 }  // namespace quorvin::test

@@ -102,6 +102,7 @@ TEST_F(X11DesktopTest, TextsArriveAsTheRightKeysWithTheRightModifiers) {
         {"%sabc$s", {"Shift_L 0", "a 1", "b 1", "c 1"}},
         {"%F5", {"F5 0"}},
         {"%;$;%.$.%,$,%/$/", {"Up 0", "Down 0", "Left 0", "Right 0"}},
+        {"%F0", {"KP_Divide 0"}},  // virtual-key 111, the keypad's divide key
     };
     std::size_t seen = 0;
     for (const auto& k : cases) {

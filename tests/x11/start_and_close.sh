@@ -6,13 +6,19 @@ source "$(dirname "$0")/common.sh"
 
 printf 'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r\n' \
   > "$home/Data.dat"
-printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\n' > "$home/Settings.ini"
+printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\nOnTop=1\r\n' > "$home/Settings.ini"
 
 QUORVIN_HOME=$home "$quorvin" &
 pid=$!
 pids+=("$pid")
 win=$(wait_for_window '^Quorvin v1\.0$') || fail "no window titled 'Quorvin v1.0' appeared"
 xwininfo -id "$win" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+# "Keep Quorvin on top" puts the window in the topmost band from the start.
+for _ in $(seq 1 30); do
+  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && break
+  sleep 0.1
+done
+xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top: $(xprop -id "$win" _NET_WM_STATE)"
 
 # A second instance on the same data folder asks first; it must leave the first alone.
 # (Its question is answered by closing it; the first instance must still be running.)

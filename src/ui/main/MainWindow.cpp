@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -223,7 +224,22 @@ void MainWindow::renderWindow() {
         show();
     if (state_.show == WindowShow::Minimized && !isMinimized() && isVisible()) showMinimized();
     if (state_.show == WindowShow::Normal && isMinimized()) showNormal();
+    makeScrollRoom();
     applying_ = false;
+}
+
+void MainWindow::makeScrollRoom() {
+    // The fitted width leaves 250 twips beside the columns for the vertical scroll bar; where
+    // the margins, this style's scroll bar and the grid's frame come to more once rounded to
+    // pixels, the window grows by the difference, so that a long list scrolls down without a
+    // scroll bar across.
+    if (!isVisible() || isMinimized() || isMaximized()) return;
+    layout()->activate();
+    int needed = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_) +
+                 2 * grid_->frameWidth();
+    for (int c = 0; c < kColumnCount; ++c) needed += grid_->columnWidth(c);
+    const int missing = needed - grid_->width();
+    if (missing > 0) resize(std::min(width() + missing, maximumWidth()), height());
 }
 
 void MainWindow::renderColumns() {

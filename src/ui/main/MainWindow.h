@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow {
     void buildToolbar();
     QWidget* buildFrame();
     void buildStatusBar();
+    /// Widens the window where the grid's columns and its vertical scroll bar do not fit.
+    void makeScrollRoom();
     void renderWindow();
     void renderColumns();
     void columnResized(int column, int newSize);
