@@ -27,7 +27,9 @@ void StepList::setTag(int row, std::string tag) {
 }
 
 void StepList::setSelected(int row, bool on) {
-    if (std::exchange(mutableRow(row).selected, on) != on) notifyChanged(row, row, 0, 7);
+    if (std::exchange(mutableRow(row).selected, on) == on) return;
+    notifyChanged(row, row, 0, 7);
+    if (observer_) observer_->selectionChanged();
 }
 
 void StepList::setForeColor(int row, ColorRef color) {
@@ -50,6 +52,7 @@ void StepList::setCheckedAll(const std::function<bool(int)>& value) {
 void StepList::setSelectedAll(const std::function<bool(int)>& value) {
     for (int i = 0; i < count(); ++i) rows_[i].selected = value(i);
     notifyChanged(0, count() - 1, 0, 7);
+    if (observer_) observer_->selectionChanged();
 }
 
 void StepList::setForeColorAll(ColorRef color) {
@@ -105,7 +108,8 @@ void StepList::clear() {
 }
 
 void StepList::setFocusRow(int row) {
-    focus_ = (row >= 0 && row < count()) ? row : -1;
+    const int focus = (row >= 0 && row < count()) ? row : -1;
+    if (std::exchange(focus_, focus) != focus && observer_) observer_->selectionChanged();
 }
 
 int StepList::selectedCount() const {

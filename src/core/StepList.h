@@ -20,6 +20,8 @@ class StepListObserver {
     virtual void afterReset() = 0;
     /// Rows first..last changed in columns firstColumn..lastColumn or in their attributes.
     virtual void changed(int first, int last, int firstColumn, int lastColumn) = 0;
+    /// Which rows are selected, or which row has the focus, changed.
+    virtual void selectionChanged() {}
 };
 
 /// The one store of the script: the rows in display order. Rows are 0-based here; the step

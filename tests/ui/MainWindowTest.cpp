@@ -116,6 +116,7 @@ class MainWindowTest : public QObject {
     void theWindowSnapsToItsBounds();
     void hugeStoredSizesStayOnTheScreen();
     void aLongListScrollsDownButNotAcross();
+    void theGridShowsTheSelectionTheProgramMakes();
     void startPlaysTheCheckedSteps();
 };
 
@@ -214,6 +215,31 @@ void clickCell(QTableView* grid, int row, int column, Qt::MouseButton button = Q
 }
 
 }  // namespace
+
+// The rows the highlight shows are the rows F12 writes.
+void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* grid = h.window->grid();
+    const auto shown = [grid] {
+        std::vector<int> rows;
+        for (const auto& index : grid->selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    clickCell(grid, 1, 0);
+    QCOMPARE(shown(), std::vector<int>{1});
+    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), std::vector<int>{0});  // STOP selected the first row
+    QCOMPARE(grid->currentIndex().row(), 0);
+    h.sim->desktop.userTapKey(0x7A);  // F11: on to the next row
+    h.sim->loop.runFor(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown(), std::vector<int>{1});
+    QCOMPARE(grid->currentIndex().row(), 1);
+}
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {
     Harness h;

@@ -171,6 +171,18 @@ void GridView::pushSelection() {
     syncing_ = false;
 }
 
+void GridView::scheduleSelectionPull() {
+    if (syncing_ || pullPending_) return;  // the view's own change, or one already due
+    pullPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pullPending_ = false;
+            pullSelection();
+        },
+        Qt::QueuedConnection);
+}
+
 void GridView::pullSelection() {
     if (syncing_ || !selectionModel()) return;
     syncing_ = true;

@@ -29,6 +29,9 @@ class GridView : public QTableView {
     void renderEditors();
     /// Makes the view's selection and current row those of the step list.
     void pullSelection();
+    /// Shows the list's selection once the events pending now have run: the program's many
+    /// changes of one command or tick come to one update of the view.
+    void scheduleSelectionPull();
     double dpi() const;
 
   protected:
@@ -50,6 +53,7 @@ class GridView : public QTableView {
     QMenu* menu_ = nullptr;
     QAction *insert_ = nullptr, *remove_ = nullptr, *duplicate_ = nullptr;
     bool syncing_ = false;
+    bool pullPending_ = false;
 };
 
 }  // namespace quorvin

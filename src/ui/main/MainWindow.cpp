@@ -94,6 +94,7 @@ QWidget* MainWindow::buildFrame() {
     auto* layout = new QVBoxLayout(frame);
     grid_ = new GridView(program_, rules_.cell, rules_.editing, rules_.commands, frame);
     model_ = new StepTableModel(steps_, this);
+    model_->setSelectionListener([this] { grid_->scheduleSelectionPull(); });
     grid_->setModel(model_);
     connect(model_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->pullSelection(); });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 
 #include "core/StepList.h"
 
@@ -21,6 +22,8 @@ class StepTableModel : public QAbstractTableModel, private StepListObserver {
 
     /// The titles of the eight columns.
     static const char* columnTitle(int column);
+    /// Called when the program changes which rows are selected or which has the focus.
+    void setSelectionListener(std::function<void()> listener) { selectionListener_ = std::move(listener); }
 
   private:
     void beforeInsert(int first, int last) override { beginInsertRows({}, first, last); }
@@ -30,8 +33,12 @@ class StepTableModel : public QAbstractTableModel, private StepListObserver {
     void beforeReset() override { beginResetModel(); }
     void afterReset() override { endResetModel(); }
     void changed(int first, int last, int firstColumn, int lastColumn) override;
+    void selectionChanged() override {
+        if (selectionListener_) selectionListener_();
+    }
 
     StepList& steps_;
+    std::function<void()> selectionListener_;
 };
 
 }  // namespace quorvin
