@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -117,6 +118,9 @@ class MainWindowTest : public QObject {
     void hugeStoredSizesStayOnTheScreen();
     void aLongListScrollsDownButNotAcross();
     void theGridShowsTheSelectionTheProgramMakes();
+    void aCellOpensItsEditorAfterTheMenu();
+    void tabCommitsTheTextBox();
+    void theFocusStaysOffTheToolbar();
     void startPlaysTheCheckedSteps();
 };
 
@@ -239,6 +243,60 @@ void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
     QCoreApplication::processEvents();
     QCOMPARE(shown(), std::vector<int>{1});
     QCOMPARE(grid->currentIndex().row(), 1);
+}
+
+void MainWindowTest::aCellOpensItsEditorAfterTheMenu() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    for (const char* close : {"escape", "Check All"}) {
+        clickCell(grid, 1, 1, Qt::RightButton);
+        QTRY_VERIFY(grid->menu()->isVisible());
+        if (std::string(close) == "escape") {
+            grid->menu()->close();
+        } else {
+            for (QAction* a : grid->menu()->actions())
+                if (a->text() == QLatin1String(close)) a->trigger();
+            grid->menu()->close();
+        }
+        clickCell(grid, 0, 1);
+        QVERIFY2(grid->textEditor()->isVisible(), close);
+        QTest::keyClicks(grid->textEditor(), QStringLiteral("42"));
+        QTest::keyClick(grid->textEditor(), Qt::Key_Return);
+        QCOMPARE(h.program->steps.cell(0, ColX), std::string("42"));
+    }
+}
+
+void MainWindowTest::tabCommitsTheTextBox() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 1, 1);
+    QLineEdit* txt = grid->textEditor();
+    QTRY_VERIFY(txt->hasFocus());
+    QTest::keyClicks(txt, QStringLiteral("150"));
+    QTest::keyClick(txt, Qt::Key_Tab);
+    QTRY_VERIFY(!txt->isVisible());
+    QCOMPARE(h.program->steps.cell(1, ColX), std::string("150"));
+}
+
+// Space must never reach the toolbar's Save button after a pick or a run.
+void MainWindowTest::theFocusStaysOffTheToolbar() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 0, 3);
+    QTest::keyClick(grid->dropEditor(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QVERIFY2(QApplication::focusWidget() == grid,
+             qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QStringLiteral("none")));
+    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    for (auto* b : h.window->findChildren<QToolButton*>()) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(h.sim->dialogs.fileRequests().empty());
 }
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {

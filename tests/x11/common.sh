@@ -6,7 +6,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xsession.sh"
 home=$(mktemp -d)
 pids=()
 cleanup() {
-  [[ ${#pids[@]} -gt 0 ]] && kill "${pids[@]}" 2>/dev/null || true
+  if [[ ${#pids[@]} -gt 0 ]]; then
+    # The program closes on SIGTERM, writing its files: let it finish before the folder goes.
+    kill "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      local alive=0 p
+      for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
+      [[ $alive == 0 ]] && break
+      sleep 0.1
+    done
+    kill -9 "${pids[@]}" 2>/dev/null || true
+  fi
   rm -rf "$home"
   if [[ -n "${XVFB_PID:-}" ]]; then stop_virtual_display; fi
 }

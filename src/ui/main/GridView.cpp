@@ -45,6 +45,9 @@ GridView::GridView(Program& program, GridCell& cell, CellEditing& editing, ListC
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid, and so the cell's text box, which commits it; it does not walk
+    // from cell to cell.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     viewport()->installEventFilter(this);
@@ -220,6 +223,9 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         pushSelection();
         if (e->button() == Qt::RightButton) {
             showMenu(e->globalPosition().toPoint(), indexAt(e->position().toPoint()).row());
+            // The click that belongs to this release: it opens no editor and uses up the
+            // menu's mark, so that the next left click does open one.
+            editing_.click();
             return true;
         }
     } else if (watched == txtCell_ && event->type() == QEvent::KeyPress) {

@@ -24,6 +24,8 @@ MainToolbar::MainToolbar(std::array<std::function<void()>, kToolButtonCount> han
         button->setObjectName(QString::fromLatin1(kCaptions[i]).toLower());
         button->setIcon(toolbarIcon(button->objectName()));
         button->setAutoRaise(true);
+        // Clicked only: with the focus a stray Space would open the Save dialog.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (handlers_[i]) connect(button, &QToolButton::clicked, this, handlers_[i]);
         addWidget(button);

@@ -182,8 +182,7 @@ void MainWindow::render(Aspect what) {
             renderColumns();
             break;
         case Aspect::Frames:
-            centralWidget()->setVisible(state_.mainFrameVisible);
-            grid_->setEnabled(state_.gridEnabled);
+            renderGridFrame();
             statusBar()->setEnabled(state_.statusBarEnabled);
             grid_->renderEditors();
             renderPanels();
@@ -197,6 +196,20 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Menus:
             break;
+    }
+}
+
+void MainWindow::renderGridFrame() {
+    // While the grid is hidden or disabled (a save, a run) the focus goes elsewhere; it comes
+    // back to the grid with it.
+    const bool usable = state_.mainFrameVisible && state_.gridEnabled;
+    QWidget* focus = QApplication::focusWidget();
+    if (!usable && focus && (focus == grid_ || grid_->isAncestorOf(focus))) gridLostFocus_ = true;
+    centralWidget()->setVisible(state_.mainFrameVisible);
+    grid_->setEnabled(state_.gridEnabled);
+    if (usable && gridLostFocus_) {
+        gridLostFocus_ = false;
+        grid_->setFocus();
     }
 }
 

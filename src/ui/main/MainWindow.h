@@ -68,6 +68,7 @@ class MainWindow : public QMainWindow {
     /// Widens the window where the grid's columns and its vertical scroll bar do not fit.
     void makeScrollRoom();
     void renderWindow();
+    void renderGridFrame();
     void renderColumns();
     void columnResized(int column, int newSize);
     void watchColumns();
@@ -92,6 +93,7 @@ class MainWindow : public QMainWindow {
     MainToolbar* toolbar_ = nullptr;
     RunButtons* runButtons_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
+    bool gridLostFocus_ = false;  // the grid had the focus when it was hidden or disabled
     bool applying_ = false;  // the window is being set from the state, not by the user
 };
 
