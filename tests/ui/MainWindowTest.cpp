@@ -23,6 +23,7 @@
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
+#include "ui/main/ElidedLabel.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepsPanel.h"
@@ -121,6 +122,7 @@ class MainWindowTest : public QObject {
     void aCellOpensItsEditorAfterTheMenu();
     void tabCommitsTheTextBox();
     void theFocusStaysOffTheToolbar();
+    void aLongMessageIsCutButNotLost();
     void startPlaysTheCheckedSteps();
 };
 
@@ -297,6 +299,29 @@ void MainWindowTest::theFocusStaysOffTheToolbar() {
     for (auto* b : h.window->findChildren<QToolButton*>()) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(h.sim->dialogs.fileRequests().empty());
+}
+
+void MainWindowTest::aLongMessageIsCutButNotLost() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* panel = h.window->findChild<ElidedLabel*>();
+    QVERIFY(panel);
+    const int width = h.window->width();
+    const std::string longText = "Remaining until next step: <1 second, and a good deal more text "
+                                 "than the panel can show at this width";
+    h.program->status.brief(longText);
+    QCoreApplication::processEvents();
+    QCOMPARE(h.window->width(), width);  // the window does not grow for it
+    QCOMPARE(panel->text().toStdString(), longText);
+    QVERIFY(panel->elided());
+    QCOMPARE(panel->toolTip().toStdString(), longText);
+    // The other panels keep their room.
+    for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>())
+        if (l != panel && !l->text().isEmpty()) QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+    h.program->status.brief("Saved successfully.");
+    QCoreApplication::processEvents();
+    QVERIFY(!panel->elided());
+    QCOMPARE(panel->toolTip(), QStringLiteral("Information (general, warnings, errors, etc.)"));
 }
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {

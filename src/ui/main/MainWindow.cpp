@@ -21,6 +21,7 @@
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/main/Colors.h"
+#include "ui/main/ElidedLabel.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainToolbar.h"
 #include "ui/main/RunButtons.h"
@@ -109,7 +110,9 @@ void MainWindow::buildStatusBar() {
     statusBar()->setObjectName(QStringLiteral("SB"));
     statusBar()->setSizeGripEnabled(true);
     for (int i = 0; i < kPanelCount; ++i) {
-        auto* label = new QLabel(this);
+        // The messages take the width the other panels leave, cut where they must be.
+        QLabel* label = i == 0 ? (messagePanel_ = new ElidedLabel(QString::fromLatin1(kPanelTips[i]), this))
+                               : new QLabel(this);
         label->setToolTip(QString::fromLatin1(kPanelTips[i]));
         static constexpr int kWidths[kPanelCount] = {120, 36, 36, 56, 40, 40};
         label->setMinimumWidth(kWidths[i]);
@@ -174,7 +177,8 @@ void MainWindow::render(Aspect what) {
             toolbar_->render(state_);
             break;
         case Aspect::Panels:
-            for (int i = 0; i < kPanelCount; ++i) {
+            messagePanel_->setFullText(qs(state_.panel(Panel::Message)));
+            for (int i = 1; i < kPanelCount; ++i) {
                 panels_[i]->setText(qs(state_.panel(static_cast<Panel>(i))));
             }
             break;

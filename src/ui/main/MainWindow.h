@@ -12,6 +12,8 @@ class QTimer;
 
 namespace quorvin {
 
+class ElidedLabel;
+
 class StepList;
 class StepTableModel;
 class Program;
@@ -93,6 +95,7 @@ class MainWindow : public QMainWindow {
     MainToolbar* toolbar_ = nullptr;
     RunButtons* runButtons_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
+    ElidedLabel* messagePanel_ = nullptr;  // panel 1, also panels_[0]
     bool gridLostFocus_ = false;  // the grid had the focus when it was hidden or disabled
     bool applying_ = false;  // the window is being set from the state, not by the user
 };

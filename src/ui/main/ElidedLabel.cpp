@@ -1,0 +1,49 @@
+#include "ui/main/ElidedLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace quorvin {
+
+ElidedLabel::ElidedLabel(QString panelTip, QWidget* parent)
+    : QLabel(parent), panelTip_(std::move(panelTip)) {
+    setToolTip(panelTip_);
+}
+
+void ElidedLabel::setFullText(const QString& text) {
+    if (text == this->text()) return;
+    setText(text);
+    updateTip();
+}
+
+bool ElidedLabel::elided() const {
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    // As small as the panel was made, however long the text: the window does not grow.
+    return {minimumWidth(), QLabel::minimumSizeHint().height()};
+}
+
+QSize ElidedLabel::sizeHint() const {
+    return {minimumWidth(), QLabel::sizeHint().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
+                          shown, foregroundRole());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    updateTip();
+}
+
+void ElidedLabel::updateTip() {
+    setToolTip(elided() ? text() : panelTip_);
+}
+
+}  // namespace quorvin
