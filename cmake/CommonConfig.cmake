@@ -19,6 +19,12 @@ if(QUORVIN_SANITIZE)
     -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   target_link_options(quorvin_common INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(QUORVIN_FUZZ)
+  # Every library is instrumented for coverage; the fuzz programs link libFuzzer itself.
+  target_compile_options(quorvin_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(quorvin_common INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Extra strictness for the code that uses Qt.
 add_library(quorvin_qt_common INTERFACE)
