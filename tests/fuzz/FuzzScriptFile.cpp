@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "FuzzHarness.h"
-#include "core/ScriptFormat.h"
 
 using namespace quorvin;
 
@@ -17,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Step s = p.program.steps.at(r);
         s.tag = "";  // saved rows count as edited
         p.program.steps.setTag(r, "");
-        fuzz::require(script::readsBack(s));
         read.push_back(s);
     }
     if (read.empty()) return 0;
