@@ -45,12 +45,16 @@ std::optional<Step> parseLine(std::string_view line) {
     return step;
 }
 
+bool roundTrips(const Step& step) {
+    const auto back = parseLine(formatLine(step, 1));
+    return back && back->checked == step.checked &&
+           std::equal(step.cells.begin() + ColX, step.cells.end(), back->cells.begin() + ColX);
+}
+
 bool readsBack(const Step& step) {
     const std::string line = formatLine(step, 1);
     if (line.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) return false;
-    const auto back = parseLine(line);
-    return back && back->checked == step.checked &&
-           std::equal(step.cells.begin() + ColX, step.cells.end(), back->cells.begin() + ColX);
+    return roundTrips(step);
 }
 
 }  // namespace quorvin::script

@@ -20,9 +20,11 @@ std::string formatLine(const Step& step, int number);
 /// a check state that is not a boolean, or fewer than eight fields.
 std::optional<Step> parseLine(std::string_view line);
 
-/// Whether the step, written as a line, reads back with the same cells and check state. A
-/// cell that ends in "|" or holds "||", a line break or a NUL makes a line that does not, and
-/// such a line would end the reading of the whole file there.
+/// Whether the step, written as a line, is read back with the same cells and check state.
+bool roundTrips(const Step& step);
+/// Whether a text the user gives the step can be stored: the step round-trips and its line
+/// holds no line break and no NUL. A cell that ends in "|" or holds "||" makes a line that
+/// does not read back, and such a line would end the reading of the whole file there.
 bool readsBack(const Step& step);
 
 }  // namespace quorvin::script

@@ -95,6 +95,9 @@ bool ScriptStore::readLines(const std::string& content, bool fillExisting, int& 
         }
         auto row = script::parseLine(line);
         if (!row) throw Failure(Failure::kTypeMismatch, "Type mismatch");
+        // A row that its own line would not give back (a crafted or damaged line): the file
+        // cannot be written again as it was read, so it counts as read only in part.
+        if (!script::roundTrips(*row)) inexactRow_ = true;
         if (!fillExisting) {
             steps_.append(std::move(*row));
             continue;
@@ -124,7 +127,9 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
             return false;
         }
         step = 3;
+        inexactRow_ = false;
         readLines(*content, fillExisting, step);
+        if (inexactRow_ && file == info_.autosavePath) autosaveReadInPart_ = true;
         step = 5;
         state_.setBusy(false);
         return true;

@@ -46,6 +46,7 @@ class ScriptStore {
     StepOps& ops_;
     EventLoop& loop_;
     bool autosaveReadInPart_ = false;  // a read of Data.dat stopped at a line it could not use
+    bool inexactRow_ = false;          // the read met a row its line would not give back
 };
 
 }  // namespace quorvin

@@ -1,6 +1,9 @@
 // Any bytes as Data.dat: reading never crashes or hangs, and whatever was read is saved and
 // read back exactly, so that no later start loses a row.
+#include <cstdio>
 #include <fstream>
+
+#include "core/ScriptFormat.h"
 
 #include "FuzzHarness.h"
 
@@ -12,14 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc) << fuzz::asText(data, size);
     p.program.store.readData("", false);
     std::vector<Step> read;
+    bool exact = true;
     for (int r = 0; r < p.program.steps.count(); ++r) {
         Step s = p.program.steps.at(r);
         s.tag = "";  // saved rows count as edited
         p.program.steps.setTag(r, "");
+        exact = exact && script::roundTrips(s);
         read.push_back(s);
     }
     if (read.empty()) return 0;
+    std::remove((path + ".bak").c_str());
     fuzz::require(p.program.store.saveData(false));
+    // What cannot be written back as it was read is kept whole beside it first.
+    if (!exact) {
+        fuzz::require(std::ifstream(path + ".bak").good());
+        return 0;
+    }
     p.program.steps.clear();
     fuzz::require(p.program.store.readData("", false));
     fuzz::require(p.program.steps.count() == static_cast<int>(read.size()));

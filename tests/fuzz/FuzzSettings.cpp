@@ -21,11 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.program.settings.loadSet();
     p.program.settings.storedColumnWidths();
     p.program.settings.storedHeight();
-    const bool plainName = !section.empty() && !key.empty() &&
-                           section.find_first_of("[]\r\n=;") == std::string::npos &&
-                           key.find_first_of("[]\r\n=;") == std::string::npos &&
-                           section.front() != ' ' && section.back() != ' ' &&
-                           key.front() != ' ' && key.back() != ' ';
+    // Names as the program uses them: printable, no brackets, "=" or ";", no blank at the ends.
+    const auto plain = [](const std::string& name) {
+        if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+        for (char c : name) {
+            if (c < ' ' || c > '~' || c == '[' || c == ']' || c == '=' || c == ';') return false;
+        }
+        return true;
+    };
+    const bool plainName = plain(section) && plain(key);
     if (plainName && ini::write(path, section, key, "fuzzed value")) {
         fuzz::require(ini::read(path, section, key) == "fuzzed value");
     }

@@ -133,6 +133,7 @@ struct PartlyRead {
     const char* name;
     std::string content;
     int rowsRead;
+    bool readReportsSuccess = false;
 };
 
 class PartlyReadAutosaveTest : public ScriptStoreTest,
@@ -142,7 +143,7 @@ class PartlyReadAutosaveTest : public ScriptStoreTest,
 TEST_P(PartlyReadAutosaveTest, KeepsTheOriginalBeforeTheSaveOverwritesIt) {
     const std::string original = GetParam().content;
     writeFile(data("Data.dat"), original);
-    EXPECT_FALSE(program.store.readData("", false));
+    EXPECT_EQ(program.store.readData("", false), GetParam().readReportsSuccess);
     ASSERT_EQ(program.steps.count(), GetParam().rowsRead);
     ASSERT_TRUE(program.store.saveData(false));
     EXPECT_EQ(readFile(data("Data.dat.bak")), original);
@@ -173,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "True|||1||1||2||No Click||||0||0||0\r\nnot a step\r\n"
                                  "True|||3||5||6||No Click||||0||0||0\r\n",
                                  1},
-                      PartlyRead{"MoreThanTheListHolds", manyLines(32768), 32767}),
+                      PartlyRead{"MoreThanTheListHolds", manyLines(32768), 32767},
+                      // Reads as a row whose own line would read as another row.
+                      PartlyRead{"ARowItsLineWouldNotGiveBack",
+                                 "True|||1||5||aTrTrue|||ue|||x||No Click||||0||0||0\r\n", 1, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ScriptStoreTest, LoadingAScriptKeepsAPartlyReadDataDatFirst) {
