@@ -21,8 +21,6 @@ void Startup::init(bool skipAutosave) {
         }
         step = 4;
         p_.state.columnWidths = p_.settings.storedColumnWidths();
-        step = 5;
-        p_.words.fill();
         step = 7;
         p_.state.widthTwips = kStartWidthTwips;
         fitToColumns(p_.state);

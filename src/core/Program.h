@@ -12,7 +12,6 @@
 #include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
-#include "core/WordLists.h"
 
 namespace quorvin {
 
@@ -43,7 +42,6 @@ class Program {
     MainState state;
     RunState run;
     StepList steps;
-    WordLists words;
     StatusLine status;
     ErrorLog log;
     Settings settings;

@@ -9,43 +9,13 @@
 #include "core/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualKeys.h"
+#include "playback/KeystrokeText.h"
 #include "playback/InputSender.h"
 #include "playback/Waiter.h"
 
 namespace quorvin {
 
 namespace {
-
-struct KeyCode {
-    char code;
-    const char* name;
-    int vk;
-};
-
-// The keys pressed with "%" and released with "$".
-constexpr std::array<KeyCode, 17> kKeyCodes{{
-    {'a', "Alt", 18},
-    {'c', "Ctrl", 17},
-    {'e', "Escape", 27},
-    {'r', "Return", 13},
-    {'s', "Shift", 16},
-    {'t', "Tab", 9},
-    {'d', "Delete", 46},
-    {'b', "Backspace", 8},
-    {'n', "End", 35},
-    {'h', "Home", 36},
-    {'u', "Page Up", 33},
-    {'j', "Page Down", 34},
-    {';', "Up Arrow", 38},
-    {'.', "Down Arrow", 40},
-    {',', "Left Arrow", 37},
-    {'/', "Right Arrow", 39},
-    {'w', "Windows Key", 91},
-}};
-
-char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 int count(const std::string& text, char prefix, char code) {
     int n = 0;
@@ -68,22 +38,37 @@ Keystrokes::Keystrokes(InputSender& input, Waiter& waiter, StatusLine& status, D
       title_(std::move(title)),
       suspendKeyboardTimers_(std::move(suspendKeyboardTimers)) {}
 
-bool Keystrokes::isKeyCode(char c) {
-    return std::string_view("acerstdlbnhuj;.,/fw").find(lower(c)) != std::string_view::npos;
-}
-
 void Keystrokes::keyType(const std::string& text) {
     waiter_.pause(0.2);
+    const auto actions = parseKeystrokes(text);
     const auto restore = suspendKeyboardTimers_ ? suspendKeyboardTimers_() : nullptr;
-    for (std::size_t p = 0; p < text.size(); ++p) p = keySend(text, p);
-    // A prefix with nothing after it is typed as itself: "100%" types the percent sign, and
-    // nothing is carried over into the next text.
-    if (!pendingPrefix.empty()) {
-        typeCharacter(pendingPrefix[0]);
-        pendingPrefix.clear();
+    for (const KeyAction& action : actions) {
+        try {
+            send(action);
+        } catch (const std::exception& e) {
+            log_.logCurrent(e, "KeySend", 1);  // typing goes on with the next character
+        }
     }
     input_.flush();
     if (restore) restore();
+}
+
+void Keystrokes::send(const KeyAction& action) {
+    switch (action.kind) {
+        case KeyAction::Kind::Character:
+            typeCharacter(action.character);
+            break;
+        case KeyAction::Kind::Press:
+            input_.key(action.virtualKey, false);
+            break;
+        case KeyAction::Kind::Release:
+            input_.key(action.virtualKey, true);
+            break;
+        case KeyAction::Kind::Tap:
+            input_.key(action.virtualKey, false);
+            input_.key(action.virtualKey, true);
+            break;
+    }
 }
 
 void Keystrokes::typeCharacter(char c) {
@@ -95,48 +80,6 @@ void Keystrokes::typeCharacter(char c) {
     if (shifted) input_.key(vk::Shift, true);
 }
 
-void Keystrokes::sendCode(char code, const std::string& text, std::size_t& p) {
-    const char c = lower(code);
-    if (c == 'l') {
-        input_.key(vk::Capital, false);
-        input_.key(vk::Capital, true);
-    } else if (c == 'f') {
-        if (p + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[p + 1]))) {
-            const int key = 111 + (text[p + 1] - '0');
-            input_.key(key, false);
-            input_.key(key, true);
-            ++p;
-        }
-    } else {
-        for (const auto& k : kKeyCodes) {
-            if (k.code == c) input_.key(k.vk, pendingPrefix == "$");
-        }
-    }
-}
-
-std::size_t Keystrokes::keySend(const std::string& text, std::size_t p) {
-    try {
-        const char ch = text[p];
-        if (pendingPrefix.empty() && (ch == '%' || ch == '$')) {
-            pendingPrefix = std::string(1, ch);
-            return p;
-        }
-        if (!pendingPrefix.empty() && isKeyCode(ch)) {
-            sendCode(ch, text, p);
-            pendingPrefix.clear();
-            return p;
-        }
-        if (!pendingPrefix.empty()) {
-            typeCharacter(pendingPrefix[0]);
-            pendingPrefix.clear();
-        }
-        typeCharacter(ch);
-    } catch (const std::exception& e) {
-        log_.logCurrent(e, "KeySend", 1);
-    }
-    return p;
-}
-
 std::string Keystrokes::repeatText(const std::string& text, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += text;
@@ -145,7 +88,7 @@ std::string Keystrokes::repeatText(const std::string& text, int n) {
 
 std::string Keystrokes::report(const std::string& text) const {
     std::string out;
-    for (const auto& k : kKeyCodes) {
+    for (const auto& k : kHeldKeys) {
         const int pressed = count(text, '%', k.code), released = count(text, '$', k.code);
         if (pressed == released) continue;
         std::string name = k.name;
@@ -158,7 +101,7 @@ std::string Keystrokes::report(const std::string& text) const {
 
 std::string Keystrokes::fix(std::string text) const {
     const std::string original = text;
-    for (const auto& k : kKeyCodes) {
+    for (const auto& k : kHeldKeys) {
         const int pressed = count(original, '%', k.code), released = count(original, '$', k.code);
         if (released > pressed) text += repeatText(std::string("%") + k.code, released - pressed);
         if (pressed > released) text += repeatText(std::string("$") + k.code, pressed - released);

@@ -12,6 +12,7 @@ class StepList;
 class StatusLine;
 class Dialogs;
 class ErrorLog;
+struct KeyAction;
 
 /// Typing a step's text in the press/release syntax: "%" presses and "$" releases the key of
 /// a code character, every other character is typed as it is.
@@ -23,13 +24,9 @@ class Keystrokes {
                ErrorLog& log, std::string title,
                std::function<std::function<void()>()> suspendKeyboardTimers);
 
-    /// Types a whole text. A prefix left alone at the end of the text is typed as itself.
+    /// Types a whole text: parsed once into key actions, then sent without a pause. A prefix
+    /// left alone at the end of the text is typed as itself.
     void keyType(const std::string& text);
-    /// Handles the character at 0-based position p; returns the position of the last
-    /// character it used (p, or p + 1 when a function key's digit was used up).
-    std::size_t keySend(const std::string& text, std::size_t p);
-    /// Whether the character, in lower case, is a code: a c e r s t d l b n h u j ; . , / f w.
-    static bool isKeyCode(char c);
     /// Checks that every key pressed with "%" is released with "$"; reports the difference,
     /// and fixes the text by appending codes when automatic or when the user says Yes.
     std::string runTest(const std::string& text, bool automatic);
@@ -41,11 +38,9 @@ class Keystrokes {
     static constexpr std::string_view kShiftedChars =
         "~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?";
 
-    std::string pendingPrefix;  ///< a "%" or "$" read and not yet used
-
   private:
+    void send(const KeyAction& action);
     void typeCharacter(char c);
-    void sendCode(char code, const std::string& text, std::size_t& p);
     std::string report(const std::string& text) const;
     std::string fix(std::string text) const;
 

@@ -165,8 +165,6 @@ TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
     EXPECT_EQ(program.state.stopKeyChoices.size(), 10u);
     EXPECT_EQ(program.state.stopKeyChoice, "ESCAPE");
     EXPECT_EQ(program.run.stopKey, 27);
-    EXPECT_EQ(program.words.winCommands.size(), 6u);
-    EXPECT_EQ(program.words.keyNames.back(), "Windows Key");
     EXPECT_EQ(program.info.versionName, "");
 }
 

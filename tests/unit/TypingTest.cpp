@@ -1,4 +1,5 @@
 #include "PlaybackFixture.h"
+#include "playback/KeystrokeText.h"
 
 namespace quorvin::test {
 namespace {
@@ -34,8 +35,11 @@ TEST_F(TypingTest, TypesTextsInThePressReleaseSyntax) {
         sim.desktop.clearTrace();
         playback.keys.keyType(c.text);
         EXPECT_EQ(keys(), c.keys) << c.text;
-        EXPECT_EQ(playback.keys.pendingPrefix, "") << c.text;
         playback.input.releaseAll();
+        // Nothing carries over: the next text starts afresh.
+        sim.desktop.clearTrace();
+        playback.keys.keyType("a");
+        EXPECT_EQ(keys(), tap(65)) << c.text;
     }
 }
 
@@ -91,8 +95,8 @@ TEST_F(TypingTest, RecordedTextsAreBalancedWithAMessage) {
 
 TEST_F(TypingTest, CodeCharactersAreKnownInEitherCase) {
     for (char c : std::string("acerstdlbnhuj;.,/fwACFW"))
-        EXPECT_TRUE(Keystrokes::isKeyCode(c)) << c;
-    for (char c : std::string("gikmopqvxyz0-'")) EXPECT_FALSE(Keystrokes::isKeyCode(c)) << c;
+        EXPECT_TRUE(isKeyCode(c)) << c;
+    for (char c : std::string("gikmopqvxyz0-'")) EXPECT_FALSE(isKeyCode(c)) << c;
 }
 
 }  // namespace
