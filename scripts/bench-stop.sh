@@ -23,18 +23,21 @@ trial() {
   printf '[MAIN]\r\nFirstRun=0\r\nStartMin=1\r\nGRepeat=%s\r\n' "$1" > "$home/Settings.ini"
   printf '%s\r\n' "$2" "$2" > "$home/bench.qvs"
   QUORVIN_HOME=$home "$quorvin" "$home/bench.qvs" >/dev/null 2>&1 &
-  local qpid=$! win="" line t1=""
+  local qpid=$! win="" t1=""
   for _ in $(seq 1 100); do
     win=$(xdotool search --name '^Quorvin v1\.0$' 2>/dev/null | head -n1 || true)
     [[ -n "$win" ]] && xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic && break
     sleep 0.05
   done
   sleep "0.$((RANDOM % 4 + 3))"  # a random phase of the program's timers
-  coproc WATCH { exec "$watch" "$win"; }
-  read -r -t 5 line <&"${WATCH[0]}" || true  # "ready"
+  "$watch" "$win" > "$home/watch" &
+  local wpid=$!
+  for _ in $(seq 1 100); do grep -q ready "$home/watch" && break; sleep 0.01; done
   xdotool key Escape
-  read -r -t 10 t1 <&"${WATCH[0]}" || t1=""
-  kill "$WATCH_PID" 2>/dev/null || true
+  for _ in $(seq 1 200); do [[ $(wc -l < "$home/watch") -ge 2 ]] && break; sleep 0.05; done
+  t1=$(sed -n 2p "$home/watch")
+  kill "$wpid" 2>/dev/null || true
+  wait "$wpid" 2>/dev/null || true
   kill "$qpid" 2>/dev/null || true
   wait "$qpid" 2>/dev/null || true
   echo "${t1:-none}"

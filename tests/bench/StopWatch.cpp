@@ -5,6 +5,7 @@
 // It prints "ready" once it listens, so that the key is sent only after that.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
 
 #include <cstdio>
