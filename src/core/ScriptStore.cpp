@@ -80,7 +80,7 @@ bool ScriptStore::saveData(bool removeNew) {
     }
 }
 
-bool ScriptStore::readLines(const std::string& content, bool fillExisting, int& step) {
+void ScriptStore::readLines(const std::string& content, bool fillExisting, int& step) {
     std::size_t start = 0;
     int k = 0;
     while (start < content.size()) {
@@ -102,13 +102,12 @@ bool ScriptStore::readLines(const std::string& content, bool fillExisting, int& 
             steps_.append(std::move(*row));
             continue;
         }
-        if (++k > steps_.count()) return true;
+        if (++k > steps_.count()) return;
         const int r = k - 1;
         for (int c = 0; c < 8; ++c) steps_.setCell(r, c, row->cells[c]);
         steps_.setChecked(r, row->checked);
         steps_.setTag(r, "");
     }
-    return true;
 }
 
 bool ScriptStore::readData(const std::string& path, bool fillExisting) {

@@ -36,7 +36,7 @@ class ScriptStore {
   private:
     std::string keepPartlyReadAutosave();
 
-    bool readLines(const std::string& content, bool fillExisting, int& step);
+    void readLines(const std::string& content, bool fillExisting, int& step);
 
     const ProgramInfo& info_;
     StepList& steps_;

@@ -1,6 +1,12 @@
 #include "playback/InputSender.h"
 
+#include "playback/WindowCommands.h"
+
 namespace quorvin {
+
+void InputSender::windowCommand(const std::string& text, std::int16_t x, std::int16_t y) {
+    quorvin::windowCommand(desktop_, text, x, y);
+}
 
 void InputSender::key(int virtualKey, bool up) {
     desktop_.keyEvent(virtualKey, up);

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
+#include <string>
 
 #include "platform/Desktop.h"
 
 namespace quorvin {
 
-/// Sends the run's keys and mouse buttons to the desktop and remembers which of them are
-/// still held, so that the end of a run can let go of everything it pressed.
+/// The run's one door to the desktop: it sends the keys, buttons and pointer moves, carries
+/// out window commands, and remembers which keys and buttons are still held, so that the end
+/// of a run can let go of everything it pressed.
 class InputSender {
   public:
     explicit InputSender(Desktop& desktop) : desktop_(desktop) {}
 
-    Desktop& desktop() { return desktop_; }
+    /// The pointer's position in screen pixels.
+    Point pointer() { return desktop_.cursorPos(); }
+    /// Puts the pointer on a pixel of the screen at once.
+    void warpPointer(Point p) { desktop_.setCursorPos(p); }
+    Size screenSize() { return desktop_.screenSize(); }
+    /// The key that types a character: virtual-key code in the low byte, shift state above.
+    int keyForCharacter(char c) { return desktop_.vkKeyScan(c); }
+    /// Carries out a window command text on the window it names.
+    void windowCommand(const std::string& text, std::int16_t x, std::int16_t y);
     void key(int virtualKey, bool up);
     void mouse(unsigned flags, int x = 0, int y = 0);
     /// Releases every key and button the run pressed and did not release, so that a stopped

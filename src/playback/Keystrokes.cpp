@@ -72,7 +72,7 @@ void Keystrokes::send(const KeyAction& action) {
 }
 
 void Keystrokes::typeCharacter(char c) {
-    const int vk = input_.desktop().vkKeyScan(c) & 0xFF;
+    const int vk = input_.keyForCharacter(c) & 0xFF;
     const bool shifted = kShiftedChars.find(c) != std::string_view::npos;
     if (shifted) input_.key(vk::Shift, false);
     input_.key(vk, false);

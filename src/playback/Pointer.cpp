@@ -33,8 +33,7 @@ void Pointer::sScroll(int x, int y) {
 }
 
 void Pointer::travel(int x, int y) {
-    Desktop& desktop = input_.desktop();
-    const Size screen = desktop.screenSize();
+    const Size screen = input_.screenSize();
     if (screen.width <= 0 || screen.height <= 0) return;
     x = std::clamp(x, 0, screen.width - 1);
     y = std::clamp(y, 0, screen.height - 1);
@@ -44,7 +43,7 @@ void Pointer::travel(int x, int y) {
     // Far more moves than any travel across the screen needs.
     const int maxMoves = screen.width + screen.height + 16;
     for (int moves = 0; moves < maxMoves; ++moves) {
-        const Point p = desktop.cursorPos();
+        const Point p = input_.pointer();
         const int cx = normalised(p.x, screen.width), cy = normalised(p.y, screen.height);
         const int dx = tx - cx, dy = ty - cy;
         const bool last = std::abs(dx) < 2 * ux && std::abs(dy) < 2 * uy;
@@ -57,8 +56,7 @@ void Pointer::travel(int x, int y) {
     }
 }
 
-void Pointer::click(const std::string& button) {
-    const auto type = parseClickType(button);
+void Pointer::click(std::optional<ClickType> type) {
     if (!type) return;
     constexpr unsigned leftClick = MouseFlag::LeftDown | MouseFlag::LeftUp;
     constexpr unsigned rightClick = MouseFlag::RightDown | MouseFlag::RightUp;

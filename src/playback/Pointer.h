@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <optional>
+
+#include "core/ClickType.h"
 
 namespace quorvin {
 
@@ -18,8 +20,9 @@ class Pointer {
     /// when it is there. A target off the screen is clamped to it, and the travel is bounded,
     /// so it ends even when something holds the pointer elsewhere.
     void sScroll(int x, int y);
-    /// The mouse events of a Button value at the pointer's position; other texts send none.
-    void click(const std::string& button);
+    /// The mouse events of a step's action at the pointer's position; none for a Button text
+    /// that names no action.
+    void click(std::optional<ClickType> type);
 
   private:
     void travel(int x, int y);

@@ -43,7 +43,6 @@ class RunTimers {
     Timer& hotkeyTimer() { return *tmrHotkey_; }
     Timer& shiftNextTimer() { return *tmrShiftNext_; }
     Timer& mouseSaverTimer() { return *mouseSaver_; }
-    Timer& cursorTimer() { return *tmrCursorPos_; }
 
     /// A run starts: the stop key is watched, F11 rests, and keys pressed before the run
     /// (Escape closing a menu, say) do not act in it.

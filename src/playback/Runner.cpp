@@ -13,7 +13,6 @@
 #include "playback/Rnd.h"
 #include "playback/RunTimers.h"
 #include "playback/Waiter.h"
-#include "playback/WindowCommands.h"
 
 namespace quorvin {
 
@@ -132,7 +131,7 @@ void Runner::playRow(int row) {
     const std::int16_t cellX = coordinate(row, ColX), cellY = coordinate(row, ColY);
     Point target{cellX, cellY};
     if (cellX == -1 || cellY == -1) {
-        const Point now = p_.input.desktop().cursorPos();
+        const Point now = p_.input.pointer();
         if (cellX == -1) target.x = now.x;
         if (cellY == -1) target.y = now.y;
     }
@@ -143,7 +142,7 @@ void Runner::playRow(int row) {
         p_.pointer.sScroll(target.x, target.y);
         if (pr.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
     }
-    p_.input.desktop().setCursorPos(target);
+    p_.input.warpPointer(target);
     stepLoop(row, repeat, cellX, cellY);
     steps.setCell(row, ColRepeat, activeRepeat_);
     activeRow_ = -1;
@@ -153,12 +152,13 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
     Program& pr = p_.program;
     StepList& steps = pr.steps;
     int count = repeat;
+    const auto click = parseClickType(steps.cell(row, ColButton));  // once per step
     do {
         if (pr.run.stopFlag) break;
-        p_.pointer.click(steps.cell(row, ColButton));
+        p_.pointer.click(click);
         const std::string additional = steps.cell(row, ColAdditional);
         if (additional.find("%win") != std::string::npos) {
-            windowCommand(p_.input.desktop(), additional, cellX, cellY);
+            p_.input.windowCommand(additional, cellX, cellY);
         } else {
             const std::string trimmed = text::trim(additional);
             steps.setCell(row, ColAdditional, trimmed);

@@ -47,12 +47,12 @@ TEST_F(X11DesktopTest, EveryClickTypeArrivesAtThePointer) {
     };
     // A first click lets the window manager give the window the focus (its click-to-focus
     // grab); then each action is sent once the one before it has arrived, as steps are.
-    playback->pointer.click("Left Click");
+    playback->pointer.click(parseClickType("Left Click"));
     ASSERT_TRUE(c->waitFor([&] { return c->lines("button release").size() == 1; }));
     settle();
     std::vector<std::string> expected = c->lines("button ");
     for (const auto& k : cases) {
-        playback->pointer.click(k.button);
+        playback->pointer.click(parseClickType(k.button));
         expected.insert(expected.end(), k.events.begin(), k.events.end());
         EXPECT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }))
             << k.button;
@@ -65,10 +65,10 @@ TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {
     auto c = client("Quorvin Test Drag", {100, 100, 500, 400});
     const Point from = centreOf(*c), to{from.x + 100, from.y + 30};
     desktop->setCursorPos(from);
-    playback->pointer.click("Left Down");
+    playback->pointer.click(parseClickType("Left Down"));
     playback->pointer.sScroll(to.x, to.y);
     desktop->setCursorPos(to);
-    playback->pointer.click("Left Up");
+    playback->pointer.click(parseClickType("Left Up"));
     EXPECT_TRUE(c->waitFor([&] { return !c->lines("button release").empty(); }));
     const auto all = c->lines();
     std::vector<std::string> kinds;
