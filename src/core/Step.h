@@ -9,6 +9,9 @@ namespace quorvin {
 /// The eight columns of a step, in their fixed order.
 enum Column : int { ColNumber, ColX, ColY, ColButton, ColAdditional, ColMins, ColSecs, ColRepeat };
 inline constexpr int kColumnCount = 8;
+/// The columns' titles, as the grid's header and the list commands' questions show them.
+inline constexpr std::array<const char*, kColumnCount> kColumnTitles{
+    "#", "X", "Y", "Button", "Additional", "Mins", "Secs", "Repeat"};
 
 /// A colour reference: red in the low byte; with the top bit set it names a system colour.
 using ColorRef = std::uint32_t;

@@ -8,52 +8,16 @@
 #include <QRegion>
 #include <QShortcut>
 
+#include "ui/controls/QtInput.h"
 #include "ui/controls/SystemColors.h"
 
 namespace quorvin::controls {
 
 namespace {
 
-int buttonNumber(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 int shiftState(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
            (m & Qt::AltModifier ? 4 : 0);
-}
-
-// The key's virtual-key code for the few keys the button acts on, else Qt's code.
-int keyCode(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Return:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Tab:
-            return 9;
-        default:
-            return qtKey;
-    }
 }
 
 // The rounded outline: the rectangle less three pixels at each corner.
@@ -179,13 +143,13 @@ void xpButton::hostClick() {
 
 void xpButton::mousePressEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    press(buttonNumber(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
+    press(mouseButtonOf(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
           static_cast<float>(p.y()));
 }
 
 void xpButton::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF p = e->position();
-    release(buttonNumber(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
+    release(mouseButtonOf(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
             static_cast<float>(p.y()));
     // The system clicks a button released over it.
     if (rect().contains(p.toPoint())) hostClick();
@@ -225,7 +189,7 @@ void xpButton::overTick() {
 }
 
 void xpButton::keyPressEvent(QKeyEvent* e) {
-    const int code = keyCode(e->key());
+    const int code = virtualKeyOf(e->key());
     Q_EMIT KeyDown(code, shiftState(e->modifiers()));
     lastKey_ = code;
     if (code == 32)
@@ -239,7 +203,7 @@ void xpButton::keyPressEvent(QKeyEvent* e) {
 
 void xpButton::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
-    const int code = keyCode(e->key());
+    const int code = virtualKeyOf(e->key());
     Q_EMIT KeyUp(code, shiftState(e->modifiers()));
     if (lastKey_ == 32 && code == 32) {
         release(1, 1, 1, 1);

@@ -87,11 +87,9 @@ void ListCommands::duplicate() {
     const Step& source = p_.steps.at(r);
     const std::string value =
         c == ColNumber ? (source.checked ? "CHECKED" : "NOT CHECKED") : source.cells[c];
-    static const char* headers[] = {"#",          "X",    "Y",    "Button",
-                                    "Additional", "Mins", "Secs", "Repeat"};
     const bool selectedOnly = p_.steps.selectedCount() >= 2;
     const std::string question = std::string("Are you sure you want to change ") +
-                                 (selectedOnly ? "SELECTED" : "ALL") + " values in " + headers[c] +
+                                 (selectedOnly ? "SELECTED" : "ALL") + " values in " + kColumnTitles[static_cast<std::size_t>(c)] +
                                  " column to " + value + "?";
     const auto answer = p_.platform.dialogs.messageBox(question, MessageButtons::YesNo,
                                                        MessageIcon::Question, ProgramInfo::kName);

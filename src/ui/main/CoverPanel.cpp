@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/controls/QtInput.h"
 #include "ui/controls/xpButton.h"
 
 namespace quorvin {
@@ -40,9 +41,8 @@ void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
 }
 
 int CoverPanel::enterOrEscape(QEvent* keyPress) {
-    const int key = static_cast<QKeyEvent*>(keyPress)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
-    return key == Qt::Key_Escape ? 27 : 0;
+    const int vk = controls::virtualKeyOf(static_cast<QKeyEvent*>(keyPress)->key());
+    return vk == 13 || vk == 27 ? vk : 0;
 }
 
 }  // namespace quorvin

@@ -14,29 +14,11 @@
 #include "core/Program.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
+#include "ui/controls/QtInput.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
 
-namespace {
-
-int buttonNumber(Qt::MouseButton b) {
-    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-}
-
-int virtualKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
 
 GridView::GridView(Program& program, GridCell& cell, CellEditing& editing, ListCommands& commands,
                    QWidget* parent)
@@ -214,7 +196,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         const QPoint pos = e->position().toPoint();
         const int row = indexAt(pos).row();
         const int x = static_cast<int>(pixelsToTwips(pos.x() + horizontalOffset(), dpi()));
-        editing_.press(buttonNumber(e->button()), x, row);
+        editing_.press(controls::mouseButtonOf(e->button()), x, row);
         // The press changes the selection; the rules see it before the click.
         QMetaObject::invokeMethod(
             this, [this] { pushSelection(); }, Qt::QueuedConnection);
@@ -229,7 +211,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched == txtCell_ && event->type() == QEvent::KeyPress) {
-        const int vk = virtualKey(static_cast<QKeyEvent*>(event)->key());
+        const int vk = controls::virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
         if (vk && editing_.textKey(vk)) {
             renderEditors();
             return true;

@@ -8,13 +8,6 @@
 
 namespace quorvin {
 
-namespace {
-
-constexpr const char* kTitles[kColumnCount] = {"#",          "X",    "Y",    "Button",
-                                               "Additional", "Mins", "Secs", "Repeat"};
-
-}  // namespace
-
 StepTableModel::StepTableModel(StepList& steps, QObject* parent)
     : QAbstractTableModel(parent), steps_(steps) {
     steps_.setObserver(this);
@@ -25,7 +18,7 @@ StepTableModel::~StepTableModel() {
 }
 
 const char* StepTableModel::columnTitle(int column) {
-    return kTitles[column];
+    return kColumnTitles[static_cast<std::size_t>(column)];
 }
 
 int StepTableModel::rowCount(const QModelIndex& parent) const {
@@ -58,7 +51,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromLatin1(kTitles[section]);
+    if (role == Qt::DisplayRole) return QString::fromLatin1(kColumnTitles[static_cast<std::size_t>(section)]);
     if (role == Qt::TextAlignmentRole) {
         return static_cast<int>(section == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
                                                      : Qt::AlignCenter);
