@@ -26,4 +26,22 @@ class ErrorLog {
     StatusLine& status_;
 };
 
+/// A guarded procedure's error label and how far it got: `ErrorGuard guard(log, "SaveData");`
+/// at the top, `guard.step(3);` along the way, `guard.log(e);` in its handler, which logs the
+/// failure under the label and the last step reached.
+class ErrorGuard {
+  public:
+    ErrorGuard(ErrorLog& log, std::string label) : log_(log), label_(std::move(label)) {}
+
+    void step(int reached) { step_ = reached; }
+    int step() const { return step_; }
+    /// Logs the exception being handled under the label and the step.
+    void log(const std::exception& e) const { log_.logCurrent(e, label_, step_); }
+
+  private:
+    ErrorLog& log_;
+    std::string label_;
+    int step_ = 0;
+};
+
 }  // namespace quorvin

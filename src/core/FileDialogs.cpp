@@ -45,9 +45,9 @@ bool FileDialogs::saveDlg(FileDialogArgs& args, bool overwritePrompt) {
 }
 
 bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, const char* label) {
-    int step = 0;
+    ErrorGuard guard(log_, label);
     try {
-        step = 1;
+        guard.step(1);
         const unsigned flags = optionBits | (args.flags & ~(ofn::EnableHook | ofn::EnableTemplate));
         FileDialogRequest request;
         request.title = args.title;
@@ -61,9 +61,9 @@ bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, cons
         request.multiSelect = flags & ofn::AllowMultiSelect;
         request.readOnly = flags & ofn::ReadOnly;
         request.hideReadOnly = flags & ofn::HideReadOnly;
-        step = 4;
+        guard.step(4);
         const bool ok = save ? dialogs_.saveFile(request) : dialogs_.openFile(request);
-        step = 5;
+        guard.step(5);
         if (!ok) {
             clearOnCancel(args);
             return false;
@@ -81,7 +81,7 @@ bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, cons
         return true;
     } catch (const std::exception& e) {
         clearOnCancel(args);
-        log_.logCurrent(e, label, step);
+        guard.log(e);
         return false;
     }
 }

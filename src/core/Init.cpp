@@ -9,35 +9,35 @@
 namespace quorvin {
 
 void Startup::init(bool skipAutosave) {
-    int step = 0;
+    ErrorGuard guard(p_.log, "Init");
     try {
-        step = 1;
+        guard.step(1);
         hooks_.loadHookLibrary();
-        step = 2;
+        guard.step(2);
         try {
             p_.info.versionName = versionName(p_.platform.system.osVersion());
         } catch (const std::exception& e) {
             p_.log.logCurrent(e, "GetWinV", 1);
         }
-        step = 4;
+        guard.step(4);
         p_.state.columnWidths = p_.settings.storedColumnWidths();
-        step = 7;
+        guard.step(7);
         p_.state.widthTwips = kStartWidthTwips;
         fitToColumns(p_.state);
         p_.state.heightTwips = p_.settings.storedHeight();
-        step = 8;
+        guard.step(8);
         p_.state.caption = p_.info.title;
         p_.state.notify(Aspect::Window);
-        step = 10;
+        guard.step(10);
         p_.settings.loadSet();
-        step = 11;
+        guard.step(11);
         if (!skipAutosave) p_.store.readData("", false);
-        step = 12;
+        guard.step(12);
         fillStopKeyList();
-        step = 13;
+        guard.step(13);
         p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     } catch (const std::exception& e) {
-        p_.log.logCurrent(e, "Init", step);
+        guard.log(e);
     }
 }
 

@@ -70,36 +70,36 @@ void ScriptActions::endAction(int toolButton) {
 }
 
 void ScriptActions::saveScript() {
-    int step = 0;
+    ErrorGuard guard(log_, "TBBDown/Up");
     try {
-        saveSteps(step);
+        saveSteps(guard);
     } catch (const std::exception& e) {
-        log_.logCurrent(e, "TBBDown/Up", step);
+        guard.log(e);
     }
     endAction(static_cast<int>(ToolButton::Save));
 }
 
-void ScriptActions::saveSteps(int& step) {
-    step = 1;
+void ScriptActions::saveSteps(ErrorGuard& guard) {
+    guard.step(1);
     const bool saved = store_.saveData(true);
-    step = 2;
+    guard.step(2);
     if (steps_.empty()) {
         status_.boxed("Nothing to save.");
         return;
     }
     if (!saved) return;
-    step = 3;
+    guard.step(3);
     state_.setToolEnabled(ToolButton::Save, false);
-    step = 4;
+    guard.step(4);
     FileDialogArgs args;
     args.fileName = proposeFileName(info_.scriptFolder);
     args.filter = kScriptFilter;
     args.initialFolder = info_.scriptFolder;
     args.title = "Save Configuration File (Script File)";
     args.defaultExtension = "qvs";
-    step = 5;
+    guard.step(5);
     if (!dialogs_.saveDlg(args, true) || args.fileName.empty()) return;
-    step = 6;
+    guard.step(6);
     status_.brief("Saving...  Please wait.");
     std::string target = args.fileName;
     if (target.size() < 4 || text::toLower(target.substr(target.size() - 4)) != ".qvs") {
@@ -110,26 +110,26 @@ void ScriptActions::saveSteps(int& step) {
 }
 
 void ScriptActions::loadScript() {
-    int step = 0;
+    ErrorGuard guard(log_, "TBBDown/Up");
     try {
-        loadSteps(step);
+        loadSteps(guard);
     } catch (const std::exception& e) {
-        log_.logCurrent(e, "TBBDown/Up", step);
+        guard.log(e);
     }
     endAction(static_cast<int>(ToolButton::Load));
 }
 
-void ScriptActions::loadSteps(int& step) {
-    step = 1;
+void ScriptActions::loadSteps(ErrorGuard& guard) {
+    guard.step(1);
     state_.setToolEnabled(ToolButton::Load, false);
-    step = 2;
+    guard.step(2);
     FileDialogArgs args;
     args.filter = kLoadFilter;
     args.initialFolder = info_.scriptFolder;
     args.title = "Load Configuration File (Script File)";
     args.defaultExtension = "qvs";
     if (!dialogs_.loadDlg(args, true, false, false)) return;
-    step = 3;
+    guard.step(3);
     const std::string name = args.fileName;
     if (name.empty() || !fileio::exists(name)) return;
     if (fileio::length(name).value_or(0) == 0) {
@@ -143,7 +143,7 @@ void ScriptActions::loadSteps(int& step) {
         status_.boxed("Load failed.  Incorrect contents.");
         return;
     }
-    step = 4;
+    guard.step(4);
     // Data.dat is replaced in one rename, never deleted first, so choosing Data.dat itself
     // or a failed copy cannot lose it.
     const std::string kept = store_.replaceAutosave(*content);

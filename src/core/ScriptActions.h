@@ -9,6 +9,7 @@ class StepList;
 class MainState;
 class StatusLine;
 class ErrorLog;
+class ErrorGuard;
 class FileDialogs;
 struct ProgramInfo;
 
@@ -26,8 +27,8 @@ class ScriptActions {
     static std::string proposeFileName(const std::string& folder);
 
   private:
-    void saveSteps(int& step);
-    void loadSteps(int& step);
+    void saveSteps(ErrorGuard& guard);
+    void loadSteps(ErrorGuard& guard);
     void endAction(int toolButton);
 
     const ProgramInfo& info_;

@@ -38,16 +38,16 @@ void restoreWindow(MainState& state) {
 }  // namespace
 
 bool ScriptStore::saveData(bool removeNew) {
-    int step = 0;
+    ErrorGuard guard(log_, "SaveData");
     try {
-        step = 1;
+        guard.step(1);
         if (steps_.empty()) return true;
-        step = 2;
+        guard.step(2);
         state_.busy = true;
         state_.mainFrameVisible = false;
         state_.notify(Aspect::Frames);
         if (removeNew) {
-            step = 3;
+            guard.step(3);
             status_.brief("Preparing for save... Please wait.");
             // One pass, with no events run in between, so that nothing can change the list
             // while its untouched rows are taken out.
@@ -55,9 +55,9 @@ bool ScriptStore::saveData(bool removeNew) {
             loop_.processEvents();
             ops_.renumberSteps();
         }
-        step = 4;
+        guard.step(4);
         status_.brief("Saving...  Please wait.");
-        step = 5;
+        guard.step(5);
         std::string content;
         content.reserve(static_cast<std::size_t>(steps_.count()) * 48);
         int n = 1;
@@ -68,19 +68,19 @@ bool ScriptStore::saveData(bool removeNew) {
             content += "\r\n";
         }
         const std::string kept = replaceAutosave(content);
-        step = 6;
+        guard.step(6);
         status_.brief("Saved successfully.");
         if (!kept.empty()) tellKept(kept);
         restoreWindow(state_);
         return true;
     } catch (const std::exception& e) {
         restoreWindow(state_);
-        log_.logCurrent(e, "SaveData", step);
+        guard.log(e);
         return false;
     }
 }
 
-void ScriptStore::readLines(const std::string& content, bool fillExisting, int& step) {
+void ScriptStore::readLines(const std::string& content, bool fillExisting, ErrorGuard& guard) {
     std::size_t start = 0;
     int k = 0;
     while (start < content.size()) {
@@ -89,7 +89,7 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, int& 
         std::string_view line(content.data() + start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        step = 4;
+        guard.step(4);
         if (line.size() > script::kMaxLineLength || line.find('\0') != std::string_view::npos) {
             throw Failure(Failure::kBadFileFormat, "Bad file format");
         }
@@ -111,12 +111,12 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, int& 
 }
 
 bool ScriptStore::readData(const std::string& path, bool fillExisting) {
-    int step = 0;
+    ErrorGuard guard(log_, "ReadData");
     const std::string file = path.empty() ? info_.autosavePath : path;
     try {
-        step = 1;
+        guard.step(1);
         if (path.empty() && !fileio::exists(file)) fileio::append(file, "");
-        step = 2;
+        guard.step(2);
         state_.setBusy(true);
         const auto size = fileio::length(file);
         if (size && *size > kMaxFileSize) throw Failure(Failure::kBadFileFormat, "File too large");
@@ -125,17 +125,17 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
             state_.setBusy(false);
             return false;
         }
-        step = 3;
+        guard.step(3);
         inexactRow_ = false;
-        readLines(*content, fillExisting, step);
+        readLines(*content, fillExisting, guard);
         if (inexactRow_ && file == info_.autosavePath) autosaveReadInPart_ = true;
-        step = 5;
+        guard.step(5);
         state_.setBusy(false);
         return true;
     } catch (const std::exception& e) {
         state_.setBusy(false);
         if (file == info_.autosavePath) autosaveReadInPart_ = true;
-        if (path.empty()) log_.logCurrent(e, "ReadData", step);
+        if (path.empty()) guard.log(e);
         return false;
     }
 }

@@ -8,6 +8,7 @@ class StepList;
 class MainState;
 class StatusLine;
 class ErrorLog;
+class ErrorGuard;
 class StepOps;
 class EventLoop;
 struct ProgramInfo;
@@ -36,7 +37,7 @@ class ScriptStore {
   private:
     std::string keepPartlyReadAutosave();
 
-    void readLines(const std::string& content, bool fillExisting, int& step);
+    void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
 
     const ProgramInfo& info_;
     StepList& steps_;

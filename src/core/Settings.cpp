@@ -88,37 +88,37 @@ bool Settings::setAsideIfOversized() {
 }
 
 void Settings::loadSet() {
-    int step = 0;
+    ErrorGuard guard(log_, "LoadSet");
     try {
-        step = 1;
+        guard.step(1);
         options_.onTop = numeric(read("OnTop"));
-        step = 2;
+        guard.step(2);
         state_.repeat.tag = read("GRepeat");
         state_.repeat.tag = state_.repeat.tag == "1" ? "0" : "1";
         state_.clickRepeat();
-        step = 3;
+        guard.step(3);
         for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
-        step = 4;
+        guard.step(4);
         run_.stopKey = storedStopKey();
-        step = 5;
+        guard.step(5);
         state_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
-        step = 6;
+        guard.step(6);
         state_.setPanel(Panel::StepCounter, read("StepCounter"));
-        step = 7;
+        guard.step(7);
         if (read("RecMode") == "1")
             state_.recordFromSelected = true;
         else
             state_.recordFromBeginning = true;
         state_.notify(Aspect::Menus);
     } catch (const std::exception& e) {
-        log_.logCurrent(e, "LoadSet", step);
+        guard.log(e);
     }
 }
 
 void Settings::saveSet() {
-    int step = 0;
+    ErrorGuard guard(log_, "SaveSet");
     try {
-        step = 1;
+        guard.step(1);
         write("OnTop", text::decimal(options_.onTop));
         write("GRepeat", state_.repeat.tag);
         write("SmoothPointer", text::decimal(options_.smoothPointer));
@@ -126,25 +126,25 @@ void Settings::saveSet() {
         write("AutoStart", text::decimal(options_.autoStart));
         write("StartMin", text::decimal(options_.startMin));
         write("WithWindows", text::decimal(options_.withWindows));
-        step = 2;
+        guard.step(2);
         if (options_.withWindows != 0)
             system_.setStartAtLogin(system_.executablePath());
         else
             system_.clearStartAtLogin();
-        step = 3;
+        guard.step(3);
         write("DYK", text::decimal(options_.dykWizard));
         write("Enter4Step", text::decimal(options_.recAcceptEnter));
         write("MouseSaver", text::decimal(options_.mouseSaver));
-        step = 4;
+        guard.step(4);
         write("StepCounter", state_.panel(Panel::StepCounter));
-        step = 5;
+        guard.step(5);
         write("Height", text::decimal(state_.heightTwips));
-        step = 6;
+        guard.step(6);
         std::vector<std::string> widths;
         for (double w : state_.columnWidths) widths.push_back(wholeTwips(w));
         write("ColWidth", text::join(widths, ","));
     } catch (const std::exception& e) {
-        log_.logCurrent(e, "SaveSet", step);
+        guard.log(e);
     }
 }
 

@@ -16,11 +16,11 @@ Startup::Startup(Program& program, HookBridge& hooks, RunControl& runner, Startu
     : p_(program), hooks_(hooks), runner_(runner), panels_(panels) {}
 
 bool Startup::mainSub(const std::string& commandLine) {
-    int step = 0;
+    ErrorGuard guard(p_.log, "MainSub");
     try {
-        step = 2;
+        guard.step(2);
         p_.info.errorLogSizeAtStart = fileio::length(p_.info.errorLogPath).value_or(0);
-        step = 3;
+        guard.step(3);
         if (p_.platform.system.anotherInstanceRunning()) {
             const auto answer = p_.platform.dialogs.messageBox(
                 "There's an instance of " + p_.info.title +
@@ -28,23 +28,23 @@ bool Startup::mainSub(const std::string& commandLine) {
                 MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
             if (answer == MessageAnswer::No) return false;
         }
-        step = 6;
+        guard.step(6);
         panels_.showSplash();
         mainLoad(commandLine);
         p_.platform.loop.processEvents();
         panels_.hideSplash();
     } catch (const std::exception& e) {
-        p_.log.logCurrent(e, "MainSub", step);
+        guard.log(e);
     }
     return true;
 }
 
 void Startup::mainLoad(const std::string& commandLine) {
-    int step = 0;
+    ErrorGuard guard(p_.log, "Main_Load");
     try {
-        step = 1;
+        guard.step(1);
         p_.state.setBusy(true);
-        step = 2;
+        guard.step(2);
         p_.settings.setAsideIfOversized();
         if (!fileio::exists(p_.info.settingsPath)) {
             p_.platform.dialogs.messageBox("Failed to locate Settings file.  Loading defaults.",
@@ -52,7 +52,7 @@ void Startup::mainLoad(const std::string& commandLine) {
                                            ProgramInfo::kName);
             p_.settings.write("FirstRun", "1");
         }
-        step = 3;
+        guard.step(3);
         const std::string line = text::trim(commandLine);
         if (line.empty()) {
             p_.run.firstRun = false;
@@ -63,12 +63,12 @@ void Startup::mainLoad(const std::string& commandLine) {
             panels_.checkForUpdates();
             if (p_.options.autoStart == 1) runner_.startButton();
         } else {
-            step = 4;
+            guard.step(4);
             startFromCommandLine(commandLine);
         }
     } catch (const std::exception& e) {
         p_.state.setBusy(false);  // the normal pointer first, then the log
-        p_.log.logCurrent(e, "Main_Load", step);
+        guard.log(e);
     }
     p_.state.colResizeWatch = true;
     p_.state.setBusy(false);

@@ -9,9 +9,9 @@
 namespace quorvin {
 
 int StepOps::lstAddNew(bool atEnd, bool select) {
-    int step = 0;
+    ErrorGuard guard(log_, "lstAddNew");
     try {
-        step = 1;
+        guard.step(1);
         Step row = defaultStep();
         int at = steps_.count();
         if (atEnd) {
@@ -21,18 +21,18 @@ int StepOps::lstAddNew(bool atEnd, bool select) {
             if (at < 0) throw Failure(Failure::kSubscript, "There is no current row");
             row.cells[ColNumber] = steps_.cell(at, ColNumber);
         }
-        step = 3;
+        guard.step(3);
         if (!state_.recording()) row.tag = kTagNew;
-        step = 4;
+        guard.step(4);
         row.selected = select;
         steps_.insert(at, std::move(row));
-        step = 5;
+        guard.step(5);
         if (select && steps_.selectedCount() >= 2) {
             steps_.setSelectedAll([at](int r) { return r == at; });
         }
         return at;
     } catch (const std::exception& e) {
-        log_.logCurrent(e, "lstAddNew", step);
+        guard.log(e);
         return -1;
     }
 }

@@ -151,7 +151,8 @@ void ListCommands::stepsCancel() {
 }
 
 void ListCommands::stepsOk() {
-    int step = 1;
+    ErrorGuard guard(p_.log, "StepChange");
+    guard.step(1);
     try {
         p_.status.brief("Loading steps...  Please wait.");
         p_.state.busy = true;
@@ -160,7 +161,7 @@ void ListCommands::stepsOk() {
             closeStepsPanel();
             return;
         }
-        step = 3;
+        guard.step(3);
         p_.steps.clear();
         const double wanted = std::floor(text::leadingNumber(stepsText_));
         while (p_.steps.count() < wanted) {
@@ -172,7 +173,7 @@ void ListCommands::stepsOk() {
         cell_.reset();
         closeStepsPanel();
     } catch (const std::exception& e) {
-        p_.log.logCurrent(e, "StepChange", step);
+        guard.log(e);
         closeStepsPanel();
     }
 }
