@@ -35,6 +35,9 @@ inline constexpr int kPanelCount = 6;
 
 enum class WindowShow { Normal, Minimized, Maximized };
 
+/// What stands in the grid's place in the main window: the grid, or one panel over it.
+enum class GridCover { None, Steps, StopKey, Tips };
+
 /// What part of the main window's state changed, so that a view redraws only that.
 enum class Aspect { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
 
@@ -55,8 +58,6 @@ class MainState {
     bool visible = false;
     bool unloaded = false;  ///< the close sequence has unloaded the windows
     bool busy = false;      ///< the hourglass pointer is shown
-    bool mainFrameVisible = true;
-    bool dykVisible = false, stopKeyPanelVisible = false, stepsPanelVisible = false;
     bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
     bool topmost = false;                                          ///< in the topmost band
     bool colResizeWatch = false;
@@ -78,6 +79,21 @@ class MainState {
         notify(Aspect::Frames);
     }
     bool recording() const { return record.caption != kRecordCaption; }
+
+    GridCover cover() const { return cover_; }
+    /// Shows a panel in the grid's place, or with GridCover::None the grid again.
+    void setCover(GridCover cover) {
+        cover_ = cover;
+        notify(Aspect::Frames);
+    }
+    /// Hides the grid while the list is written, with the hourglass; false gives both back.
+    void setSaving(bool on) {
+        saving_ = on;
+        busy = on;
+        notify(Aspect::Frames);
+    }
+    /// Whether the grid shows: no panel covers it and no save hides it.
+    bool mainFrameVisible() const { return cover_ == GridCover::None && !saving_; }
     void setToolEnabled(ToolButton b, bool on);
     bool toolEnabledFor(ToolButton b) const { return toolEnabled[static_cast<int>(b)]; }
 
@@ -94,6 +110,8 @@ class MainState {
     void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
 
   private:
+    GridCover cover_ = GridCover::None;
+    bool saving_ = false;
     std::array<std::string, kPanelCount> panels_;
     std::function<void(Aspect)> listener_;
 };

@@ -30,9 +30,7 @@ constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 
 // Shows the grid area and the normal pointer again, however the save ends.
 void restoreWindow(MainState& state) {
-    state.mainFrameVisible = true;
-    state.busy = false;
-    state.notify(Aspect::Frames);
+    state.setSaving(false);
 }
 
 }  // namespace
@@ -43,9 +41,7 @@ bool ScriptStore::saveData(bool removeNew) {
         guard.step(1);
         if (steps_.empty()) return true;
         guard.step(2);
-        state_.busy = true;
-        state_.mainFrameVisible = false;
-        state_.notify(Aspect::Frames);
+        state_.setSaving(true);
         if (removeNew) {
             guard.step(3);
             status_.brief("Preparing for save... Please wait.");

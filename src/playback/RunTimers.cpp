@@ -137,9 +137,7 @@ void RunTimers::stopKeyOk(const std::string& listText) {
 }
 
 void RunTimers::stopKeyCancel() {
-    p_.state.mainFrameVisible = true;
-    p_.state.stopKeyPanelVisible = false;
-    p_.state.notify(Aspect::Frames);
+    p_.state.setCover(GridCover::None);
 }
 
 bool RunTimers::stopKeyListKey(int virtualKey, const std::string& listText) {

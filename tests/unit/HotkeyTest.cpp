@@ -107,20 +107,19 @@ TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
 }
 
 TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
-    program.state.stopKeyPanelVisible = true;
-    program.state.mainFrameVisible = false;
+    program.state.setCover(GridCover::StopKey);
     EXPECT_FALSE(playback.timers.stopKeyListKey('A', "F6"));
     EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Return, "F6"));
     EXPECT_EQ(program.run.stopKey, 117);
     EXPECT_EQ(program.settings.read("StopKey"), "117");
     EXPECT_EQ(program.state.panel(Panel::StopKey), "F6");
     EXPECT_EQ(program.state.panel(Panel::Message), "StopKey successfully changed to F6");
-    EXPECT_TRUE(program.state.mainFrameVisible);
-    EXPECT_FALSE(program.state.stopKeyPanelVisible);
-    program.state.stopKeyPanelVisible = true;
+    EXPECT_TRUE(program.state.mainFrameVisible());
+    EXPECT_NE(program.state.cover(), GridCover::StopKey);
+    program.state.setCover(GridCover::StopKey);
     EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Escape, "F2"));
     EXPECT_EQ(program.run.stopKey, 117);
-    EXPECT_FALSE(program.state.stopKeyPanelVisible);
+    EXPECT_NE(program.state.cover(), GridCover::StopKey);
 }
 
 TEST_F(HotkeyTest, TheStopKeyEndsARecordingFirst) {

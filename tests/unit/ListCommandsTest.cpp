@@ -159,8 +159,8 @@ TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
     } cases[] = {{"10", 10, 6}, {"2", 2, 0}, {"3.9", 3, 0}, {"0", 0, 0}, {"-2", 0, 0}};
     for (const auto& c : cases) {
         commands.openStepsPanel();
-        EXPECT_TRUE(program.state.stepsPanelVisible);
-        EXPECT_FALSE(program.state.mainFrameVisible);
+        EXPECT_EQ(program.state.cover(), GridCover::Steps);
+        EXPECT_FALSE(program.state.mainFrameVisible());
         EXPECT_TRUE(commands.stepsTextSelected());
         commands.stepsTextChanged(c.typed);
         EXPECT_TRUE(commands.stepsKey(13));
@@ -170,8 +170,8 @@ TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
         EXPECT_EQ(fresh, c.newRows) << c.typed;
         EXPECT_EQ(program.state.panel(Panel::TotalSteps), std::to_string(c.rows));
         EXPECT_EQ(program.state.panel(Panel::Message), "Steps successfully changed.");
-        EXPECT_TRUE(program.state.mainFrameVisible);
-        EXPECT_FALSE(program.state.stepsPanelVisible);
+        EXPECT_TRUE(program.state.mainFrameVisible());
+        EXPECT_NE(program.state.cover(), GridCover::Steps);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(ListCommandsTest, TheStepsTextAcceptsOnlyNumbers) {
     commands.stepsKey(13);  // Enter with an empty box
     EXPECT_EQ(program.state.panel(Panel::Message), "Must be a number.");
     EXPECT_EQ(program.steps.count(), 4);
-    EXPECT_FALSE(program.state.stepsPanelVisible);
+    EXPECT_NE(program.state.cover(), GridCover::Steps);
     commands.openStepsPanel();
     commands.stepsTextChanged("1");
     EXPECT_TRUE(commands.stepsKey(27));  // Escape: nothing changes
@@ -222,10 +222,10 @@ TEST_F(PanelActionsTest, ResettingTheCounterAsksFirst) {
 }
 
 TEST_F(PanelActionsTest, TheStopKeyPanelTakesTheGridsPlace) {
-    program.state.stepsPanelVisible = true;
+    program.state.setCover(GridCover::Steps);
     PanelActions(program).changeStopKey();
-    EXPECT_TRUE(program.state.stopKeyPanelVisible);
-    EXPECT_FALSE(program.state.stepsPanelVisible || program.state.mainFrameVisible);
+    EXPECT_EQ(program.state.cover(), GridCover::StopKey);
+    EXPECT_FALSE(program.state.cover() == GridCover::Steps || program.state.mainFrameVisible());
 }
 
 TEST_F(PanelActionsTest, EnablingTheMainControls) {

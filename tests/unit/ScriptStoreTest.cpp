@@ -27,7 +27,7 @@ TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
                                                 "False|||2||-1||-1||No Click||||0||2||0"}));
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
     EXPECT_EQ(program.state.panel(Panel::Message), "Saved successfully.");
-    EXPECT_TRUE(program.state.mainFrameVisible);
+    EXPECT_TRUE(program.state.mainFrameVisible());
     EXPECT_FALSE(program.state.busy);
 }
 
@@ -53,7 +53,7 @@ TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_FALSE(program.store.saveData(true));
     EXPECT_EQ(dataDat(), "True|||1||1||1||No Click||||0||0||0\r\n");
     EXPECT_NE(errorLog().find(" SaveData 5\r\n"), std::string::npos) << errorLog();
-    EXPECT_TRUE(program.state.mainFrameVisible);
+    EXPECT_TRUE(program.state.mainFrameVisible());
     EXPECT_FALSE(program.state.busy);
 }
 

@@ -84,7 +84,7 @@ void CellEditing::click() {
             return;
         }
         const int focus = p_.steps.focusRow();
-        if (!p_.state.mainFrameVisible || focus < 0) return;
+        if (!p_.state.mainFrameVisible() || focus < 0) return;
         cell_.row = static_cast<std::int16_t>(focus + 1);
         const std::string& value = p_.steps.cell(focus, cell_.column);
         if (cell_.column == ColButton) {

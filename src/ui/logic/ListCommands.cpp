@@ -109,12 +109,9 @@ void ListCommands::duplicate() {
 }
 
 void ListCommands::openStepsPanel() {
-    p_.state.mainFrameVisible = false;
-    p_.state.stopKeyPanelVisible = false;
-    p_.state.stepsPanelVisible = true;
     stepsText_ = text::decimal(p_.steps.count());
     stepsSelected_ = true;
-    p_.state.notify(Aspect::Frames);
+    p_.state.setCover(GridCover::Steps);
 }
 
 void ListCommands::stepsTextChanged(const std::string& t) {
@@ -139,10 +136,8 @@ bool ListCommands::stepsKey(int virtualKey) {
 }
 
 void ListCommands::closeStepsPanel() {
-    p_.state.mainFrameVisible = true;
-    p_.state.stepsPanelVisible = false;
     p_.state.busy = false;
-    p_.state.notify(Aspect::Frames);
+    p_.state.setCover(GridCover::None);
 }
 
 void ListCommands::stepsCancel() {

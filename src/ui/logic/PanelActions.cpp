@@ -6,10 +6,7 @@
 namespace quorvin {
 
 void PanelActions::changeStopKey() {
-    p_.state.mainFrameVisible = false;
-    p_.state.stepsPanelVisible = false;
-    p_.state.stopKeyPanelVisible = true;
-    p_.state.notify(Aspect::Frames);
+    p_.state.setCover(GridCover::StopKey);
 }
 
 void PanelActions::resetStepCounter() {

@@ -149,11 +149,13 @@ void MainWindow::centre(QWidget* panel) {
 
 void MainWindow::renderPanels() {
     if (stopKeyPanel_) {
-        if (state_.stopKeyPanelVisible) stopKeyPanel_->render();
-        showPanel(stopKeyPanel_, state_.stopKeyPanelVisible, stopKeyPanel_->list());
+        const bool stopKey = state_.cover() == GridCover::StopKey;
+        if (stopKey) stopKeyPanel_->render();
+        showPanel(stopKeyPanel_, stopKey, stopKeyPanel_->list());
     }
-    if (state_.stepsPanelVisible) stepsPanel_->render();
-    showPanel(stepsPanel_, state_.stepsPanelVisible, stepsPanel_->text());
+    const bool steps = state_.cover() == GridCover::Steps;
+    if (steps) stepsPanel_->render();
+    showPanel(stepsPanel_, steps, stepsPanel_->text());
 }
 
 void MainWindow::showPanel(QWidget* panel, bool visible, QWidget* focus) {
@@ -206,10 +208,10 @@ void MainWindow::render(Aspect what) {
 void MainWindow::renderGridFrame() {
     // While the grid is hidden or disabled (a save, a run) the focus goes elsewhere; it comes
     // back to the grid with it.
-    const bool usable = state_.mainFrameVisible && state_.gridEnabled;
+    const bool usable = state_.mainFrameVisible() && state_.gridEnabled;
     QWidget* focus = QApplication::focusWidget();
     if (!usable && focus && (focus == grid_ || grid_->isAncestorOf(focus))) gridLostFocus_ = true;
-    centralWidget()->setVisible(state_.mainFrameVisible);
+    centralWidget()->setVisible(state_.mainFrameVisible());
     grid_->setEnabled(state_.gridEnabled);
     if (usable && gridLostFocus_) {
         gridLostFocus_ = false;
