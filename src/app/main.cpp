@@ -3,21 +3,14 @@
 #include <QDir>
 #include <QTimer>
 
-#include "app/Unavailable.h"
+#include "app/ProgramGraph.h"
 #include "core/CommandLine.h"
-#include "core/Program.h"
 #include "core/ShippedData.h"
-#include "core/Startup.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSystemFacts.h"
 #include "platform/qt/QtTermination.h"
 #include "platform/x11/X11Desktop.h"
-#include "playback/Playback.h"
-#include "recording/InputHook.h"
-#include "ui/logic/CellEditing.h"
-#include "ui/logic/ListCommands.h"
-#include "ui/logic/PanelActions.h"
 #include "ui/main/MainWindow.h"
 
 using namespace quorvin;
@@ -58,17 +51,14 @@ int main(int argc, char** argv) {
     installShippedData(
         (QApplication::applicationDirPath() + QStringLiteral("/share")).toStdString(), folder);
 
-    Program program(Platform{loop, dialogs, system, captureSystem}, ProgramInfo::forFolder(folder));
-    InputHook hooks(captureSystem, program.state, folder + "/" + InputHook::kLibraryName);
     // Playing needs the real desktop; on another display server START says it cannot.
     std::unique_ptr<X11Desktop> desktop;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
-    std::unique_ptr<Playback> playback;
-    if (desktop) playback = std::make_unique<Playback>(program, *desktop);
-    NoPlayback noPlayback(program.status);
-    RunControl& runner = playback ? static_cast<RunControl&>(playback->runner) : noPlayback;
     NoStartupPanels panels;
-    Startup startup(program, hooks, runner, panels);
+    ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
+                       panels);
+    Program& program = graph.program;
+    Playback* playback = graph.playback.get();
 
     MainWindowActions actions;
     actions.save = [&] { program.actions.saveScript(); };
@@ -81,23 +71,19 @@ int main(int argc, char** argv) {
     };
     actions.repeat = [&] { program.state.clickRepeat(); };
     if (playback) {
-        actions.start = [&] { playback->runner.startButton(); };
-        actions.stop = [&] { playback->runner.stopButton(); };
+        actions.start = [playback] { playback->runner.startButton(); };
+        actions.stop = [playback] { playback->runner.stopButton(); };
     }
-    actions.queryClose = [&] { return startup.queryClose(); };
-    actions.activated = [&] { startup.activated(); };
-    GridCell cell;
-    CellEditing editing(program, cell);
-    ListCommands commands(program, cell);
-    PanelActions panelActions(program);
-    MainWindow window(
-        program,
-        WindowRules{cell, editing, commands, panelActions, playback ? &playback->timers : nullptr},
-        actions);
+    actions.queryClose = [&] { return graph.startup.queryClose(); };
+    actions.activated = [&] { graph.startup.activated(); };
+    MainWindow window(program,
+                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
+                                  playback ? &playback->timers : nullptr},
+                      actions);
     dialogs.setOwner(&window);
-    QtTermination termination([&] { closeOnSignal(playback.get(), window); });
+    QtTermination termination([&] { closeOnSignal(playback, window); });
 
-    if (!startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
+    if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
     if (program.state.unloaded) return 0;
     return QApplication::exec();
 }

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/Program.h"
+#include "app/ProgramGraph.h"
 #include "platform/sim/SimPlatform.h"
-#include "playback/Playback.h"
 
 namespace quorvin::fuzz {
 
@@ -32,13 +31,16 @@ inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
 struct SimProgram {
     SimProgram()
         : sim(scratchFolder()),
-          program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
-                  ProgramInfo::forFolder(scratchFolder())),
-          playback(program, sim.desktop) {}
+          graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, scratchFolder(),
+                &sim.desktop, panels),
+          program(graph.program),
+          playback(*graph.playback) {}
 
     sim::SimPlatform sim;
-    Program program;
-    Playback playback;
+    NoStartupPanels panels;
+    ProgramGraph graph;
+    Program& program;
+    Playback& playback;
 };
 
 /// Stops the process when the check fails: libFuzzer keeps the input as a finding.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ProgramGraph.h"
 #include "core/Collaborators.h"
 #include "core/Program.h"
 #include "core/Startup.h"
@@ -65,36 +66,30 @@ struct Harness {
               "True|||1||100||200||Left Click||||0||5||0\r\n"
               "False|||2||-1||-1||No Click||hello||0||2||1\r\n");
         sim = std::make_unique<sim::SimPlatform>(folder);
-        program =
-            std::make_unique<Program>(Platform{sim->loop, sim->dialogs, sim->system, sim->hooks},
-                                      ProgramInfo::forFolder(folder));
-        hooks = std::make_unique<InputHook>(sim->hooks, program->state, folder + "/none.so");
-        startup = std::make_unique<Startup>(*program, *hooks, nothing, nothing);
+        graph = std::make_unique<ProgramGraph>(
+            Platform{sim->loop, sim->dialogs, sim->system, sim->hooks}, folder, &sim->desktop,
+            nothing, &nothing);
+        program = &graph->program;
+        playback = graph->playback.get();
         MainWindowActions actions;
         actions.repeat = [this] { program->state.clickRepeat(); };
-        actions.queryClose = [this] { return startup->queryClose(); };
-        editing = std::make_unique<CellEditing>(*program, cell);
-        commands = std::make_unique<ListCommands>(*program, cell);
-        panels = std::make_unique<PanelActions>(*program);
-        playback = std::make_unique<Playback>(*program, sim->desktop);
+        actions.queryClose = [this] { return graph->startup.queryClose(); };
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
         window = std::make_unique<MainWindow>(
-            *program, WindowRules{cell, *editing, *commands, *panels, &playback->timers}, actions);
-        startup->mainSub("");
+            *program,
+            WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
+                        &playback->timers},
+            actions);
+        graph->startup.mainSub("");
     }
     QTemporaryDir dir;
     std::string folder;
     Nothing nothing;
     std::unique_ptr<sim::SimPlatform> sim;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<InputHook> hooks;
-    std::unique_ptr<Startup> startup;
-    GridCell cell;
-    std::unique_ptr<CellEditing> editing;
-    std::unique_ptr<ListCommands> commands;
-    std::unique_ptr<PanelActions> panels;
-    std::unique_ptr<Playback> playback;
+    std::unique_ptr<ProgramGraph> graph;
+    Program* program = nullptr;
+    Playback* playback = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 

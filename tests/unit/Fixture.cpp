@@ -40,12 +40,13 @@ int RecordingCollaborators::count(const std::string& what) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), what));
 }
 
-ProgramTest::ProgramTest()
+ProgramTest::ProgramTest(bool withPlayback)
     : sim(dir.path()),
-      program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
-              ProgramInfo::forFolder(dir.path())),
-      hooks(sim.hooks, program.state, dir.file(InputHook::kLibraryName)),
-      startup(program, hooks, others, others) {}
+      graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, dir.path(),
+            withPlayback ? &sim.desktop : nullptr, others, &others),
+      program(graph.program),
+      hooks(graph.hooks),
+      startup(graph.startup) {}
 
 std::string ProgramTest::row(int r) const {
     const Step& s = program.steps.at(r);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramGraph.h"
 #include "core/Collaborators.h"
 #include "core/Program.h"
 #include "core/Startup.h"
@@ -44,10 +45,11 @@ class RecordingCollaborators : public RunControl, public StartupPanels {
     std::vector<std::string> calls;
 };
 
-/// The program on the simulated desktop, over a fresh data folder.
+/// The program on the simulated desktop, over a fresh data folder; with playback, the run
+/// plays on the simulated desktop too (start-up's START is recorded either way).
 class ProgramTest : public ::testing::Test {
   protected:
-    ProgramTest();
+    explicit ProgramTest(bool withPlayback = false);
 
     /// A row as a script line would show it, e.g. "True|||1||100||200||Left Click||||0||5||0".
     std::string row(int r) const;
@@ -60,10 +62,11 @@ class ProgramTest : public ::testing::Test {
 
     TempDir dir;
     sim::SimPlatform sim;
-    Program program;
-    InputHook hooks;
     RecordingCollaborators others;
-    Startup startup;
+    ProgramGraph graph;
+    Program& program;
+    InputHook& hooks;
+    Startup& startup;
 };
 
 }  // namespace quorvin::test

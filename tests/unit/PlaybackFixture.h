@@ -8,7 +8,7 @@ namespace quorvin::test {
 /// The program and its playback on the simulated desktop.
 class PlaybackTest : public ProgramTest {
   protected:
-    PlaybackTest() : playback(program, sim.desktop) {
+    PlaybackTest() : ProgramTest(true), playback(*graph.playback) {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n");
         program.settings.loadSet();
     }
@@ -20,7 +20,7 @@ class PlaybackTest : public ProgramTest {
     /// When the last run ended, in virtual ms.
     void start() { playback.runner.startButton(); }
 
-    Playback playback;
+    Playback& playback;
 };
 
 /// Key events a character makes: "vk+ vk-", with Shift around it when shifted.

@@ -73,10 +73,10 @@ bool TestClient::waitFor(const std::function<bool()>& pick) const {
 X11Test::X11Test()
     : desktop(X11Desktop::open()),
       sim(dir.path()),
-      program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
-              ProgramInfo::forFolder(dir.path())) {
-    if (desktop) playback = std::make_unique<Playback>(program, *desktop);
-}
+      graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, dir.path(), desktop.get(),
+            panels),
+      program(graph.program),
+      playback(graph.playback.get()) {}
 
 void X11Test::settle() {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));

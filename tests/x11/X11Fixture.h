@@ -10,6 +10,7 @@
 
 #include "../unit/Fixture.h"
 #include "platform/x11/X11Desktop.h"
+#include "app/ProgramGraph.h"
 #include "playback/Playback.h"
 
 namespace quorvin::test {
@@ -51,8 +52,10 @@ class X11Test : public ::testing::Test {
     std::unique_ptr<X11Desktop> desktop;
     TempDir dir;
     sim::SimPlatform sim;
-    Program program;
-    std::unique_ptr<Playback> playback;
+    NoStartupPanels panels;
+    ProgramGraph graph;
+    Program& program;
+    Playback* playback;  ///< on the real desktop; none without an X display
 };
 
 }  // namespace quorvin::test

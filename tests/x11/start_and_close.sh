@@ -25,7 +25,7 @@ xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top
 
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool key alt+F4
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do  # up to 15 s: a sanitizer build on a busy machine closes slowly
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

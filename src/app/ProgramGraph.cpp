@@ -1,0 +1,27 @@
+#include "app/ProgramGraph.h"
+
+namespace quorvin {
+
+namespace {
+
+std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop) {
+    return desktop ? std::make_unique<Playback>(program, *desktop) : nullptr;
+}
+
+}  // namespace
+
+ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
+                           StartupPanels& panels, RunControl* runnerOverride)
+    : program(platform, ProgramInfo::forFolder(dataFolder)),
+      hooks(platform.hooks, program.state, dataFolder + "/" + InputHook::kLibraryName),
+      playback(playbackOn(program, desktop)),
+      noPlayback(program.status),
+      runner(runnerOverride ? *runnerOverride
+                            : playback ? static_cast<RunControl&>(playback->runner)
+                                       : static_cast<RunControl&>(noPlayback)),
+      startup(program, hooks, runner, panels),
+      editing(program, cell),
+      commands(program, cell),
+      panelActions(program) {}
+
+}  // namespace quorvin

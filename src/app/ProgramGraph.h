@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Unavailable.h"
+#include "core/Program.h"
+#include "core/Startup.h"
+#include "playback/Playback.h"
+#include "recording/InputHook.h"
+#include "ui/logic/CellEditing.h"
+#include "ui/logic/GridCell.h"
+#include "ui/logic/ListCommands.h"
+#include "ui/logic/PanelActions.h"
+
+namespace quorvin {
+
+class Desktop;
+
+/// The program's objects and how they are joined, below the windows: built in this one place
+/// by main() over the real back ends and by the test fixtures over the simulated desktop.
+struct ProgramGraph {
+    /// desktop may be null (no desktop to play on: START says so); runner, when given, takes
+    /// START's place for start-up (a test's recorder of calls).
+    ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
+                 StartupPanels& panels, RunControl* runner = nullptr);
+    ProgramGraph(const ProgramGraph&) = delete;
+    ProgramGraph& operator=(const ProgramGraph&) = delete;
+
+    Program program;
+    InputHook hooks;
+    std::unique_ptr<Playback> playback;  ///< none without a desktop
+    NoPlayback noPlayback;
+    RunControl& runner;  ///< what START does: the playback's run, or the notice that there is none
+    Startup startup;
+    GridCell cell;
+    CellEditing editing;
+    ListCommands commands;
+    PanelActions panelActions;
+};
+
+}  // namespace quorvin
