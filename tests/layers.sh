@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The layers point one way: each folder of src/ may include only its own headers and those of
+# the layers below it, and only app/ names a back end (platform/sim, qt, x11). Prints every
+# include that points elsewhere and fails on it.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/../src" && pwd)
+
+allowed() {  # the include prefixes a layer may use
+  case "$1" in
+    platform) echo "platform" ;;
+    platform/sim | platform/qt | platform/x11) echo "platform $1" ;;
+    core) echo "core platform" ;;
+    playback | recording) echo "$1 core platform" ;;
+    ui/logic) echo "ui/logic playback recording core platform" ;;
+    ui/controls) echo "ui/controls" ;;
+    ui/main) echo "ui/main ui/controls ui/logic playback recording core platform" ;;
+    app) echo "*" ;;
+    *) echo "" ;;
+  esac
+}
+
+# The layer of an include or a file path below src/: platform's back ends and ui's folders
+# count as layers of their own.
+layer_of() {
+  case "$1" in
+    platform/sim/* | platform/qt/* | platform/x11/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
+    ui/*) echo "ui/$(cut -d/ -f2 <<<"$1")" ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo "" ;;
+  esac
+}
+
+bad=0
+while IFS= read -r file; do
+  rel=${file#"$src"/}
+  mine=$(layer_of "$rel")
+  ok=$(allowed "$mine")
+  [[ "$ok" == "*" ]] && continue
+  while IFS= read -r inc; do
+    target=$(layer_of "$inc")
+    [[ -z "$target" ]] && continue
+    [[ " $ok " == *" $target "* ]] && continue
+    echo "$rel includes $inc: $mine may use only: $ok"
+    bad=1
+  done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
+done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
+[[ $bad -eq 0 ]] && echo "every include points down a layer"
+exit $bad
