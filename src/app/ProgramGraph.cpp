@@ -22,6 +22,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       startup(program, hooks, runner, panels),
       editing(program, cell),
       commands(program, cell),
-      panelActions(program) {}
+      panelActions(program),
+      stopKeyChoice(program.state, program.run, program.settings, program.status) {}
 
 }  // namespace quorvin

@@ -12,6 +12,7 @@
 #include "ui/logic/GridCell.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
+#include "ui/stopkey/StopKeyChoice.h"
 
 namespace quorvin {
 
@@ -37,6 +38,7 @@ struct ProgramGraph {
     CellEditing editing;
     ListCommands commands;
     PanelActions panelActions;
+    StopKeyChoice stopKeyChoice;
 };
 
 }  // namespace quorvin

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     actions.activated = [&] { graph.startup.activated(); };
     MainWindow window(program,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  playback ? &playback->timers : nullptr},
+                                  graph.stopKeyChoice},
                       actions);
     dialogs.setOwner(&window);
     QtTermination termination([&] { closeOnSignal(playback, window); });

@@ -33,22 +33,11 @@ void Startup::init(bool skipAutosave) {
         guard.step(11);
         if (!skipAutosave) p_.store.readData("", false);
         guard.step(12);
-        fillStopKeyList();
+        p_.run.stopKey = p_.settings.storedStopKey();
         guard.step(13);
         p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     } catch (const std::exception& e) {
         guard.log(e);
     }
 }
-
-void Startup::fillStopKeyList() {
-    p_.state.stopKeyChoices.clear();
-    for (int i = 0; i < kStopKeyChoices; ++i) {
-        p_.state.stopKeyChoices.emplace_back(kStopKeys[i].name);
-    }
-    p_.run.stopKey = p_.settings.storedStopKey();
-    p_.state.stopKeyChoice = stopKeyName(p_.run.stopKey);
-    if (p_.state.stopKeyChoice.empty()) p_.state.stopKeyChoice = p_.state.stopKeyChoices.front();
-}
-
 }  // namespace quorvin

@@ -68,8 +68,6 @@ class MainState {
     int gridWidthTwips = 6495;
     int borderWidthTwips = 0;                 ///< window width minus client width, set by the view
     std::vector<double> columnWidths;         ///< twips, eight of them
-    std::vector<std::string> stopKeyChoices;  ///< the stop key list
-    std::string stopKeyChoice;                ///< the list's text
 
     const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
     void setPanel(Panel p, std::string text);

@@ -33,7 +33,6 @@ class Startup {
     void firstRunSetup();
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);
-    void fillStopKeyList();
 
     Program& p_;
     HookBridge& hooks_;

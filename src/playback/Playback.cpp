@@ -14,8 +14,7 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
       pointer(input, program.platform.loop, program.log),
       timers(
           RunTimers::Parts{program.platform.loop, desktop, program.platform.dialogs, program.state,
-                           program.steps, program.ops, program.status, program.settings,
-                           program.options, program.run},
+                           program.steps, program.ops, program.options, program.run},
           [this] { runner.stopButton(); }, std::move(recordClick)),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
            [this] { return timers.suspendKeyboardTimers(); }),

@@ -3,11 +3,8 @@
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/RunState.h"
-#include "core/Settings.h"
-#include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
-#include "core/StopKeys.h"
 #include "core/Text.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -126,28 +123,6 @@ void RunTimers::cursorTick() {
     const Point pos = p_.desktop.cursorPos();
     p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
     p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
-}
-
-void RunTimers::stopKeyOk(const std::string& listText) {
-    p_.run.stopKey = static_cast<std::int16_t>(stopKeyCode(listText));
-    p_.state.setPanel(Panel::StopKey, listText);
-    p_.settings.write("StopKey", text::decimal(p_.run.stopKey));
-    p_.status.brief("StopKey successfully changed to " + stopKeyName(p_.run.stopKey));
-    stopKeyCancel();
-}
-
-void RunTimers::stopKeyCancel() {
-    p_.state.setCover(GridCover::None);
-}
-
-bool RunTimers::stopKeyListKey(int virtualKey, const std::string& listText) {
-    if (virtualKey == vk::Return)
-        stopKeyOk(listText);
-    else if (virtualKey == vk::Escape)
-        stopKeyCancel();
-    else
-        return false;
-    return true;
 }
 
 }  // namespace quorvin

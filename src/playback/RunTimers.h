@@ -14,14 +14,12 @@ class Dialogs;
 class MainState;
 class StepList;
 class StepOps;
-class StatusLine;
-class Settings;
 struct Options;
 struct RunState;
 
 /// The main window's timers that watch the keyboard and the pointer: the stop key, the hot
 /// keys F10 (pause), F11 (next row) and F12 (store the pointer position), the Mouse-Saver and
-/// the pointer position display; and the stop key panel's choices.
+/// the pointer position display.
 class RunTimers {
   public:
     struct Parts {
@@ -31,8 +29,6 @@ class RunTimers {
         MainState& state;
         StepList& steps;
         StepOps& ops;
-        StatusLine& status;
-        Settings& settings;
         const Options& options;
         RunState& run;
     };
@@ -53,11 +49,6 @@ class RunTimers {
     /// Stops the three keyboard timers; the returned function puts each back as it was.
     std::function<void()> suspendKeyboardTimers();
 
-    // The stop key panel.
-    void stopKeyOk(const std::string& listText);
-    void stopKeyCancel();
-    /// A key pressed in the panel's list: Enter acts as OK, Escape as Cancel; true when used.
-    bool stopKeyListKey(int virtualKey, const std::string& listText);
 
     // The ticks, one per timer.
     void stopTick();

@@ -28,7 +28,7 @@
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepsPanel.h"
-#include "ui/main/StopKeyPanel.h"
+#include "ui/stopkey/StopKeyPanel.h"
 
 using namespace quorvin;
 
@@ -79,7 +79,7 @@ struct Harness {
         window = std::make_unique<MainWindow>(
             *program,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        &playback->timers},
+                        graph->stopKeyChoice},
             actions);
         graph->startup.mainSub("");
     }

@@ -108,8 +108,8 @@ TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
 
 TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
     program.state.setCover(GridCover::StopKey);
-    EXPECT_FALSE(playback.timers.stopKeyListKey('A', "F6"));
-    EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Return, "F6"));
+    EXPECT_FALSE(graph.stopKeyChoice.listKey('A', "F6"));
+    EXPECT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
     EXPECT_EQ(program.run.stopKey, 117);
     EXPECT_EQ(program.settings.read("StopKey"), "117");
     EXPECT_EQ(program.state.panel(Panel::StopKey), "F6");
@@ -117,7 +117,7 @@ TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
     EXPECT_TRUE(program.state.mainFrameVisible());
     EXPECT_NE(program.state.cover(), GridCover::StopKey);
     program.state.setCover(GridCover::StopKey);
-    EXPECT_TRUE(playback.timers.stopKeyListKey(vk::Escape, "F2"));
+    EXPECT_TRUE(graph.stopKeyChoice.listKey(vk::Escape, "F2"));
     EXPECT_EQ(program.run.stopKey, 117);
     EXPECT_NE(program.state.cover(), GridCover::StopKey);
 }

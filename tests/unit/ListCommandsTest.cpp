@@ -223,7 +223,7 @@ TEST_F(PanelActionsTest, ResettingTheCounterAsksFirst) {
 
 TEST_F(PanelActionsTest, TheStopKeyPanelTakesTheGridsPlace) {
     program.state.setCover(GridCover::Steps);
-    PanelActions(program).changeStopKey();
+    graph.stopKeyChoice.open();
     EXPECT_EQ(program.state.cover(), GridCover::StopKey);
     EXPECT_FALSE(program.state.cover() == GridCover::Steps || program.state.mainFrameVisible());
 }

@@ -162,8 +162,8 @@ TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
     EXPECT_EQ(program.state.columnWidths[0], 900);
     EXPECT_EQ(program.state.gridWidthTwips, 6925 + 250);
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
-    EXPECT_EQ(program.state.stopKeyChoices.size(), 10u);
-    EXPECT_EQ(program.state.stopKeyChoice, "ESCAPE");
+    EXPECT_EQ(StopKeyChoice::choices().size(), 10u);
+    EXPECT_EQ(graph.stopKeyChoice.current(), "ESCAPE");
     EXPECT_EQ(program.run.stopKey, 27);
     EXPECT_EQ(program.info.versionName, "");
 }

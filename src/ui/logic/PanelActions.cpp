@@ -5,10 +5,6 @@
 
 namespace quorvin {
 
-void PanelActions::changeStopKey() {
-    p_.state.setCover(GridCover::StopKey);
-}
-
 void PanelActions::resetStepCounter() {
     const auto answer = p_.platform.dialogs.messageBox(
         "Reset total clicks counter?", MessageButtons::YesNo, MessageIcon::Question, p_.info.title);

@@ -11,7 +11,6 @@ class PanelActions {
     explicit PanelActions(Program& program) : p_(program) {}
 
     /// "Change StopKey": the stop key panel in place of the grid.
-    void changeStopKey();
     /// "Reset step counter": asks, and on Yes stores 0 and shows it.
     void resetStepCounter();
 

@@ -27,7 +27,8 @@
 #include "ui/main/RunButtons.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
-#include "ui/main/StopKeyPanel.h"
+#include "ui/stopkey/StopKeyChoice.h"
+#include "ui/stopkey/StopKeyPanel.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
@@ -62,7 +63,7 @@ MainWindow::MainWindow(Program& program, WindowRules rules, MainWindowActions ac
     setCentralWidget(buildFrame());
     buildStatusBar();
     stepsPanel_ = new StepsPanel(rules_.commands, this);
-    if (rules_.timers) stopKeyPanel_ = new StopKeyPanel(state_, *rules_.timers, this);
+    stopKeyPanel_ = new StopKeyPanel(rules_.stopKey, this);
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
     connect(colResize_, &QTimer::timeout, this, [this] { watchColumns(); });
@@ -139,7 +140,7 @@ void MainWindow::panelClicked(int panel) {
     if (!state_.statusBarEnabled) return;
     if (panel == static_cast<int>(Panel::TotalSteps)) rules_.commands.openStepsPanel();
     if (panel == static_cast<int>(Panel::StepCounter)) rules_.panels.resetStepCounter();
-    if (panel == static_cast<int>(Panel::StopKey) && stopKeyPanel_) rules_.panels.changeStopKey();
+    if (panel == static_cast<int>(Panel::StopKey)) rules_.stopKey.open();
 }
 
 void MainWindow::centre(QWidget* panel) {

@@ -24,7 +24,7 @@ class StepsPanel;
 struct GridCell;
 
 class PanelActions;
-class RunTimers;
+class StopKeyChoice;
 class StopKeyPanel;
 class MainToolbar;
 class RunButtons;
@@ -35,7 +35,7 @@ struct WindowRules {
     CellEditing& editing;
     ListCommands& commands;
     PanelActions& panels;
-    RunTimers* timers = nullptr;  ///< the stop key panel's logic; none without playback
+    StopKeyChoice& stopKey;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.

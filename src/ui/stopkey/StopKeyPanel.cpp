@@ -1,42 +1,38 @@
-#include "ui/main/StopKeyPanel.h"
+#include "ui/stopkey/StopKeyPanel.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "core/MainState.h"
-#include "playback/RunTimers.h"
+#include "ui/stopkey/StopKeyChoice.h"
 
 namespace quorvin {
 
-StopKeyPanel::StopKeyPanel(MainState& state, RunTimers& timers, QWidget* parent)
+StopKeyPanel::StopKeyPanel(StopKeyChoice& choice, QWidget* parent)
     : CoverPanel(QStringLiteral("fraStopKey"), QStringLiteral("Select new StopKey"), parent),
-      state_(state),
-      timers_(timers) {
+      choice_(choice) {
     cmbStopKeys_ = new QComboBox(this);
     cmbStopKeys_->setObjectName(QStringLiteral("cmbStopKeys"));
     cmbStopKeys_->installEventFilter(this);
     body()->addWidget(cmbStopKeys_);
     addOkCancel(
         QStringLiteral("cmdStopKey"),
-        [this] { timers_.stopKeyOk(cmbStopKeys_->currentText().toStdString()); },
-        [this] { timers_.stopKeyCancel(); });
+        [this] { choice_.ok(cmbStopKeys_->currentText().toStdString()); },
+        [this] { choice_.cancel(); });
 }
 
 void StopKeyPanel::render() {
-    if (cmbStopKeys_->count() != static_cast<int>(state_.stopKeyChoices.size())) {
-        cmbStopKeys_->clear();
-        for (const auto& name : state_.stopKeyChoices) {
+    if (cmbStopKeys_->count() == 0) {
+        for (const auto& name : StopKeyChoice::choices())
             cmbStopKeys_->addItem(QString::fromStdString(name));
-        }
     }
-    cmbStopKeys_->setCurrentText(QString::fromStdString(state_.panel(Panel::StopKey)));
+    cmbStopKeys_->setCurrentText(QString::fromStdString(choice_.current()));
 }
 
 bool StopKeyPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmbStopKeys_ && event->type() == QEvent::KeyPress) {
         const int vk = enterOrEscape(event);
-        if (vk && timers_.stopKeyListKey(vk, cmbStopKeys_->currentText().toStdString())) {
+        if (vk && choice_.listKey(vk, cmbStopKeys_->currentText().toStdString())) {
             return true;
         }
     }

@@ -6,13 +6,12 @@ class QComboBox;
 
 namespace quorvin {
 
-class MainState;
-class RunTimers;
+class StopKeyChoice;
 
-/// The "Select new StopKey" panel.
+/// The "Select new StopKey" panel: a view of StopKeyChoice, whose rules it forwards to.
 class StopKeyPanel : public CoverPanel {
   public:
-    StopKeyPanel(MainState& state, RunTimers& timers, QWidget* parent);
+    StopKeyPanel(StopKeyChoice& choice, QWidget* parent);
     QComboBox* list() const { return cmbStopKeys_; }
     /// Fills the list from the state and shows the current choice.
     void render();
@@ -21,8 +20,7 @@ class StopKeyPanel : public CoverPanel {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainState& state_;
-    RunTimers& timers_;
+    StopKeyChoice& choice_;
     QComboBox* cmbStopKeys_ = nullptr;
 };
 
