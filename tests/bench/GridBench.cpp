@@ -6,12 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/Program.h"
+#include "app/ProgramGraph.h"
 #include "platform/sim/SimPlatform.h"
-#include "playback/Playback.h"
-#include "ui/logic/CellEditing.h"
-#include "ui/logic/ListCommands.h"
-#include "ui/logic/PanelActions.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
 
@@ -23,13 +19,15 @@ int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvin-grid-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     sim::SimPlatform sim(folder);
-    Program program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
-                    ProgramInfo::forFolder(folder));
-    GridCell cell;
-    CellEditing editing(program, cell);
-    ListCommands commands(program, cell);
-    PanelActions panels(program);
-    MainWindow window(program, WindowRules{cell, editing, commands, panels, nullptr}, {});
+    NoStartupPanels startupPanels;
+    ProgramGraph graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, folder, nullptr,
+                       startupPanels);
+    Program& program = graph.program;
+    ListCommands& commands = graph.commands;
+    MainWindow window(program,
+                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
+                                  graph.stopKeyChoice},
+                      {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();
         s.cells[ColNumber] = std::to_string(i + 1);
