@@ -18,6 +18,9 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
           [this] { runner.stopButton(); }, std::move(recordClick)),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
            [this] { return timers.suspendKeyboardTimers(); }),
-      runner(Runner::Parts{program, pointer, keys, waiter, rnd, input, timers}) {}
+      runner(Runner::Parts{program.steps, program.state, program.run, program.options,
+                           program.settings, program.store, program.status, program.log,
+                           program.platform.dialogs, program.platform.loop, program.info.title,
+                           pointer, keys, waiter, rnd, input, timers}) {}
 
 }  // namespace quorvin

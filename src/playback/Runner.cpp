@@ -2,7 +2,14 @@
 
 #include <cmath>
 
-#include "core/Program.h"
+#include "core/ErrorLog.h"
+#include "core/MainState.h"
+#include "core/Options.h"
+#include "core/RunState.h"
+#include "core/ScriptStore.h"
+#include "core/Settings.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -17,11 +24,11 @@
 namespace quorvin {
 
 bool Runner::buttonsBalanced() {
-    auto& dialogs = p_.program.platform.dialogs;
-    const auto& title = p_.program.info.title;
+    auto& dialogs = p_.dialogs;
+    const auto& title = p_.title;
     int left = 0, right = 0;
-    for (int r = 0; r < p_.program.steps.count(); ++r) {
-        const std::string& b = p_.program.steps.cell(r, ColButton);
+    for (int r = 0; r < p_.steps.count(); ++r) {
+        const std::string& b = p_.steps.cell(r, ColButton);
         if (b == "Left Down") ++left;
         if (b == "Left Up") --left;
         if (b == "Right Down") ++right;
@@ -41,12 +48,12 @@ bool Runner::buttonsBalanced() {
     const std::string message = right != 0 ? "Right Down is not followed by Right Up."
                                            : "Left Down is not followed by Left Up.";
     dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Critical, title);
-    p_.program.status.show(message, false, false, 5000);
+    p_.status.show(message, false, false, 5000);
     return false;
 }
 
 void Runner::lockWindow() {
-    MainState& state = p_.program.state;
+    MainState& state = p_.state;
     state.record.enabled = state.recOptions.enabled = state.start.enabled = false;
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
         state.setToolEnabled(b, false);
@@ -55,70 +62,67 @@ void Runner::lockWindow() {
     state.notify(Aspect::Buttons);
     state.notify(Aspect::Frames);
     p_.timers.runStarted();
-    p_.program.run.stopFlag = false;
+    p_.run.stopFlag = false;
 }
 
 void Runner::startButton() {
-    Program& pr = p_.program;
-    if (pr.steps.empty() || running_) return;
+    if (p_.steps.empty() || running_) return;
     if (!buttonsBalanced()) return;
-    pr.store.saveData(false);
+    p_.store.saveData(false);
     running_ = true;
     lockWindow();
-    if (pr.options.startMin == 1) {
-        pr.state.show = WindowShow::Minimized;
-        pr.state.notify(Aspect::Window);
+    if (p_.options.startMin == 1) {
+        p_.state.show = WindowShow::Minimized;
+        p_.state.notify(Aspect::Window);
     }
-    if (pr.options.mouseSaver == 1) {
+    if (p_.options.mouseSaver == 1) {
         p_.timers.mouseSaverTimer().setEnabled(true);
-        pr.run.lastPointerX = pr.run.lastPointerY = 0;
+        p_.run.lastPointerX = p_.run.lastPointerY = 0;
     }
-    pr.steps.setSelectedAll([](int) { return false; });
+    p_.steps.setSelectedAll([](int) { return false; });
     try {
         passes();
-        if (!pr.run.stopFlag) stopButton();
+        if (!p_.run.stopFlag) stopButton();
     } catch (const std::exception& e) {
-        pr.log.logCurrent(e, "StartButton", 9);
+        p_.log.logCurrent(e, "StartButton", 9);
         stopButton();
     }
     endOfRun();
 }
 
 void Runner::passes() {
-    Program& pr = p_.program;
     do {
-        pr.steps.setForeColorAll(kButtonTextColor);
-        if (pr.run.stopFlag) break;
-        const int n = pr.steps.count();
-        for (int r = 0; r < n && r < pr.steps.count() && !pr.run.stopFlag; ++r) playRow(r);
-    } while (pr.state.repeat.tag != "0" && !pr.run.stopFlag);
+        p_.steps.setForeColorAll(kButtonTextColor);
+        if (p_.run.stopFlag) break;
+        const int n = p_.steps.count();
+        for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
+    } while (p_.state.repeat.tag != "0" && !p_.run.stopFlag);
 }
 
 void Runner::countClick() {
-    MainState& state = p_.program.state;
+    MainState& state = p_.state;
     const double clicks = std::trunc(text::leadingNumber(state.panel(Panel::StepCounter)));
     state.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
 }
 
 std::int16_t Runner::coordinate(int row, int column) {
-    const std::string& cell = p_.program.steps.cell(row, column);
+    const std::string& cell = p_.steps.cell(row, column);
     if (Rnd::isRnd(cell)) return numbers::floorInt16(numbers::strict(p_.rnd.value(cell, row + 1)));
     return numbers::toInt16(numbers::strict(cell));
 }
 
 double Runner::delayPart(int row, int column) {
-    const std::string& cell = p_.program.steps.cell(row, column);
+    const std::string& cell = p_.steps.cell(row, column);
     return numbers::strict(Rnd::isRnd(cell) ? p_.rnd.value(cell, row + 1) : cell);
 }
 
 void Runner::playRow(int row) {
-    Program& pr = p_.program;
-    StepList& steps = pr.steps;
+    StepList& steps = p_.steps;
     steps.setForeColor(row, kRunBlue);
     // Served once per row, so that a script of steps with no text and no delay stays
     // stoppable by STOP and the stop key.
-    pr.platform.loop.processEvents();
-    if (!steps.at(row).checked || pr.run.stopFlag) return;
+    p_.loop.processEvents();
+    if (!steps.at(row).checked || p_.run.stopFlag) return;
     countClick();
     activeRow_ = row;
     activeRepeat_ = steps.cell(row, ColRepeat);
@@ -135,12 +139,12 @@ void Runner::playRow(int row) {
         if (cellX == -1) target.x = now.x;
         if (cellY == -1) target.y = now.y;
     }
-    pr.run.lastPointerX = static_cast<std::int16_t>(target.x);
-    pr.run.lastPointerY = static_cast<std::int16_t>(target.y);
-    if (pr.options.smoothPointer == 1) {
+    p_.run.lastPointerX = static_cast<std::int16_t>(target.x);
+    p_.run.lastPointerY = static_cast<std::int16_t>(target.y);
+    if (p_.options.smoothPointer == 1) {
         p_.timers.mouseSaverTimer().setEnabled(false);
         p_.pointer.sScroll(target.x, target.y);
-        if (pr.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
+        if (p_.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
     }
     p_.input.warpPointer(target);
     stepLoop(row, repeat, cellX, cellY);
@@ -149,12 +153,11 @@ void Runner::playRow(int row) {
 }
 
 void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int16_t cellY) {
-    Program& pr = p_.program;
-    StepList& steps = pr.steps;
+    StepList& steps = p_.steps;
     int count = repeat;
     const auto click = parseClickType(steps.cell(row, ColButton));  // once per step
     do {
-        if (pr.run.stopFlag) break;
+        if (p_.run.stopFlag) break;
         p_.pointer.click(click);
         const std::string additional = steps.cell(row, ColAdditional);
         if (additional.find("%win") != std::string::npos) {
@@ -168,51 +171,49 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
         p_.waiter.pause(mins * 60 + secs);
         --count;
         steps.setCell(row, ColRepeat, text::decimal(count));
-    } while (!pr.run.stopFlag && count >= 0);
+    } while (!p_.run.stopFlag && count >= 0);
 }
 
 void Runner::stopButton() {
-    Program& pr = p_.program;
     try {
-        pr.run.stopFlag = true;
+        p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);
-        pr.state.start.enabled = pr.state.recOptions.enabled = true;
-        pr.state.record.enabled = pr.state.captureAvailable;
+        p_.state.start.enabled = p_.state.recOptions.enabled = true;
+        p_.state.record.enabled = p_.state.captureAvailable;
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
-            pr.state.setToolEnabled(b, true);
+            p_.state.setToolEnabled(b, true);
         }
-        if (!pr.steps.empty()) {
-            pr.steps.setSelected(0, true);
-            pr.steps.setFocusRow(0);
+        if (!p_.steps.empty()) {
+            p_.steps.setSelected(0, true);
+            p_.steps.setFocusRow(0);
         }
-        pr.state.gridEnabled = true;
-        pr.state.notify(Aspect::Buttons);
-        pr.state.notify(Aspect::Frames);
+        p_.state.gridEnabled = true;
+        p_.state.notify(Aspect::Buttons);
+        p_.state.notify(Aspect::Frames);
         p_.timers.runEnded();
     } catch (const std::exception& e) {
-        pr.log.logCurrent(e, "StopButton", 1);
+        p_.log.logCurrent(e, "StopButton", 1);
     }
 }
 
 void Runner::endOfRun() {
-    Program& pr = p_.program;
     // However the run ended, the row that was counting down gets its Repeat text back and
     // nothing the run pressed stays held.
-    if (activeRow_ >= 0 && activeRow_ < pr.steps.count()) {
-        pr.steps.setCell(activeRow_, ColRepeat, activeRepeat_);
+    if (activeRow_ >= 0 && activeRow_ < p_.steps.count()) {
+        p_.steps.setCell(activeRow_, ColRepeat, activeRepeat_);
     }
     activeRow_ = -1;
     p_.input.releaseAll();
-    if (pr.options.startMin == 1) {
-        pr.state.show = WindowShow::Normal;
-        pr.state.notify(Aspect::Window);
+    if (p_.options.startMin == 1) {
+        p_.state.show = WindowShow::Normal;
+        p_.state.notify(Aspect::Window);
     }
-    if (pr.run.firstRun) {
-        pr.settings.write("AutoStart", "0");
-        pr.settings.loadSet();
-        pr.run.firstRun = false;
+    if (p_.run.firstRun) {
+        p_.settings.write("AutoStart", "0");
+        p_.settings.loadSet();
+        p_.run.firstRun = false;
     }
-    pr.steps.setForeColorAll(kButtonTextColor);
+    p_.steps.setForeColorAll(kButtonTextColor);
     running_ = false;
 }
 

@@ -6,7 +6,16 @@
 
 namespace quorvin {
 
-class Program;
+class StepList;
+class MainState;
+struct RunState;
+struct Options;
+class Settings;
+class ScriptStore;
+class StatusLine;
+class ErrorLog;
+class Dialogs;
+class EventLoop;
 class Pointer;
 class Keystrokes;
 class Waiter;
@@ -18,7 +27,17 @@ class RunTimers;
 class Runner : public RunControl {
   public:
     struct Parts {
-        Program& program;
+        StepList& steps;
+        MainState& state;
+        RunState& run;
+        const Options& options;
+        Settings& settings;
+        ScriptStore& store;  ///< saves the list before a run
+        StatusLine& status;
+        ErrorLog& log;
+        Dialogs& dialogs;
+        EventLoop& loop;
+        const std::string& title;  ///< the message boxes' caption
         Pointer& pointer;
         Keystrokes& keys;
         Waiter& waiter;
