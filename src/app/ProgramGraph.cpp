@@ -10,6 +10,11 @@ std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop) {
 
 }  // namespace
 
+CellEditing::Parts editingParts(Program& program) {
+    return {program.steps, program.state, program.status,
+            program.store, program.log,   program.platform.dialogs};
+}
+
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride)
     : program(platform, ProgramInfo::forFolder(dataFolder)),
@@ -20,9 +25,9 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
                             : playback ? static_cast<RunControl&>(playback->runner)
                                        : static_cast<RunControl&>(noPlayback)),
       startup(program, hooks, runner, panels),
-      editing(program, cell),
+      editing(editingParts(program), cell),
       commands(program, cell),
-      panelActions(program),
+      panelActions(platform.dialogs, program.info.title, program.settings, program.state),
       stopKeyChoice(program.state, program.run, program.settings, program.status) {}
 
 }  // namespace quorvin

@@ -18,6 +18,9 @@ namespace quorvin {
 
 class Desktop;
 
+/// The cell editors' collaborators, taken from the program.
+CellEditing::Parts editingParts(Program& program);
+
 /// The program's objects and how they are joined, below the windows: built in this one place
 /// by main() over the real back ends and by the test fixtures over the simulated desktop.
 struct ProgramGraph {

@@ -6,7 +6,8 @@ namespace {
 
 class GridEditingTest : public ProgramTest {
   protected:
-    GridEditingTest() : editing(program, cell, [this](int row) { textInputRows.push_back(row); }) {
+    GridEditingTest()
+        : editing(editingParts(program), cell, [this](int row) { textInputRows.push_back(row); }) {
         for (int i = 0; i < 3; ++i)
             addRow({"10", "20", "Right Up", "hi", "1", "0", "0"}, false, "NEW");
     }
@@ -146,7 +147,7 @@ TEST_F(GridEditingTest, TheButtonDropDownShowsAndStoresTheName) {
 }
 
 TEST_F(GridEditingTest, WithoutTheDialogAdditionalIsEditedInTheTextBox) {
-    CellEditing plain(program, cell);
+    CellEditing plain(editingParts(program), cell);
     plain.press(1, middleOf(ColAdditional), 0);
     program.steps.setFocusRow(0);
     plain.click();
@@ -184,7 +185,7 @@ TEST_F(GridEditingTest, OtherCellsAndPlaces) {
 // Without the text input dialog the Additional text is edited in the cell's text box.
 TEST_F(GridEditingTest, TextsThatAScriptLineCannotHoldAreRefused) {
     using namespace std::string_literals;
-    CellEditing box(program, cell);
+    CellEditing box(editingParts(program), cell);
     const auto edit = [&](int column, const std::string& typed) {
         box.press(1, middleOf(column), 0);
         box.itemClick(0);

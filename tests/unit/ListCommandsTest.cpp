@@ -210,7 +210,7 @@ class PanelActionsTest : public ProgramTest {};
 
 TEST_F(PanelActionsTest, ResettingTheCounterAsksFirst) {
     program.state.setPanel(Panel::StepCounter, "42");
-    PanelActions actions(program);
+    PanelActions& actions = graph.panelActions;
     sim.dialogs.answer(MessageAnswer::No);
     actions.resetStepCounter();
     EXPECT_EQ(sim.dialogs.boxTexts(), std::vector<std::string>{"Reset total clicks counter?"});

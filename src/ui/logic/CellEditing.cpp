@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "core/ClickType.h"
-#include "core/Program.h"
+#include "core/ErrorLog.h"
+#include "core/MainState.h"
+#include "core/ScriptStore.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
 #include "core/ScriptFormat.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
@@ -23,8 +27,8 @@ std::string number(double v) {
 
 }  // namespace
 
-CellEditing::CellEditing(Program& program, GridCell& cell, std::function<void(int)> openTextInput)
-    : p_(program), cell_(cell), openTextInput_(std::move(openTextInput)) {}
+CellEditing::CellEditing(Parts parts, GridCell& cell, std::function<void(int)> openTextInput)
+    : p_(parts), cell_(cell), openTextInput_(std::move(openTextInput)) {}
 
 bool CellEditing::rndPrefix(const std::string& t) {
     return text::toLower(t.substr(0, 4)) == "rnd(";
@@ -151,7 +155,7 @@ bool CellEditing::fitsScriptLine(const std::string& text) const {
 
 void CellEditing::refuse(const std::string& message) {
     p_.status.show(message, false, true);
-    p_.platform.dialogs.beep();
+    p_.dialogs.beep();
 }
 
 bool CellEditing::checkCell() {

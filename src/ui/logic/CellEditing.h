@@ -7,14 +7,29 @@
 
 namespace quorvin {
 
-class Program;
+class StepList;
+class MainState;
+class StatusLine;
+class ScriptStore;
+class ErrorLog;
+class Dialogs;
 
 /// In-place editing of the grid's cells: which editor a click opens, what a committed text
 /// must look like, and how it is written back.
 class CellEditing {
   public:
+    /// What the editors read and change: the list, the window's state, the status bar, the
+    /// autosave, the error log and the beep.
+    struct Parts {
+        StepList& steps;
+        MainState& state;
+        StatusLine& status;
+        ScriptStore& store;
+        ErrorLog& log;
+        Dialogs& dialogs;
+    };
     /// openTextInput opens the text input dialog on a 0-based row; empty when there is none.
-    CellEditing(Program& program, GridCell& cell, std::function<void(int row)> openTextInput = {});
+    CellEditing(Parts parts, GridCell& cell, std::function<void(int row)> openTextInput = {});
 
     /// A press on the grid: hitRow is the 0-based row under the pointer (-1 for none) and
     /// x the pointer's distance from the grid's left edge in twips.
@@ -50,7 +65,7 @@ class CellEditing {
     bool fitsScriptLine(const std::string& text) const;
     std::string normalised(std::string t, int column, int row);
 
-    Program& p_;
+    Parts p_;
     GridCell& cell_;
     std::function<void(int)> openTextInput_;
 };

@@ -1,16 +1,17 @@
 #include "ui/logic/PanelActions.h"
 
-#include "core/Program.h"
+#include "core/MainState.h"
+#include "core/Settings.h"
 #include "platform/Dialogs.h"
 
 namespace quorvin {
 
 void PanelActions::resetStepCounter() {
-    const auto answer = p_.platform.dialogs.messageBox(
-        "Reset total clicks counter?", MessageButtons::YesNo, MessageIcon::Question, p_.info.title);
+    const auto answer = dialogs_.messageBox("Reset total clicks counter?", MessageButtons::YesNo,
+                                            MessageIcon::Question, title_);
     if (answer != MessageAnswer::Yes) return;
-    p_.settings.write("StepCounter", "0");
-    p_.state.setPanel(Panel::StepCounter, "0");
+    settings_.write("StepCounter", "0");
+    state_.setPanel(Panel::StepCounter, "0");
 }
 
 }  // namespace quorvin

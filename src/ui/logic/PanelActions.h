@@ -1,21 +1,28 @@
 #pragma once
 
+#include <string>
+
 namespace quorvin {
 
-class Program;
+class Dialogs;
+class MainState;
+class Settings;
 
-/// What a click on the status bar's panels starts, and the commands behind them that do not
-/// need the settings dialog's window.
+/// What a click on the status bar's panels starts that needs no panel of its own.
 class PanelActions {
   public:
-    explicit PanelActions(Program& program) : p_(program) {}
+    /// title is the message boxes' caption.
+    PanelActions(Dialogs& dialogs, const std::string& title, Settings& settings, MainState& state)
+        : dialogs_(dialogs), title_(title), settings_(settings), state_(state) {}
 
-    /// "Change StopKey": the stop key panel in place of the grid.
     /// "Reset step counter": asks, and on Yes stores 0 and shows it.
     void resetStepCounter();
 
   private:
-    Program& p_;
+    Dialogs& dialogs_;
+    const std::string& title_;
+    Settings& settings_;
+    MainState& state_;
 };
 
 }  // namespace quorvin
