@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
     actions.queryClose = [&] { return graph.startup.queryClose(); };
     actions.activated = [&] { graph.startup.activated(); };
-    MainWindow window(program,
+    MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
                                   graph.stopKeyChoice},
                       actions);

@@ -51,4 +51,14 @@ void MainState::notify(Aspect what) const {
     if (listener_) listener_(what);
 }
 
+void MainState::windowStateChanged(WindowShow now, bool keepOnTop) {
+    if (now == WindowShow::Minimized) {
+        enableMainControls(true, false);
+        if (keepOnTop) topmost = false;
+    } else if (now == WindowShow::Normal && keepOnTop) {
+        topmost = true;
+    }
+    notify(Aspect::Window);
+}
+
 }  // namespace quorvin

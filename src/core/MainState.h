@@ -99,6 +99,11 @@ class MainState {
     /// Save, Load, About and Help buttons, the grid and the status bar. Exit stays enabled.
     void enableMainControls(bool enable, bool all);
 
+    /// The window became minimised, maximised or normal by the user's or the system's doing:
+    /// minimised, the controls come back and with "Keep on top" it leaves the topmost band;
+    /// normal again with it, it goes back into the band.
+    void windowStateChanged(WindowShow now, bool keepOnTop);
+
     /// Flips the REPEAT toggle: green and tag "1" when it was off, face colour and "0" when on.
     void clickRepeat();
     bool repeatOn() const { return repeat.tag == "1"; }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
                        startupPanels);
     Program& program = graph.program;
     ListCommands& commands = graph.commands;
-    MainWindow window(program,
+    MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
                                   graph.stopKeyChoice},
                       {});

@@ -77,7 +77,7 @@ struct Harness {
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
         window = std::make_unique<MainWindow>(
-            *program,
+            program->state, program->steps, program->options,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
                         graph->stopKeyChoice},
             actions);

@@ -244,5 +244,25 @@ TEST_F(PanelActionsTest, EnablingTheMainControls) {
     EXPECT_FALSE(program.state.record.enabled);  // no capture library: RECORD stays off
 }
 
+TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) {
+    const struct {
+        WindowShow now;
+        bool keepOnTop, topmostBefore, topmostAfter, controlsBack;
+    } cases[] = {
+        {WindowShow::Minimized, true, true, false, true},
+        {WindowShow::Minimized, false, true, true, true},  // not in the band by the option
+        {WindowShow::Normal, true, false, true, false},
+        {WindowShow::Normal, false, false, false, false},
+        {WindowShow::Maximized, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        program.state.enableMainControls(false, false);
+        program.state.topmost = c.topmostBefore;
+        program.state.windowStateChanged(c.now, c.keepOnTop);
+        EXPECT_EQ(program.state.topmost, c.topmostAfter) << static_cast<int>(c.now) << c.keepOnTop;
+        EXPECT_EQ(program.state.start.enabled, c.controlsBack) << static_cast<int>(c.now);
+    }
+}
+
 }  // namespace
 }  // namespace quorvin::test

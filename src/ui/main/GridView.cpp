@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "core/ClickType.h"
-#include "core/Program.h"
+#include "core/StepList.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/controls/QtInput.h"
@@ -20,9 +20,9 @@
 namespace quorvin {
 
 
-GridView::GridView(Program& program, GridCell& cell, CellEditing& editing, ListCommands& commands,
+GridView::GridView(StepList& steps, GridCell& cell, CellEditing& editing, ListCommands& commands,
                    QWidget* parent)
-    : QTableView(parent), p_(program), cell_(cell), editing_(editing), commands_(commands) {
+    : QTableView(parent), steps_(steps), cell_(cell), editing_(editing), commands_(commands) {
     setObjectName(QStringLiteral("lstMain"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -147,12 +147,12 @@ void GridView::pushSelection() {
     if (syncing_ || !selectionModel()) return;
     syncing_ = true;
     const auto selected = selectionModel()->selectedRows();
-    std::vector<bool> on(static_cast<std::size_t>(p_.steps.count()), false);
+    std::vector<bool> on(static_cast<std::size_t>(steps_.count()), false);
     for (const auto& index : selected) {
-        if (index.row() < p_.steps.count()) on[static_cast<std::size_t>(index.row())] = true;
+        if (index.row() < steps_.count()) on[static_cast<std::size_t>(index.row())] = true;
     }
-    p_.steps.setSelectedAll([&on](int r) { return on[static_cast<std::size_t>(r)]; });
-    if (currentIndex().isValid()) p_.steps.setFocusRow(currentIndex().row());
+    steps_.setSelectedAll([&on](int r) { return on[static_cast<std::size_t>(r)]; });
+    if (currentIndex().isValid()) steps_.setFocusRow(currentIndex().row());
     syncing_ = false;
 }
 
@@ -173,9 +173,9 @@ void GridView::pullSelection() {
     syncing_ = true;
     QItemSelection selection;
     int runStart = -1;
-    const int n = p_.steps.count();
+    const int n = steps_.count();
     for (int r = 0; r <= n; ++r) {
-        const bool on = r < n && p_.steps.at(r).selected;
+        const bool on = r < n && steps_.at(r).selected;
         if (on && runStart < 0) runStart = r;
         if (!on && runStart >= 0) {
             selection.select(model()->index(runStart, 0), model()->index(r - 1, kColumnCount - 1));
@@ -183,7 +183,7 @@ void GridView::pullSelection() {
         }
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    const int focus = p_.steps.focusRow();
+    const int focus = steps_.focusRow();
     if (focus >= 0) {
         selectionModel()->setCurrentIndex(model()->index(focus, 0), QItemSelectionModel::NoUpdate);
     }

@@ -9,7 +9,7 @@ class QAction;
 
 namespace quorvin {
 
-class Program;
+class StepList;
 class CellEditing;
 class ListCommands;
 struct GridCell;
@@ -19,7 +19,7 @@ struct GridCell;
 /// shows what they decide.
 class GridView : public QTableView {
   public:
-    GridView(Program& program, GridCell& cell, CellEditing& editing, ListCommands& commands,
+    GridView(StepList& steps, GridCell& cell, CellEditing& editing, ListCommands& commands,
              QWidget* parent = nullptr);
 
     QLineEdit* textEditor() const { return txtCell_; }
@@ -44,7 +44,7 @@ class GridView : public QTableView {
     void placeOver(QWidget* editor, int row, int column);
     void showMenu(const QPoint& globalPos, int row);
 
-    Program& p_;
+    StepList& steps_;
     GridCell& cell_;
     CellEditing& editing_;
     ListCommands& commands_;

@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 #include "core/Layout.h"
-#include "core/Program.h"
+#include "core/Options.h"
+#include "core/StepList.h"
 #include "core/StepList.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
@@ -52,10 +53,11 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, WindowRules rules, MainWindowActions actions)
-    : program_(program),
-      state_(program.state),
-      steps_(program.steps),
+MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options,
+                       WindowRules rules, MainWindowActions actions)
+    : options_(options),
+      state_(state),
+      steps_(steps),
       rules_(rules),
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -94,7 +96,7 @@ QWidget* MainWindow::buildFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraMain"));
     auto* layout = new QVBoxLayout(frame);
-    grid_ = new GridView(program_, rules_.cell, rules_.editing, rules_.commands, frame);
+    grid_ = new GridView(steps_, rules_.cell, rules_.editing, rules_.commands, frame);
     model_ = new StepTableModel(steps_, this);
     model_->setSelectionListener([this] { grid_->scheduleSelectionPull(); });
     grid_->setModel(model_);
@@ -307,15 +309,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !applying_) {
-        // Minimised: the controls come back and the window leaves the topmost band; back to
-        // normal with "Keep on top": into the band again.
-        if (isMinimized()) {
-            state_.enableMainControls(true, false);
-            if (program_.options.onTop != 0) state_.topmost = false;
-        } else if (!isMaximized() && program_.options.onTop != 0) {
-            state_.topmost = true;
-        }
-        state_.notify(Aspect::Window);
+        const WindowShow now = isMinimized()   ? WindowShow::Minimized
+                               : isMaximized() ? WindowShow::Maximized
+                                               : WindowShow::Normal;
+        state_.windowStateChanged(now, options_.onTop != 0);
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && actions_.activated) {
         actions_.activated();

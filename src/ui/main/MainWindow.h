@@ -16,7 +16,7 @@ class ElidedLabel;
 
 class StepList;
 class StepTableModel;
-class Program;
+struct Options;
 class CellEditing;
 class ListCommands;
 class GridView;
@@ -48,7 +48,8 @@ struct MainWindowActions {
 /// The main window: a view of the step list and of the main window's state.
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(Program& program, WindowRules rules, MainWindowActions actions);
+    MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
+               MainWindowActions actions);
     ~MainWindow() override;
 
     GridView* grid() const { return grid_; }
@@ -81,7 +82,7 @@ class MainWindow : public QMainWindow {
     void renderPanels();
     void panelClicked(int panel);
 
-    Program& program_;
+    const Options& options_;
     MainState& state_;
     StepList& steps_;
     WindowRules rules_;
