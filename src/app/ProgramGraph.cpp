@@ -15,6 +15,13 @@ CellEditing::Parts editingParts(Program& program) {
             program.store, program.log,   program.platform.dialogs};
 }
 
+ListCommands::Parts commandParts(Program& program) {
+    return {program.steps,  program.ops,
+            program.state,  program.status,
+            program.store,  program.info.autosavePath,
+            program.log,    program.platform.dialogs};
+}
+
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride)
     : program(platform, ProgramInfo::forFolder(dataFolder)),
@@ -26,7 +33,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
                                        : static_cast<RunControl&>(noPlayback)),
       startup(program, hooks, runner, panels),
       editing(editingParts(program), cell),
-      commands(program, cell),
+      commands(commandParts(program), cell),
       panelActions(platform.dialogs, program.info.title, program.settings, program.state),
       stopKeyChoice(program.state, program.run, program.settings, program.status) {}
 

@@ -21,6 +21,9 @@ class Desktop;
 /// The cell editors' collaborators, taken from the program.
 CellEditing::Parts editingParts(Program& program);
 
+/// The list commands' collaborators, taken from the program.
+ListCommands::Parts commandParts(Program& program);
+
 /// The program's objects and how they are joined, below the windows: built in this one place
 /// by main() over the real back ends and by the test fixtures over the simulated desktop.
 struct ProgramGraph {

@@ -6,7 +6,7 @@ namespace {
 
 class ListCommandsTest : public ProgramTest {
   protected:
-    ListCommandsTest() : commands(program, cell) {}
+    ListCommandsTest() : commands(commandParts(program), cell) {}
     void rows(int n) {
         for (int i = 1; i <= n; ++i) {
             addRow({std::to_string(i), "0", "No Click", "", "0", "0", "0"}, i % 2 == 1);

@@ -3,7 +3,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/Program.h"
+#include "core/ErrorLog.h"
+#include "core/MainState.h"
+#include "core/ProgramInfo.h"
+#include "core/ScriptStore.h"
+#include "core/StatusLine.h"
+#include "core/StepList.h"
+#include "core/StepOps.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
 
@@ -46,12 +52,12 @@ void ListCommands::remove() {
 }
 
 void ListCommands::clear() {
-    const auto answer = p_.platform.dialogs.messageBox("Are you sure you want to clear the list?",
+    const auto answer = p_.dialogs.messageBox("Are you sure you want to clear the list?",
                                                        MessageButtons::YesNo, MessageIcon::Question,
                                                        ProgramInfo::kName);
     if (answer != MessageAnswer::Yes) return;
     std::error_code ec;
-    std::filesystem::remove(p_.info.autosavePath, ec);
+    std::filesystem::remove(p_.autosavePath, ec);
     p_.steps.clear();
     p_.state.setPanel(Panel::TotalSteps, "0");
 }
@@ -91,7 +97,7 @@ void ListCommands::duplicate() {
     const std::string question = std::string("Are you sure you want to change ") +
                                  (selectedOnly ? "SELECTED" : "ALL") + " values in " + kColumnTitles[static_cast<std::size_t>(c)] +
                                  " column to " + value + "?";
-    const auto answer = p_.platform.dialogs.messageBox(question, MessageButtons::YesNo,
+    const auto answer = p_.dialogs.messageBox(question, MessageButtons::YesNo,
                                                        MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Yes) {
         const bool checked = source.checked;
@@ -118,7 +124,7 @@ void ListCommands::stepsTextChanged(const std::string& t) {
     stepsText_ = t;
     stepsSelected_ = false;
     while (!stepsText_.empty() && !text::isNumeric(stepsText_)) {
-        p_.platform.dialogs.beep();
+        p_.dialogs.beep();
         p_.status.show("Must be a number.", false, true);
         stepsText_.pop_back();
         stepsSelected_ = true;

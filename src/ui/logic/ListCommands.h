@@ -6,7 +6,13 @@
 
 namespace quorvin {
 
-class Program;
+class StepList;
+class StepOps;
+class MainState;
+class StatusLine;
+class ScriptStore;
+class ErrorLog;
+class Dialogs;
 
 /// The grid menu's items as they are enabled when it opens.
 struct GridMenu {
@@ -19,7 +25,19 @@ struct GridMenu {
 /// The grid's context menu commands and the "Change number of steps" panel.
 class ListCommands {
   public:
-    ListCommands(Program& program, GridCell& cell) : p_(program), cell_(cell) {}
+    /// What the commands read and change: the list and its row operations, the window's
+    /// state, the status bar, the autosave (and its path), the error log and the questions.
+    struct Parts {
+        StepList& steps;
+        StepOps& ops;
+        MainState& state;
+        StatusLine& status;
+        ScriptStore& store;
+        const std::string& autosavePath;
+        ErrorLog& log;
+        Dialogs& dialogs;
+    };
+    ListCommands(Parts parts, GridCell& cell) : p_(parts), cell_(cell) {}
 
     /// A right-button release over the grid: hitRow is the 0-based row under the pointer or -1.
     void openMenu(int hitRow);
@@ -51,7 +69,7 @@ class ListCommands {
   private:
     void closeStepsPanel();
 
-    Program& p_;
+    Parts p_;
     GridCell& cell_;
     GridMenu menu_;
     std::string stepsText_;
