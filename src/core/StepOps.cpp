@@ -8,7 +8,7 @@
 
 namespace quorvin {
 
-int StepOps::lstAddNew(bool atEnd, bool select) {
+int StepOps::addDefaultRow(bool atEnd, bool select) {
     ErrorGuard guard(log_, "lstAddNew");
     try {
         guard.step(1);

@@ -14,8 +14,8 @@ class StepOps {
 
     /// Adds a default row at the end (atEnd) or in front of the focus row; the row is "NEW"
     /// unless a recording is going on. With select, the new row becomes the only selected one.
-    /// Returns the new row, or -1 after a failure.
-    int lstAddNew(bool atEnd, bool select);
+    /// Returns the new row, or -1 after a failure (logged under the label "lstAddNew").
+    int addDefaultRow(bool atEnd, bool select);
     /// Writes every row's number and the row count into the "totalsteps" panel.
     void renumberSteps();
 

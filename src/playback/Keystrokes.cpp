@@ -109,7 +109,7 @@ std::string Keystrokes::fix(std::string text) const {
     return text;
 }
 
-std::string Keystrokes::runTest(const std::string& text, bool automatic) {
+std::string Keystrokes::balanceKeys(const std::string& text, bool automatic) {
     try {
         if (text.find("%win") != std::string::npos) return text;
         if (automatic) {
@@ -124,7 +124,7 @@ std::string Keystrokes::runTest(const std::string& text, bool automatic) {
         const auto answer =
             dialogs_.messageBox(found + "\r\n\r\nPress Yes to fix (might yield unwanted results!)",
                                 MessageButtons::YesNo, MessageIcon::None, title_);
-        return answer == MessageAnswer::Yes ? runTest(text, true) : text;
+        return answer == MessageAnswer::Yes ? balanceKeys(text, true) : text;
     } catch (const std::exception& e) {
         log_.logCurrent(e, "RunTest", 1);
         return text;
@@ -133,7 +133,7 @@ std::string Keystrokes::runTest(const std::string& text, bool automatic) {
 
 void Keystrokes::checkRecordedTexts(StepList& steps) {
     for (int r = 0; r < steps.count(); ++r) {
-        steps.setCell(r, ColAdditional, runTest(steps.cell(r, ColAdditional), true));
+        steps.setCell(r, ColAdditional, balanceKeys(steps.cell(r, ColAdditional), true));
     }
 }
 

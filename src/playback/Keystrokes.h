@@ -28,8 +28,9 @@ class Keystrokes {
     /// left alone at the end of the text is typed as itself.
     void keyType(const std::string& text);
     /// Checks that every key pressed with "%" is released with "$"; reports the difference,
-    /// and fixes the text by appending codes when automatic or when the user says Yes.
-    std::string runTest(const std::string& text, bool automatic);
+    /// and fixes the text by appending codes when automatic or when the user says Yes. Its
+    /// error label is "RunTest".
+    std::string balanceKeys(const std::string& text, bool automatic);
     /// Balances the Additional text of every step, as a recording leaves them.
     void checkRecordedTexts(StepList& steps);
     static std::string repeatText(const std::string& text, int n);

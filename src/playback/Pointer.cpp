@@ -24,7 +24,7 @@ int sign(int v) {
 
 }  // namespace
 
-void Pointer::sScroll(int x, int y) {
+void Pointer::glideTo(int x, int y) {
     try {
         travel(x, y);
     } catch (const std::exception& e) {

@@ -18,8 +18,9 @@ class Pointer {
 
     /// Moves the pointer to (x, y) in visible two-pixel moves, diagonally first, and returns
     /// when it is there. A target off the screen is clamped to it, and the travel is bounded,
-    /// so it ends even when something holds the pointer elsewhere.
-    void sScroll(int x, int y);
+    /// so it ends even when something holds the pointer elsewhere. Its error label is
+    /// "SScroll".
+    void glideTo(int x, int y);
     /// The mouse events of a step's action at the pointer's position; none for a Button text
     /// that names no action.
     void click(std::optional<ClickType> type);

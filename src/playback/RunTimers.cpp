@@ -94,7 +94,7 @@ void RunTimers::shiftNextTick() {
     const int focus = p_.steps.focusRow();
     if (focus < 0) return;
     if (focus == p_.steps.count() - 1) {
-        const int added = p_.ops.lstAddNew(true, true);
+        const int added = p_.ops.addDefaultRow(true, true);
         if (added >= 0) p_.steps.setFocusRow(added);
     } else {
         p_.steps.setSelected(focus + 1, true);

@@ -143,7 +143,7 @@ void Runner::playRow(int row) {
     p_.run.lastPointerY = static_cast<std::int16_t>(target.y);
     if (p_.options.smoothPointer == 1) {
         p_.timers.mouseSaverTimer().setEnabled(false);
-        p_.pointer.sScroll(target.x, target.y);
+        p_.pointer.glideTo(target.x, target.y);
         if (p_.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
     }
     p_.input.warpPointer(target);

@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.playback.keys.keyType(text);
     p.playback.input.releaseAll();
     fuzz::require(p.sim.desktop.keysHeld().empty());
-    const std::string fixed = p.playback.keys.runTest(text, true);
+    const std::string fixed = p.playback.keys.balanceKeys(text, true);
     const auto boxes = p.sim.dialogs.boxes().size();
-    fuzz::require(p.playback.keys.runTest(fixed, false) == fixed);
+    fuzz::require(p.playback.keys.balanceKeys(fixed, false) == fixed);
     fuzz::require(p.sim.dialogs.boxes().size() == boxes);  // nothing left to report
     return 0;
 }

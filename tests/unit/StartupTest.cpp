@@ -196,7 +196,7 @@ class ShutdownTest : public StartupTest {
         existingSettings();
         writeFile(data("Data.dat"), kRow);
         ASSERT_TRUE(startup.mainSub(""));
-        program.ops.lstAddNew(true, false);  // an untouched row: not saved
+        program.ops.addDefaultRow(true, false);  // an untouched row: not saved
     }
 };
 

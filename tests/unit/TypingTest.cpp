@@ -66,7 +66,7 @@ TEST_F(TypingTest, KeyboardTimersAreSuspendedWhileTypingAndPutBack) {
 
 TEST_F(TypingTest, RunTestReportsAndFixesUnreleasedKeys) {
     sim.dialogs.answer(MessageAnswer::Yes);
-    EXPECT_EQ(playback.keys.runTest("%ax$c$c", false), "%ax$c$c$a%c%c");
+    EXPECT_EQ(playback.keys.balanceKeys("%ax$c$c", false), "%ax$c$c$a%c%c");
     ASSERT_EQ(sim.dialogs.boxes().size(), 1u);
     EXPECT_EQ(sim.dialogs.boxes()[0].text,
               "\r\nALT: Pressed 1| Released 0\r\nCTRL: Pressed 0| Released 2\r\n\r\n"
@@ -74,9 +74,9 @@ TEST_F(TypingTest, RunTestReportsAndFixesUnreleasedKeys) {
     EXPECT_EQ(sim.dialogs.boxes()[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(sim.dialogs.boxes()[0].icon, MessageIcon::None);
     sim.dialogs.answer(MessageAnswer::No);
-    EXPECT_EQ(playback.keys.runTest("%a", false), "%a");
-    EXPECT_EQ(playback.keys.runTest("%a$a %A %l %F5", false), "%a$a %A %l %F5");
-    EXPECT_EQ(playback.keys.runTest("%winmin %a", false), "%winmin %a");
+    EXPECT_EQ(playback.keys.balanceKeys("%a", false), "%a");
+    EXPECT_EQ(playback.keys.balanceKeys("%a$a %A %l %F5", false), "%a$a %A %l %F5");
+    EXPECT_EQ(playback.keys.balanceKeys("%winmin %a", false), "%winmin %a");
     EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // balanced texts ask nothing
 }
 

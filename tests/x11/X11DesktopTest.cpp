@@ -66,7 +66,7 @@ TEST_F(X11DesktopTest, ADragArrivesAsPressMotionRelease) {
     const Point from = centreOf(*c), to{from.x + 100, from.y + 30};
     desktop->setCursorPos(from);
     playback->pointer.click(parseClickType("Left Down"));
-    playback->pointer.sScroll(to.x, to.y);
+    playback->pointer.glideTo(to.x, to.y);
     desktop->setCursorPos(to);
     playback->pointer.click(parseClickType("Left Up"));
     EXPECT_TRUE(c->waitFor([&] { return !c->lines("button release").empty(); }));

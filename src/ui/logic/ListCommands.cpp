@@ -30,14 +30,14 @@ void ListCommands::openMenu(int hitRow) {
 }
 
 void ListCommands::addNew() {
-    p_.ops.lstAddNew(true, true);
+    p_.ops.addDefaultRow(true, true);
 }
 
 void ListCommands::insert() {
     const int s = p_.steps.focusRow();
     if (s < 0) return;
     p_.steps.setSelected(s, false);
-    const int added = p_.ops.lstAddNew(false, true);
+    const int added = p_.ops.addDefaultRow(false, true);
     if (added >= 0) p_.steps.setFocusRow(added);
     cell_.column = -1;
     cell_.row = static_cast<std::int16_t>(p_.steps.focusRow() + 1);
@@ -166,7 +166,7 @@ void ListCommands::stepsOk() {
         p_.steps.clear();
         const double wanted = std::floor(text::leadingNumber(stepsText_));
         while (p_.steps.count() < wanted) {
-            if (p_.ops.lstAddNew(true, false) < 0) break;  // the list is full
+            if (p_.ops.addDefaultRow(true, false) < 0) break;  // the list is full
         }
         p_.store.readData("", true);
         p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
