@@ -191,7 +191,15 @@ void GridView::pullSelection() {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
+    const bool used = watched == viewport()   ? filterGridMouse(event)
+                      : watched == txtCell_ ? filterTextBox(event)
+                      : watched == cmbDrop_ ? filterDropDown(event)
+                                            : false;
+    return used || QTableView::eventFilter(watched, event);
+}
+
+bool GridView::filterGridMouse(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint pos = e->position().toPoint();
         const int row = indexAt(pos).row();
@@ -200,7 +208,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         // The press changes the selection; the rules see it before the click.
         QMetaObject::invokeMethod(
             this, [this] { pushSelection(); }, Qt::QueuedConnection);
-    } else if (watched == viewport() && event->type() == QEvent::MouseButtonRelease) {
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         pushSelection();
         if (e->button() == Qt::RightButton) {
@@ -210,30 +218,37 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             editing_.click();
             return true;
         }
-    } else if (watched == txtCell_ && event->type() == QEvent::KeyPress) {
+    }
+    return false;
+}
+
+bool GridView::filterTextBox(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
         const int vk = controls::virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
         if (vk && editing_.textKey(vk)) {
             renderEditors();
             return true;
         }
-    } else if (watched == txtCell_ && event->type() == QEvent::FocusOut) {
-        if (txtCell_->isVisible()) {
-            editing_.textLostFocus();
-            renderEditors();
-        }
-    } else if (watched == cmbDrop_ && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        editing_.dropEscape();
+    } else if (event->type() == QEvent::FocusOut && txtCell_->isVisible()) {
+        editing_.textLostFocus();
+        renderEditors();
+    }
+    return false;
+}
+
+bool GridView::filterDropDown(QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        editing_.dropEscape();  // the drop-down has no cancel: Escape commits the shown entry
         renderEditors();
         return true;
-    } else if (watched == cmbDrop_ && event->type() == QEvent::FocusOut &&
-               !cmbDrop_->view()->isVisible()) {
-        if (cmbDrop_->isVisible()) {
-            editing_.dropLostFocus();
-            renderEditors();
-        }
     }
-    return QTableView::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut && !cmbDrop_->view()->isVisible() &&
+        cmbDrop_->isVisible()) {
+        editing_.dropLostFocus();
+        renderEditors();
+    }
+    return false;
 }
 
 }  // namespace quorvin

@@ -38,6 +38,11 @@ class GridView : public QTableView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The grid's own mouse presses and releases, and the two editors' keys and focus; each
+    // true when it used the event.
+    bool filterGridMouse(QEvent* event);
+    bool filterTextBox(QEvent* event);
+    bool filterDropDown(QEvent* event);
     void buildEditors();
     void buildMenu();
     void pushSelection();
