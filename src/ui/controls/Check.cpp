@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/QtInput.h"
 #include "ui/controls/SystemColors.h"
 
 namespace quorvin::controls {
@@ -12,15 +13,6 @@ namespace {
 
 constexpr int kPicture = 13;
 constexpr int kCaptionGap = 5;
-
-int buttonNumber(Qt::MouseButton b) {
-    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-}
-
-QColor toQColor(ColorRef c) {
-    const ColorRef r = resolveColor(c);
-    return QColor(red(r), green(r), blue(r));
-}
 
 }  // namespace
 
@@ -91,7 +83,7 @@ void Check::paintEvent(QPaintEvent*) {
 void Check::mousePressEvent(QMouseEvent* e) {
     if (!enabled_) return;
     const QPointF pos = e->position();
-    Q_EMIT MouseDown(buttonNumber(e->button()), 0, static_cast<float>(pos.x()),
+    Q_EMIT MouseDown(mouseButtonOf(e->button()), 0, static_cast<float>(pos.x()),
                      static_cast<float>(pos.y()));
     if (e->button() == Qt::RightButton) return;
     tmrMain_.stop();

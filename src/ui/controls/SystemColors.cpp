@@ -41,4 +41,9 @@ ColorRef resolveColor(ColorRef c) {
     return rgb(q.red(), q.green(), q.blue());
 }
 
+QColor toQColor(ColorRef c) {
+    const ColorRef r = resolveColor(c);
+    return QColor(red(r), green(r), blue(r));
+}
+
 }  // namespace quorvin::controls

@@ -21,7 +21,6 @@
 #include "core/StepList.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
-#include "ui/main/Colors.h"
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainToolbar.h"

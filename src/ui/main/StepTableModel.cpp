@@ -1,6 +1,6 @@
 #include "ui/main/StepTableModel.h"
 
-#include "ui/main/Colors.h"
+#include "ui/controls/SystemColors.h"
 
 #include <QApplication>
 #include <QColor>
@@ -40,7 +40,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() == ColNumber) return step.checked ? Qt::Checked : Qt::Unchecked;
             return {};
         case Qt::ForegroundRole:
-            return toQColor(step.foreColor);
+            return controls::toQColor(step.foreColor);
         case Qt::TextAlignmentRole:
             return static_cast<int>(index.column() == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
                                                                 : Qt::AlignCenter);
