@@ -6,8 +6,8 @@ namespace quorvin {
 
 StatusLine::StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title)
     : state_(state), dialogs_(dialogs), title_(std::move(title)) {
-    tmrBlank_ = loop.createTimer(2000, [this] {
-        tmrBlank_->setEnabled(false);
+    clearTimer_ = loop.createTimer(2000, [this] {
+        clearTimer_->setEnabled(false);
         state_.setPanel(Panel::Message, "");
     });
 }
@@ -17,8 +17,8 @@ void StatusLine::show(const std::string& text, bool withBox, bool longer, int in
     if (withBox) {
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information, title_);
     }
-    tmrBlank_->setInterval(interval != 0 ? interval : (longer ? 5000 : 2000));
-    tmrBlank_->setEnabled(true);
+    clearTimer_->setInterval(interval != 0 ? interval : (longer ? 5000 : 2000));
+    clearTimer_->setEnabled(true);
 }
 
 }  // namespace quorvin

@@ -23,13 +23,13 @@ class StatusLine {
     /// Shows text for 5 s together with a message box.
     void boxed(const std::string& text) { show(text, true, true); }
 
-    const Timer& blankTimer() const { return *tmrBlank_; }
+    const Timer& blankTimer() const { return *clearTimer_; }
 
   private:
     MainState& state_;
     Dialogs& dialogs_;
     std::string title_;
-    std::unique_ptr<Timer> tmrBlank_;
+    std::unique_ptr<Timer> clearTimer_;
 };
 
 }  // namespace quorvin

@@ -14,14 +14,14 @@ namespace quorvin {
 
 RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
     : p_(parts), stop_(std::move(stop)), recordClick_(std::move(recordClick)) {
-    tmrStop_ = p_.loop.createTimer(20, [this] { stopTick(); });
-    tmrHotkey_ = p_.loop.createTimer(100, [this] { hotkeyTick(); });
-    tmrShiftNext_ = p_.loop.createTimer(200, [this] { shiftNextTick(); });
+    stopKeyTimer_ = p_.loop.createTimer(20, [this] { stopTick(); });
+    hotKeyTimer_ = p_.loop.createTimer(100, [this] { hotkeyTick(); });
+    nextRowTimer_ = p_.loop.createTimer(200, [this] { shiftNextTick(); });
     mouseSaver_ = p_.loop.createTimer(100, [this] { mouseSaverTick(); });
-    tmrCursorPos_ = p_.loop.createTimer(50, [this] { cursorTick(); });
-    tmrHotkey_->setEnabled(true);
-    tmrShiftNext_->setEnabled(true);
-    tmrCursorPos_->setEnabled(true);
+    pointerTimer_ = p_.loop.createTimer(50, [this] { cursorTick(); });
+    hotKeyTimer_->setEnabled(true);
+    nextRowTimer_->setEnabled(true);
+    pointerTimer_->setEnabled(true);
 }
 
 bool RunTimers::pressed(int virtualKey) {
@@ -34,26 +34,26 @@ void RunTimers::forgetPresses(std::initializer_list<int> virtualKeys) {
 
 void RunTimers::runStarted() {
     forgetPresses({p_.run.stopKey, vk::F10, vk::F11, vk::F12});
-    tmrStop_->setEnabled(true);
-    tmrShiftNext_->setEnabled(false);
+    stopKeyTimer_->setEnabled(true);
+    nextRowTimer_->setEnabled(false);
 }
 
 void RunTimers::runEnded() {
-    tmrStop_->setEnabled(false);
+    stopKeyTimer_->setEnabled(false);
     forgetPresses({vk::F11});
-    tmrShiftNext_->setEnabled(true);
+    nextRowTimer_->setEnabled(true);
 }
 
 std::function<void()> RunTimers::suspendKeyboardTimers() {
-    const bool hotkey = tmrHotkey_->enabled(), next = tmrShiftNext_->enabled(),
-               stop = tmrStop_->enabled();
-    tmrHotkey_->setEnabled(false);
-    tmrShiftNext_->setEnabled(false);
-    tmrStop_->setEnabled(false);
+    const bool hotkey = hotKeyTimer_->enabled(), next = nextRowTimer_->enabled(),
+               stop = stopKeyTimer_->enabled();
+    hotKeyTimer_->setEnabled(false);
+    nextRowTimer_->setEnabled(false);
+    stopKeyTimer_->setEnabled(false);
     return [this, hotkey, next, stop] {
-        tmrHotkey_->setEnabled(hotkey);
-        tmrShiftNext_->setEnabled(next);
-        tmrStop_->setEnabled(stop);
+        hotKeyTimer_->setEnabled(hotkey);
+        nextRowTimer_->setEnabled(next);
+        stopKeyTimer_->setEnabled(stop);
         // The stop key tapped while the text was typed ends the run right after the text,
         // not a step later when the restarted timer first ticks.
         if (stop) stopTick();

@@ -35,9 +35,9 @@ class RunTimers {
     /// stop is STOP's click; recordClick is RECORD's (ends a recording), may be empty.
     RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick);
 
-    Timer& stopTimer() { return *tmrStop_; }
-    Timer& hotkeyTimer() { return *tmrHotkey_; }
-    Timer& shiftNextTimer() { return *tmrShiftNext_; }
+    Timer& stopTimer() { return *stopKeyTimer_; }
+    Timer& hotkeyTimer() { return *hotKeyTimer_; }
+    Timer& shiftNextTimer() { return *nextRowTimer_; }
     Timer& mouseSaverTimer() { return *mouseSaver_; }
 
     /// A run starts: the stop key is watched, F11 rests, and keys pressed before the run
@@ -64,7 +64,7 @@ class RunTimers {
 
     Parts p_;
     std::function<void()> stop_, recordClick_;
-    std::unique_ptr<Timer> tmrStop_, tmrHotkey_, tmrShiftNext_, mouseSaver_, tmrCursorPos_;
+    std::unique_ptr<Timer> stopKeyTimer_, hotKeyTimer_, nextRowTimer_, mouseSaver_, pointerTimer_;
 };
 
 }  // namespace quorvin

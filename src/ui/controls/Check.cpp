@@ -19,8 +19,8 @@ constexpr int kCaptionGap = 5;
 Check::Check(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);  // no keyboard handling at all
-    tmrMain_.setInterval(200);
-    connect(&tmrMain_, &QTimer::timeout, this, [this] { tick(); });
+    hoverTimer_.setInterval(200);
+    connect(&hoverTimer_, &QTimer::timeout, this, [this] { tick(); });
     pointerInside_ = [this] { return rect().contains(mapFromGlobal(QCursor::pos())); };
     caption_ = hostName_;
 }
@@ -48,10 +48,10 @@ void Check::setCheckEnabled(bool on) {
     enabled_ = on;
     if (!on) {
         showPicture(CheckLook::Disabled, value_);
-        tmrMain_.stop();
+        hoverTimer_.stop();
     } else {
         showPicture(CheckLook::Idle, value_);
-        tmrMain_.start();
+        hoverTimer_.start();
     }
     update();
 }
@@ -86,7 +86,7 @@ void Check::mousePressEvent(QMouseEvent* e) {
     Q_EMIT MouseDown(mouseButtonOf(e->button()), 0, static_cast<float>(pos.x()),
                      static_cast<float>(pos.y()));
     if (e->button() == Qt::RightButton) return;
-    tmrMain_.stop();
+    hoverTimer_.stop();
     // The value changes here, directly: Click comes with the release.
     switch (value_) {
         case 0:
@@ -109,24 +109,24 @@ void Check::mousePressEvent(QMouseEvent* e) {
 void Check::mouseReleaseEvent(QMouseEvent* e) {
     if (!enabled_ || e->button() == Qt::RightButton) return;
     Q_EMIT Click();
-    tmrMain_.start();
+    hoverTimer_.start();
 }
 
 void Check::mouseMoveEvent(QMouseEvent*) {
     if (!enabled_) return;
-    if (!tmrMain_.isActive()) tmrMain_.start();
+    if (!hoverTimer_.isActive()) hoverTimer_.start();
     showPicture(CheckLook::Over, value_);
 }
 
 void Check::showEvent(QShowEvent*) {
-    if (enabled_) tmrMain_.start();
+    if (enabled_) hoverTimer_.start();
 }
 
 void Check::tick() {
     if (!enabled_) return;
     if (pointerInside_ && pointerInside_()) return;
     showPicture(CheckLook::Idle, value_);
-    tmrMain_.stop();
+    hoverTimer_.stop();
 }
 
 void Check::writeProperties(PropertyBag& bag) const {

@@ -42,7 +42,7 @@ class Check : public QWidget {
     int pictureValue() const { return pictureValue_; }
     /// Where the 13 x 13 picture sits.
     QRect pictureRect() const;
-    const QTimer& hoverTimer() const { return tmrMain_; }
+    const QTimer& hoverTimer() const { return hoverTimer_; }
 
   Q_SIGNALS:
     void Click();
@@ -65,7 +65,7 @@ class Check : public QWidget {
     ColorRef fore_ = 0x80000012, back_ = 0x8000000F;
     CheckLook look_ = CheckLook::Idle;
     int pictureValue_ = 0;
-    QTimer tmrMain_;
+    QTimer hoverTimer_;
     std::function<bool()> pointerInside_;
 };
 

@@ -49,20 +49,20 @@ double GridView::dpi() const {
 }
 
 void GridView::buildEditors() {
-    txtCell_ = new QLineEdit(viewport());
-    txtCell_->setObjectName(QStringLiteral("txtCell"));
-    txtCell_->setFont(QFont(QStringLiteral("Arial")));
-    txtCell_->hide();
-    txtCell_->installEventFilter(this);
-    connect(txtCell_, &QLineEdit::textEdited, this,
+    cellText_ = new QLineEdit(viewport());
+    cellText_->setObjectName(QStringLiteral("txtCell"));
+    cellText_->setFont(QFont(QStringLiteral("Arial")));
+    cellText_->hide();
+    cellText_->installEventFilter(this);
+    connect(cellText_, &QLineEdit::textEdited, this,
             [this](const QString& t) { editing_.textChanged(t.toStdString()); });
-    cmbDrop_ = new QComboBox(viewport());
-    cmbDrop_->setObjectName(QStringLiteral("cmbDrop"));
+    buttonList_ = new QComboBox(viewport());
+    buttonList_->setObjectName(QStringLiteral("cmbDrop"));
     for (auto name : kClickTypeNames)
-        cmbDrop_->addItem(QString::fromLatin1(name.data(), name.size()));
-    cmbDrop_->hide();
-    cmbDrop_->installEventFilter(this);
-    connect(cmbDrop_, &QComboBox::activated, this, [this](int i) {
+        buttonList_->addItem(QString::fromLatin1(name.data(), name.size()));
+    buttonList_->hide();
+    buttonList_->installEventFilter(this);
+    connect(buttonList_, &QComboBox::activated, this, [this](int i) {
         editing_.dropPicked(std::string(kClickTypeNames[static_cast<std::size_t>(i)]));
         renderEditors();
     });
@@ -118,27 +118,27 @@ void GridView::placeOver(QWidget* editor, int row, int column) {
 void GridView::renderEditors() {
     const int row = cell_.row - 1;
     if (cell_.textVisible && row >= 0) {
-        placeOver(txtCell_, row, cell_.column);
-        if (txtCell_->text().toStdString() != cell_.text)
-            txtCell_->setText(QString::fromStdString(cell_.text));
-        if (cell_.textSelected) txtCell_->selectAll();
-        if (!txtCell_->isVisible()) {
-            txtCell_->show();
-            txtCell_->setFocus();
+        placeOver(cellText_, row, cell_.column);
+        if (cellText_->text().toStdString() != cell_.text)
+            cellText_->setText(QString::fromStdString(cell_.text));
+        if (cell_.textSelected) cellText_->selectAll();
+        if (!cellText_->isVisible()) {
+            cellText_->show();
+            cellText_->setFocus();
         }
-    } else if (txtCell_->isVisible()) {
-        txtCell_->hide();
+    } else if (cellText_->isVisible()) {
+        cellText_->hide();
         setFocus();
     }
     if (cell_.dropVisible && row >= 0) {
-        placeOver(cmbDrop_, row, cell_.column);
-        cmbDrop_->setCurrentText(QString::fromStdString(cell_.dropText));
-        if (!cmbDrop_->isVisible()) {
-            cmbDrop_->show();
-            cmbDrop_->setFocus();
+        placeOver(buttonList_, row, cell_.column);
+        buttonList_->setCurrentText(QString::fromStdString(cell_.dropText));
+        if (!buttonList_->isVisible()) {
+            buttonList_->show();
+            buttonList_->setFocus();
         }
-    } else if (cmbDrop_->isVisible()) {
-        cmbDrop_->hide();
+    } else if (buttonList_->isVisible()) {
+        buttonList_->hide();
         setFocus();
     }
 }
@@ -192,8 +192,8 @@ void GridView::pullSelection() {
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     const bool used = watched == viewport()   ? filterGridMouse(event)
-                      : watched == txtCell_ ? filterTextBox(event)
-                      : watched == cmbDrop_ ? filterDropDown(event)
+                      : watched == cellText_ ? filterTextBox(event)
+                      : watched == buttonList_ ? filterDropDown(event)
                                             : false;
     return used || QTableView::eventFilter(watched, event);
 }
@@ -229,7 +229,7 @@ bool GridView::filterTextBox(QEvent* event) {
             renderEditors();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && txtCell_->isVisible()) {
+    } else if (event->type() == QEvent::FocusOut && cellText_->isVisible()) {
         editing_.textLostFocus();
         renderEditors();
     }
@@ -243,8 +243,8 @@ bool GridView::filterDropDown(QEvent* event) {
         renderEditors();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && !cmbDrop_->view()->isVisible() &&
-        cmbDrop_->isVisible()) {
+    if (event->type() == QEvent::FocusOut && !buttonList_->view()->isVisible() &&
+        buttonList_->isVisible()) {
         editing_.dropLostFocus();
         renderEditors();
     }

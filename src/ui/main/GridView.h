@@ -22,8 +22,8 @@ class GridView : public QTableView {
     GridView(StepList& steps, GridCell& cell, CellEditing& editing, ListCommands& commands,
              QWidget* parent = nullptr);
 
-    QLineEdit* textEditor() const { return txtCell_; }
-    QComboBox* dropEditor() const { return cmbDrop_; }
+    QLineEdit* textEditor() const { return cellText_; }
+    QComboBox* dropEditor() const { return buttonList_; }
     QMenu* menu() const { return menu_; }
     /// Shows the editors as the rules left them.
     void renderEditors();
@@ -53,8 +53,8 @@ class GridView : public QTableView {
     GridCell& cell_;
     CellEditing& editing_;
     ListCommands& commands_;
-    QLineEdit* txtCell_ = nullptr;
-    QComboBox* cmbDrop_ = nullptr;
+    QLineEdit* cellText_ = nullptr;
+    QComboBox* buttonList_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction *insert_ = nullptr, *remove_ = nullptr, *duplicate_ = nullptr;
     bool syncing_ = false;

@@ -18,22 +18,22 @@ RunButtons::RunButtons(std::function<void()> start, std::function<void()> stop,
     : QWidget(parent), start_(std::move(start)), stop_(std::move(stop)) {
     new QHBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
-    cmdStart_ = make("cmdStart", "Click here to start running the script.", start_);
-    cmdStop_ = make("cmdStop",
+    startButton_ = make("cmdStart", "Click here to start running the script.", start_);
+    stopButton_ = make("cmdStop",
                     "Click here to stop anything Quorvin is doing.  You may also press "
                     "StopKey, which does the same thing.",
                     stop_);
-    cmdRepeat_ = make("cmdRepeat",
+    repeatButton_ = make("cmdRepeat",
                       "This feature will keep Quorvin running current script over and over "
                       "again until Stop is clicked or StopKey is pressed.",
                       std::move(repeat));
-    cmdRecord_ = make("cmdRecord",
+    recordButton_ = make("cmdRecord",
                       "This feature will record anything you do with your mouse and keyboard "
                       "and create/update new/current script respectively.",
                       nullptr);
-    cmdRecOptions_ = make("cmdRecOptions", "Click here to change options for recording.", nullptr);
-    cmdRecOptions_->setCaption(QString(QChar(0x25BE)));
-    cmdRecOptions_->setMaximumWidth(24);
+    recordOptionsButton_ = make("cmdRecOptions", "Click here to change options for recording.", nullptr);
+    recordOptionsButton_->setCaption(QString(QChar(0x25BE)));
+    recordOptionsButton_->setMaximumWidth(24);
 }
 
 controls::xpButton* RunButtons::make(const char* name, const char* tip,
@@ -51,20 +51,20 @@ controls::xpButton* RunButtons::make(const char* name, const char* tip,
 
 void RunButtons::render(const MainState& state) {
     const std::pair<controls::xpButton*, const ButtonState*> shown[] = {
-        {cmdStart_, &state.start},
-        {cmdStop_, &state.stop},
-        {cmdRepeat_, &state.repeat},
-        {cmdRecord_, &state.record}};
+        {startButton_, &state.start},
+        {stopButton_, &state.stop},
+        {repeatButton_, &state.repeat},
+        {recordButton_, &state.record}};
     for (const auto& [widget, b] : shown) {
         if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
         if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
     const std::pair<controls::xpButton*, bool> enabled[] = {
-        {cmdStart_, state.start.enabled && static_cast<bool>(start_)},
-        {cmdStop_, state.stop.enabled && static_cast<bool>(stop_)},
-        {cmdRepeat_, state.repeat.enabled},
-        {cmdRecord_, state.record.enabled},
-        {cmdRecOptions_, state.record.enabled && state.recOptions.enabled}};
+        {startButton_, state.start.enabled && static_cast<bool>(start_)},
+        {stopButton_, state.stop.enabled && static_cast<bool>(stop_)},
+        {repeatButton_, state.repeat.enabled},
+        {recordButton_, state.record.enabled},
+        {recordOptionsButton_, state.record.enabled && state.recOptions.enabled}};
     for (const auto& [widget, on] : enabled) {
         if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
     }

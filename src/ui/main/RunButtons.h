@@ -23,8 +23,8 @@ class RunButtons : public QWidget {
     controls::xpButton* make(const char* name, const char* tip, std::function<void()> action);
 
     std::function<void()> start_, stop_;
-    controls::xpButton *cmdStart_ = nullptr, *cmdStop_ = nullptr, *cmdRepeat_ = nullptr,
-                       *cmdRecord_ = nullptr, *cmdRecOptions_ = nullptr;
+    controls::xpButton *startButton_ = nullptr, *stopButton_ = nullptr, *repeatButton_ = nullptr,
+                       *recordButton_ = nullptr, *recordOptionsButton_ = nullptr;
 };
 
 }  // namespace quorvin

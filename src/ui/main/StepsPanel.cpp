@@ -15,15 +15,15 @@ StepsPanel::StepsPanel(ListCommands& commands, QWidget* parent)
       commands_(commands) {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Number of steps:"), this));
-    txtSteps_ = new QLineEdit(this);
-    txtSteps_->setObjectName(QStringLiteral("txtSteps"));
-    txtSteps_->installEventFilter(this);
-    row->addWidget(txtSteps_);
+    stepsText_ = new QLineEdit(this);
+    stepsText_->setObjectName(QStringLiteral("txtSteps"));
+    stepsText_->installEventFilter(this);
+    row->addWidget(stepsText_);
     body()->addLayout(row);
     addOkCancel(
         QStringLiteral("cmdSteps"), [this] { commands_.stepsOk(); },
         [this] { commands_.stepsCancel(); });
-    connect(txtSteps_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(stepsText_, &QLineEdit::textEdited, this, [this](const QString& t) {
         commands_.stepsTextChanged(t.toStdString());
         render();
     });
@@ -31,12 +31,12 @@ StepsPanel::StepsPanel(ListCommands& commands, QWidget* parent)
 
 void StepsPanel::render() {
     const QString t = QString::fromStdString(commands_.stepsText());
-    if (txtSteps_->text() != t) txtSteps_->setText(t);
-    if (commands_.stepsTextSelected()) txtSteps_->selectAll();
+    if (stepsText_->text() != t) stepsText_->setText(t);
+    if (commands_.stepsTextSelected()) stepsText_->selectAll();
 }
 
 bool StepsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSteps_ && event->type() == QEvent::KeyPress) {
+    if (watched == stepsText_ && event->type() == QEvent::KeyPress) {
         const int vk = enterOrEscape(event);
         if (vk && commands_.stepsKey(vk)) return true;
     }

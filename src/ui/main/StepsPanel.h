@@ -12,7 +12,7 @@ class ListCommands;
 class StepsPanel : public CoverPanel {
   public:
     StepsPanel(ListCommands& commands, QWidget* parent);
-    QLineEdit* text() const { return txtSteps_; }
+    QLineEdit* text() const { return stepsText_; }
     /// Shows the text the rules hold, selected when they say so.
     void render();
 
@@ -21,7 +21,7 @@ class StepsPanel : public CoverPanel {
 
   private:
     ListCommands& commands_;
-    QLineEdit* txtSteps_ = nullptr;
+    QLineEdit* stepsText_ = nullptr;
 };
 
 }  // namespace quorvin

@@ -12,7 +12,7 @@ class StopKeyChoice;
 class StopKeyPanel : public CoverPanel {
   public:
     StopKeyPanel(StopKeyChoice& choice, QWidget* parent);
-    QComboBox* list() const { return cmbStopKeys_; }
+    QComboBox* list() const { return keyList_; }
     /// Fills the list from the state and shows the current choice.
     void render();
 
@@ -21,7 +21,7 @@ class StopKeyPanel : public CoverPanel {
 
   private:
     StopKeyChoice& choice_;
-    QComboBox* cmbStopKeys_ = nullptr;
+    QComboBox* keyList_ = nullptr;
 };
 
 }  // namespace quorvin
