@@ -16,10 +16,10 @@ CellEditing::Parts editingParts(Program& program) {
 }
 
 ListCommands::Parts commandParts(Program& program) {
-    return {program.steps,  program.ops,
-            program.state,  program.status,
-            program.store,  program.info.autosavePath,
-            program.log,    program.platform.dialogs};
+    return {program.steps, program.ops,
+            program.state, program.status,
+            program.store, program.info.autosavePath,
+            program.log,   program.platform.dialogs};
 }
 
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
@@ -29,8 +29,8 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       playback(playbackOn(program, desktop)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
-                            : playback ? static_cast<RunControl&>(playback->runner)
-                                       : static_cast<RunControl&>(noPlayback)),
+             : playback     ? static_cast<RunControl&>(playback->runner)
+                            : static_cast<RunControl&>(noPlayback)),
       startup(program, hooks, runner, panels),
       editing(editingParts(program), cell),
       commands(commandParts(program), cell),

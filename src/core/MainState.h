@@ -66,8 +66,8 @@ class MainState {
     int widthTwips = 6855;
     int heightTwips = 6610;
     int gridWidthTwips = 6495;
-    int borderWidthTwips = 0;                 ///< window width minus client width, set by the view
-    std::vector<double> columnWidths;         ///< twips, eight of them
+    int borderWidthTwips = 0;          ///< window width minus client width, set by the view
+    std::vector<double> columnWidths;  ///< twips, eight of them
 
     const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
     void setPanel(Panel p, std::string text);

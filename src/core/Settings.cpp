@@ -82,8 +82,8 @@ bool Settings::setAsideIfOversized() {
     if (!ini::oversized(path)) return false;
     const std::string backup = fileio::unusedName(path + ".bak");
     if (!fileio::rename(path, backup)) return false;
-    log_.note("Settings.ini is larger than 1 MiB: it was set aside as " +
-              fileio::baseName(backup) + " and the defaults are used.");
+    log_.note("Settings.ini is larger than 1 MiB: it was set aside as " + fileio::baseName(backup) +
+              " and the defaults are used.");
     return true;
 }
 

@@ -53,7 +53,8 @@ std::vector<KeyAction> parseKeystrokes(std::string_view text) {
         } else {
             for (const auto& k : kHeldKeys) {
                 if (k.code == code)
-                    actions.push_back({prefix == '$' ? Kind::Release : Kind::Press, 0, k.virtualKey});
+                    actions.push_back(
+                        {prefix == '$' ? Kind::Release : Kind::Press, 0, k.virtualKey});
             }
         }
         prefix = 0;

@@ -9,8 +9,8 @@
 #include "core/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualKeys.h"
-#include "playback/KeystrokeText.h"
 #include "playback/InputSender.h"
+#include "playback/KeystrokeText.h"
 #include "playback/Waiter.h"
 
 namespace quorvin {

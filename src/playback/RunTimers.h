@@ -49,7 +49,6 @@ class RunTimers {
     /// Stops the three keyboard timers; the returned function puts each back as it was.
     std::function<void()> suspendKeyboardTimers();
 
-
     // The ticks, one per timer.
     void stopTick();
     void hotkeyTick();

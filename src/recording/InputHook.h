@@ -25,7 +25,6 @@ class InputHook : public HookBridge {
     void removeKeyHook() override;
     void freeHookLibrary() override;
 
-
   private:
     HookHandle install(HookType type, HookProc proc, HookReceiver* receiver);
 

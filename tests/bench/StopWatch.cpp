@@ -18,8 +18,8 @@ bool normalState(Display* d, Window w, Atom wmState) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool ok = XGetWindowProperty(d, w, wmState, 0, 2, False, wmState, &type, &format,
-                                       &count, &after, &data) == Success &&
+    const bool ok = XGetWindowProperty(d, w, wmState, 0, 2, False, wmState, &type, &format, &count,
+                                       &after, &data) == Success &&
                     data && count >= 1 && format == 32;
     const bool normal = ok && reinterpret_cast<long*>(data)[0] == NormalState;
     if (data) XFree(data);

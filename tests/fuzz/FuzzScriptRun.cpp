@@ -9,7 +9,8 @@ using namespace quorvin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SimProgram p;
-    std::ofstream(p.program.info.settingsPath, std::ios::trunc) << "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n";
+    std::ofstream(p.program.info.settingsPath, std::ios::trunc)
+        << "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n";
     p.program.settings.loadSet();
     std::ofstream(p.program.info.autosavePath, std::ios::binary | std::ios::trunc)
         << fuzz::asText(data, size);
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Steps with no delay take no virtual time: keep their repetitions few.
     for (int r = 0; r < p.program.steps.count(); ++r) {
         const std::string& repeat = p.program.steps.cell(r, ColRepeat);
-        if (text::leadingNumber(repeat) > 3 || text::toLower(repeat).find("rnd") != std::string::npos)
+        if (text::leadingNumber(repeat) > 3 ||
+            text::toLower(repeat).find("rnd") != std::string::npos)
             p.program.steps.setCell(r, ColRepeat, "3");
     }
     p.sim.loop.at(60000, [&] { p.playback.runner.stopButton(); });

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first(input.substr(0, lineEnd));
     const std::string body(lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1));
     const auto eq = first.find('=');
-    const std::string section = first.substr(0, eq), key = eq == std::string::npos ? "Key" : first.substr(eq + 1);
+    const std::string section = first.substr(0, eq),
+                      key = eq == std::string::npos ? "Key" : first.substr(eq + 1);
     fuzz::SimProgram p;
     const std::string& path = p.program.info.settingsPath;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << body;

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -76,11 +76,11 @@ struct Harness {
         actions.queryClose = [this] { return graph->startup.queryClose(); };
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
-        window = std::make_unique<MainWindow>(
-            program->state, program->steps, program->options,
-            WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        graph->stopKeyChoice},
-            actions);
+        window =
+            std::make_unique<MainWindow>(program->state, program->steps, program->options,
+                                         WindowRules{graph->cell, graph->editing, graph->commands,
+                                                     graph->panelActions, graph->stopKeyChoice},
+                                         actions);
         graph->startup.mainSub("");
     }
     QTemporaryDir dir;
@@ -150,12 +150,14 @@ void MainWindowTest::theWindowSnapsToItsBounds() {
 }
 
 void MainWindowTest::hugeStoredSizesStayOnTheScreen() {
-    Harness h("[MAIN]\r\nFirstRun=0\r\nHeight=999999\r\n"
-              "ColWidth=99999,99999,99999,99999,99999,99999,99999,1e9\r\n");
+    Harness h(
+        "[MAIN]\r\nFirstRun=0\r\nHeight=999999\r\n"
+        "ColWidth=99999,99999,99999,99999,99999,99999,99999,1e9\r\n");
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     const QSize screen = h.window->screen()->availableGeometry().size();
     QVERIFY2(h.window->width() <= screen.width(), qPrintable(QString::number(h.window->width())));
-    QVERIFY2(h.window->height() <= screen.height(), qPrintable(QString::number(h.window->height())));
+    QVERIFY2(h.window->height() <= screen.height(),
+             qPrintable(QString::number(h.window->height())));
     for (int c = 0; c < 8; ++c) QVERIFY(h.window->grid()->columnWidth(c) <= screen.width());
 }
 
@@ -224,7 +226,8 @@ void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
     auto* grid = h.window->grid();
     const auto shown = [grid] {
         std::vector<int> rows;
-        for (const auto& index : grid->selectionModel()->selectedRows()) rows.push_back(index.row());
+        for (const auto& index : grid->selectionModel()->selectedRows())
+            rows.push_back(index.row());
         std::sort(rows.begin(), rows.end());
         return rows;
     };
@@ -302,8 +305,9 @@ void MainWindowTest::aLongMessageIsCutButNotLost() {
     auto* panel = h.window->findChild<ElidedLabel*>();
     QVERIFY(panel);
     const int width = h.window->width();
-    const std::string longText = "Remaining until next step: <1 second, and a good deal more text "
-                                 "than the panel can show at this width";
+    const std::string longText =
+        "Remaining until next step: <1 second, and a good deal more text "
+        "than the panel can show at this width";
     h.program->status.brief(longText);
     QCoreApplication::processEvents();
     QCOMPARE(h.window->width(), width);  // the window does not grow for it
@@ -312,7 +316,8 @@ void MainWindowTest::aLongMessageIsCutButNotLost() {
     QCOMPARE(panel->toolTip().toStdString(), longText);
     // The other panels keep their room.
     for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>())
-        if (l != panel && !l->text().isEmpty()) QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        if (l != panel && !l->text().isEmpty())
+            QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
     h.program->status.brief("Saved successfully.");
     QCoreApplication::processEvents();
     QVERIFY(!panel->elided());

@@ -102,7 +102,7 @@ TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
     const auto start = sim.loop.tickCount();
     playback.runner.startButton();
     EXPECT_GE(sim.loop.tickCount() - start, 4000);  // both steps waited in full
-    EXPECT_TRUE(sim.dialogs.boxes().empty());      // no pause box
+    EXPECT_TRUE(sim.dialogs.boxes().empty());       // no pause box
     EXPECT_EQ(program.steps.cell(0, ColX), "0");    // F12 wrote nothing
 }
 

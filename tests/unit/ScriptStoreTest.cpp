@@ -164,7 +164,8 @@ TEST_P(PartlyReadAutosaveTest, KeepsTheOriginalBeforeTheSaveOverwritesIt) {
 
 std::string manyLines(int n) {
     std::string s;
-    for (int i = 1; i <= n; ++i) s += "True|||" + std::to_string(i) + "||1||2||No Click||||0||0||0\r\n";
+    for (int i = 1; i <= n; ++i)
+        s += "True|||" + std::to_string(i) + "||1||2||No Click||||0||0||0\r\n";
     return s;
 }
 
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PartlyRead{"MoreThanTheListHolds", manyLines(32768), 32767},
                       // Reads as a row whose own line would read as another row.
                       PartlyRead{"ARowItsLineWouldNotGiveBack",
-                                 "True|||1||5||aTrTrue|||ue|||x||No Click||||0||0||0\r\n", 1, true}),
+                                 "True|||1||5||aTrTrue|||ue|||x||No Click||||0||0||0\r\n", 1,
+                                 true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ScriptStoreTest, LoadingAScriptKeepsAPartlyReadDataDatFirst) {

@@ -260,7 +260,8 @@ TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
 }
 
 TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
-    const std::string huge = "[MAIN]\r\nFirstRun=0\r\nOnTop=1\r\n" + std::string((1 << 20) + 1, ';');
+    const std::string huge =
+        "[MAIN]\r\nFirstRun=0\r\nOnTop=1\r\n" + std::string((1 << 20) + 1, ';');
     writeFile(data("Settings.ini"), huge);
     startup.mainLoad("");
     EXPECT_EQ(readFile(data("Settings.ini.bak")), huge);

@@ -94,8 +94,7 @@ TEST_F(TypingTest, RecordedTextsAreBalancedWithAMessage) {
 }
 
 TEST_F(TypingTest, CodeCharactersAreKnownInEitherCase) {
-    for (char c : std::string("acerstdlbnhuj;.,/fwACFW"))
-        EXPECT_TRUE(isKeyCode(c)) << c;
+    for (char c : std::string("acerstdlbnhuj;.,/fwACFW")) EXPECT_TRUE(isKeyCode(c)) << c;
     for (char c : std::string("gikmopqvxyz0-'")) EXPECT_FALSE(isKeyCode(c)) << c;
 }
 

@@ -22,7 +22,8 @@ std::string fixture(const std::string& name) {
 
 TEST_P(WholeRunTest, PlaysItsScriptAsItsTraceSays) {
     const WholeRun& run = GetParam();
-    writeFile(data("Settings.ini"), std::string("[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n") + run.settings);
+    writeFile(data("Settings.ini"),
+              std::string("[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n") + run.settings);
     program.settings.loadSet();
     sim.desktop.addWindow("Notepad", {200, 100, 600, 400});
     ASSERT_TRUE(program.store.readData(fixture(std::string(run.name) + ".qvs"), false));

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../unit/Fixture.h"
-#include "platform/x11/X11Desktop.h"
 #include "app/ProgramGraph.h"
+#include "platform/x11/X11Desktop.h"
 #include "playback/Playback.h"
 
 namespace quorvin::test {

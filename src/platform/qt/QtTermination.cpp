@@ -2,9 +2,9 @@
 
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace quorvin {
 
@@ -21,8 +21,7 @@ void writeSignalByte(int number) {
 
 }  // namespace
 
-QtTermination::QtTermination(std::function<void()> onSignal)
-    : onSignal_(std::move(onSignal)) {
+QtTermination::QtTermination(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { readSignal(); });

@@ -13,7 +13,7 @@ namespace quorvin {
 namespace x11 {
 class X11Windows;
 class X11KeyState;
-}
+}  // namespace x11
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
 /// state from XInput2 raw key events (a tap between two queries still counts), and other

@@ -52,9 +52,9 @@ void ListCommands::remove() {
 }
 
 void ListCommands::clear() {
-    const auto answer = p_.dialogs.messageBox("Are you sure you want to clear the list?",
-                                                       MessageButtons::YesNo, MessageIcon::Question,
-                                                       ProgramInfo::kName);
+    const auto answer =
+        p_.dialogs.messageBox("Are you sure you want to clear the list?", MessageButtons::YesNo,
+                              MessageIcon::Question, ProgramInfo::kName);
     if (answer != MessageAnswer::Yes) return;
     std::error_code ec;
     std::filesystem::remove(p_.autosavePath, ec);
@@ -94,11 +94,11 @@ void ListCommands::duplicate() {
     const std::string value =
         c == ColNumber ? (source.checked ? "CHECKED" : "NOT CHECKED") : source.cells[c];
     const bool selectedOnly = p_.steps.selectedCount() >= 2;
-    const std::string question = std::string("Are you sure you want to change ") +
-                                 (selectedOnly ? "SELECTED" : "ALL") + " values in " + kColumnTitles[static_cast<std::size_t>(c)] +
-                                 " column to " + value + "?";
+    const std::string question =
+        std::string("Are you sure you want to change ") + (selectedOnly ? "SELECTED" : "ALL") +
+        " values in " + kColumnTitles[static_cast<std::size_t>(c)] + " column to " + value + "?";
     const auto answer = p_.dialogs.messageBox(question, MessageButtons::YesNo,
-                                                       MessageIcon::Question, ProgramInfo::kName);
+                                              MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Yes) {
         const bool checked = source.checked;
         const std::string text = source.cells[c];

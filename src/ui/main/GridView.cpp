@@ -12,13 +12,12 @@
 
 #include "core/ClickType.h"
 #include "core/StepList.h"
+#include "ui/controls/QtInput.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
-#include "ui/controls/QtInput.h"
 #include "ui/main/Twips.h"
 
 namespace quorvin {
-
 
 GridView::GridView(StepList& steps, GridCell& cell, CellEditing& editing, ListCommands& commands,
                    QWidget* parent)
@@ -191,10 +190,10 @@ void GridView::pullSelection() {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-    const bool used = watched == viewport()   ? filterGridMouse(event)
-                      : watched == cellText_ ? filterTextBox(event)
+    const bool used = watched == viewport()    ? filterGridMouse(event)
+                      : watched == cellText_   ? filterTextBox(event)
                       : watched == buttonList_ ? filterDropDown(event)
-                                            : false;
+                                               : false;
     return used || QTableView::eventFilter(watched, event);
 }
 

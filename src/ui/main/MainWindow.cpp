@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -17,7 +17,6 @@
 
 #include "core/Layout.h"
 #include "core/Options.h"
-#include "core/StepList.h"
 #include "core/StepList.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
@@ -27,9 +26,9 @@
 #include "ui/main/RunButtons.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
+#include "ui/main/Twips.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/stopkey/StopKeyPanel.h"
-#include "ui/main/Twips.h"
 
 namespace quorvin {
 
@@ -52,13 +51,9 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options,
-                       WindowRules rules, MainWindowActions actions)
-    : options_(options),
-      state_(state),
-      steps_(steps),
-      rules_(rules),
-      actions_(std::move(actions)) {
+MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
+                       MainWindowActions actions)
+    : options_(options), state_(state), steps_(steps), rules_(rules), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
     buildToolbar();
     setCentralWidget(buildFrame());
@@ -113,8 +108,9 @@ void MainWindow::buildStatusBar() {
     statusBar()->setSizeGripEnabled(true);
     for (int i = 0; i < kPanelCount; ++i) {
         // The messages take the width the other panels leave, cut where they must be.
-        QLabel* label = i == 0 ? (messagePanel_ = new ElidedLabel(QString::fromLatin1(kPanelTips[i]), this))
-                               : new QLabel(this);
+        QLabel* label =
+            i == 0 ? (messagePanel_ = new ElidedLabel(QString::fromLatin1(kPanelTips[i]), this))
+                   : new QLabel(this);
         label->setToolTip(QString::fromLatin1(kPanelTips[i]));
         static constexpr int kWidths[kPanelCount] = {120, 36, 36, 56, 40, 40};
         label->setMinimumWidth(kWidths[i]);

@@ -97,7 +97,7 @@ class MainWindow : public QMainWindow {
     RunButtons* runButtons_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     ElidedLabel* messagePanel_ = nullptr;  // panel 1, also panels_[0]
-    bool gridLostFocus_ = false;  // the grid had the focus when it was hidden or disabled
+    bool gridLostFocus_ = false;           // the grid had the focus when it was hidden or disabled
     bool applying_ = false;  // the window is being set from the state, not by the user
 };
 

@@ -20,18 +20,19 @@ RunButtons::RunButtons(std::function<void()> start, std::function<void()> stop,
     layout()->setContentsMargins(0, 0, 0, 0);
     startButton_ = make("cmdStart", "Click here to start running the script.", start_);
     stopButton_ = make("cmdStop",
-                    "Click here to stop anything Quorvin is doing.  You may also press "
-                    "StopKey, which does the same thing.",
-                    stop_);
+                       "Click here to stop anything Quorvin is doing.  You may also press "
+                       "StopKey, which does the same thing.",
+                       stop_);
     repeatButton_ = make("cmdRepeat",
-                      "This feature will keep Quorvin running current script over and over "
-                      "again until Stop is clicked or StopKey is pressed.",
-                      std::move(repeat));
+                         "This feature will keep Quorvin running current script over and over "
+                         "again until Stop is clicked or StopKey is pressed.",
+                         std::move(repeat));
     recordButton_ = make("cmdRecord",
-                      "This feature will record anything you do with your mouse and keyboard "
-                      "and create/update new/current script respectively.",
-                      nullptr);
-    recordOptionsButton_ = make("cmdRecOptions", "Click here to change options for recording.", nullptr);
+                         "This feature will record anything you do with your mouse and keyboard "
+                         "and create/update new/current script respectively.",
+                         nullptr);
+    recordOptionsButton_ =
+        make("cmdRecOptions", "Click here to change options for recording.", nullptr);
     recordOptionsButton_->setCaption(QString(QChar(0x25BE)));
     recordOptionsButton_->setMaximumWidth(24);
 }

@@ -51,7 +51,8 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromLatin1(kColumnTitles[static_cast<std::size_t>(section)]);
+    if (role == Qt::DisplayRole)
+        return QString::fromLatin1(kColumnTitles[static_cast<std::size_t>(section)]);
     if (role == Qt::TextAlignmentRole) {
         return static_cast<int>(section == ColNumber ? Qt::AlignLeft | Qt::AlignVCenter
                                                      : Qt::AlignCenter);

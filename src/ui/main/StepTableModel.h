@@ -23,7 +23,9 @@ class StepTableModel : public QAbstractTableModel, private StepListObserver {
     /// The titles of the eight columns.
     static const char* columnTitle(int column);
     /// Called when the program changes which rows are selected or which has the focus.
-    void setSelectionListener(std::function<void()> listener) { selectionListener_ = std::move(listener); }
+    void setSelectionListener(std::function<void()> listener) {
+        selectionListener_ = std::move(listener);
+    }
 
   private:
     void beforeInsert(int first, int last) override { beginInsertRows({}, first, last); }

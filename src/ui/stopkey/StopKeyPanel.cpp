@@ -16,8 +16,7 @@ StopKeyPanel::StopKeyPanel(StopKeyChoice& choice, QWidget* parent)
     keyList_->installEventFilter(this);
     body()->addWidget(keyList_);
     addOkCancel(
-        QStringLiteral("cmdStopKey"),
-        [this] { choice_.ok(keyList_->currentText().toStdString()); },
+        QStringLiteral("cmdStopKey"), [this] { choice_.ok(keyList_->currentText().toStdString()); },
         [this] { choice_.cancel(); });
 }
 
