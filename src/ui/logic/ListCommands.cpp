@@ -142,7 +142,7 @@ bool ListCommands::stepsKey(int virtualKey) {
 }
 
 void ListCommands::closeStepsPanel() {
-    p_.state.busy = false;
+    p_.state.setBusy(false);
     p_.state.setCover(GridCover::None);
 }
 
@@ -156,7 +156,7 @@ void ListCommands::stepsOk() {
     guard.step(1);
     try {
         p_.status.brief("Loading steps...  Please wait.");
-        p_.state.busy = true;
+        p_.state.setBusy(true);
         if (!text::isNumeric(stepsText_)) {
             p_.status.show("Must be a number.", false, true);
             closeStepsPanel();
