@@ -13,9 +13,11 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
           [&loop = program.platform.loop] { return static_cast<std::uint64_t>(loop.tickCount()); }),
       pointer(input, program.platform.loop, program.log),
       timers(
-          RunTimers::Parts{program.platform.loop, desktop, program.platform.dialogs, program.state,
-                           program.steps, program.ops, program.options, program.run},
+          RunTimers::Parts{program.platform.loop, desktop, program.state, program.options,
+                           program.run, hotKeys},
           [this] { runner.stopButton(); }, std::move(recordClick)),
+      hotKeys(HotKeys::Parts{program.platform.loop, desktop, program.platform.dialogs,
+                             program.state, program.steps, program.ops}),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
            [this] { return timers.suspendKeyboardTimers(); }),
       runner(Runner::Parts{program.steps, program.state, program.run, program.options,

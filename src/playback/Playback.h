@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HotKeys.h"
 #include "playback/InputSender.h"
 #include "playback/Keystrokes.h"
 #include "playback/Pointer.h"
@@ -25,7 +26,8 @@ class Playback {
     Waiter waiter;
     Rnd rnd;
     Pointer pointer;
-    RunTimers timers;
+    RunTimers timers;  ///< created before the hot keys: the stop key ticks first
+    HotKeys hotKeys;
     Keystrokes keys;
     Runner runner;
 };

@@ -131,14 +131,14 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
         EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));
         EXPECT_FALSE(program.state.gridEnabled);
         EXPECT_TRUE(playback.timers.stopTimer().enabled());
-        EXPECT_FALSE(playback.timers.shiftNextTimer().enabled());
+        EXPECT_FALSE(playback.hotKeys.shiftNextTimer().enabled());
         EXPECT_EQ(program.steps.at(0).foreColor, kRunBlue);
     });
     start();
     EXPECT_EQ(readFile(data("Data.dat")), "True|||1||1||1||No Click||||0||2||0\r\n");
     EXPECT_EQ(program.steps.count(), 2);  // untouched rows stay in the list
     EXPECT_TRUE(program.state.gridEnabled);
-    EXPECT_TRUE(playback.timers.shiftNextTimer().enabled());
+    EXPECT_TRUE(playback.hotKeys.shiftNextTimer().enabled());
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
 }
 

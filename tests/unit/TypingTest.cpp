@@ -51,17 +51,18 @@ TEST_F(TypingTest, WaitsAFifthOfASecondThenTypesWithoutPause) {
 
 TEST_F(TypingTest, KeyboardTimersAreSuspendedWhileTypingAndPutBack) {
     auto& t = playback.timers;
+    auto& h = playback.hotKeys;
     t.stopTimer().setEnabled(true);
-    t.shiftNextTimer().setEnabled(false);
+    h.shiftNextTimer().setEnabled(false);
     playback.keys.keyType("abc");
     EXPECT_TRUE(t.stopTimer().enabled());
-    EXPECT_TRUE(t.hotkeyTimer().enabled());
-    EXPECT_FALSE(t.shiftNextTimer().enabled());
+    EXPECT_TRUE(h.hotkeyTimer().enabled());
+    EXPECT_FALSE(h.shiftNextTimer().enabled());
     auto restore = t.suspendKeyboardTimers();
-    EXPECT_FALSE(t.stopTimer().enabled() || t.hotkeyTimer().enabled());
+    EXPECT_FALSE(t.stopTimer().enabled() || h.hotkeyTimer().enabled());
     restore();
     EXPECT_TRUE(t.stopTimer().enabled());
-    EXPECT_FALSE(t.shiftNextTimer().enabled());
+    EXPECT_FALSE(h.shiftNextTimer().enabled());
 }
 
 TEST_F(TypingTest, RunTestReportsAndFixesUnreleasedKeys) {

@@ -1,0 +1,93 @@
+#include "core/HotKeys.h"
+
+#include "core/MainState.h"
+#include "core/StepList.h"
+#include "core/StepOps.h"
+#include "core/Text.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualKeys.h"
+
+namespace quorvin {
+
+HotKeys::HotKeys(Parts parts) : p_(parts) {
+    hotKeyTimer_ = p_.loop.createTimer(100, [this] { hotkeyTick(); });
+    nextRowTimer_ = p_.loop.createTimer(200, [this] { shiftNextTick(); });
+    pointerTimer_ = p_.loop.createTimer(50, [this] { cursorTick(); });
+    hotKeyTimer_->setEnabled(true);
+    nextRowTimer_->setEnabled(true);
+    pointerTimer_->setEnabled(true);
+}
+
+bool HotKeys::pressed(int virtualKey) {
+    return p_.desktop.asyncKeyState(virtualKey) != 0;
+}
+
+void HotKeys::forgetPresses(std::initializer_list<int> virtualKeys) {
+    for (int key : virtualKeys) p_.desktop.asyncKeyState(key);
+}
+
+void HotKeys::runStarted() {
+    forgetPresses({vk::F10, vk::F11, vk::F12});
+    nextRowTimer_->setEnabled(false);
+}
+
+void HotKeys::runEnded() {
+    forgetPresses({vk::F11});
+    nextRowTimer_->setEnabled(true);
+}
+
+std::function<void()> HotKeys::suspend() {
+    const bool hotkey = hotKeyTimer_->enabled(), next = nextRowTimer_->enabled();
+    hotKeyTimer_->setEnabled(false);
+    nextRowTimer_->setEnabled(false);
+    return [this, hotkey, next] {
+        hotKeyTimer_->setEnabled(hotkey);
+        nextRowTimer_->setEnabled(next);
+    };
+}
+
+void HotKeys::hotkeyTick() {
+    if (p_.state.record.caption != MainState::kRecordCaption) {
+        // The hot keys rest during a recording; what was pressed then does not act after it.
+        forgetPresses({vk::F10, vk::F12});
+        return;
+    }
+    if (pressed(vk::F12)) {
+        const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
+        for (int r = 0; r < p_.steps.count(); ++r) {
+            if (!p_.steps.at(r).selected) continue;
+            p_.steps.setCell(r, ColX, x);
+            p_.steps.setCell(r, ColY, y);
+            p_.steps.setChecked(r, true);
+            p_.steps.setTag(r, "");
+        }
+    }
+    if (pressed(vk::F10)) {
+        p_.dialogs.messageBox("Paused. Press OK to resume.", MessageButtons::Ok, MessageIcon::None,
+                              "PAUSED");
+    }
+}
+
+void HotKeys::shiftNextTick() {
+    if (!pressed(vk::F11)) return;
+    if (p_.steps.selectedCount() >= 2) return;
+    const int focus = p_.steps.focusRow();
+    if (focus < 0) return;
+    if (focus == p_.steps.count() - 1) {
+        const int added = p_.ops.addDefaultRow(true, true);
+        if (added >= 0) p_.steps.setFocusRow(added);
+    } else {
+        p_.steps.setSelected(focus + 1, true);
+        p_.steps.setSelected(focus, false);
+        p_.steps.setFocusRow(focus + 1);
+    }
+}
+
+void HotKeys::cursorTick() {
+    const Point pos = p_.desktop.cursorPos();
+    p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
+    p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
+}
+
+}  // namespace quorvin

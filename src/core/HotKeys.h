@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "platform/EventLoop.h"
+
+namespace quorvin {
+
+class Desktop;
+class Dialogs;
+class MainState;
+class StepList;
+class StepOps;
+
+/// The editing aids that watch the keyboard and the pointer from anywhere on the desktop:
+/// F10 pauses (a run too), F11 moves on to the next row (adding one after the last), F12
+/// writes the pointer's position into the selected rows, and the status bar shows where the
+/// pointer is. They rest during a recording; F11 also during a run.
+class HotKeys {
+  public:
+    struct Parts {
+        EventLoop& loop;
+        Desktop& desktop;
+        Dialogs& dialogs;
+        MainState& state;
+        StepList& steps;
+        StepOps& ops;
+    };
+    explicit HotKeys(Parts parts);
+
+    Timer& hotkeyTimer() { return *hotKeyTimer_; }
+    Timer& shiftNextTimer() { return *nextRowTimer_; }
+
+    /// A run starts: F11 rests, and presses of F10, F11 and F12 made before it do not act.
+    void runStarted();
+    /// A run ended: F11 works again without acting on the presses made while it rested.
+    void runEnded();
+    /// Stops the two keyboard timers; the returned function puts each back as it was.
+    std::function<void()> suspend();
+
+    // The ticks, one per timer.
+    void hotkeyTick();
+    void shiftNextTick();
+    void cursorTick();
+
+  private:
+    bool pressed(int virtualKey);
+    /// Forgets that the keys were pressed since they were last looked at.
+    void forgetPresses(std::initializer_list<int> virtualKeys);
+
+    Parts p_;
+    std::unique_ptr<Timer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
+};
+
+}  // namespace quorvin
