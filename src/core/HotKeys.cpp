@@ -48,7 +48,7 @@ std::function<void()> HotKeys::suspend() {
 }
 
 void HotKeys::hotkeyTick() {
-    if (p_.state.record.caption != MainState::kRecordCaption) {
+    if (p_.state.record().caption != MainState::kRecordCaption) {
         // The hot keys rest during a recording; what was pressed then does not act after it.
         forgetPresses({vk::F10, vk::F12});
         return;

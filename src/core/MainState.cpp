@@ -23,8 +23,8 @@ void MainState::setToolEnabled(ToolButton b, bool on) {
 
 void MainState::enableMainControls(bool enable, bool all) {
     toolEnabled[static_cast<int>(ToolButton::Settings)] = enable;
-    for (ButtonState* b : {&start, &stop, &repeat, &record, &recOptions}) b->enabled = enable;
-    if (!captureAvailable) record.enabled = recOptions.enabled = false;
+    for (ButtonState* b : {&start_, &stop_, &repeat_, &record_, &recOptions_}) b->enabled = enable;
+    if (!captureAvailable) record_.enabled = recOptions_.enabled = false;
     if (all) {
         for (auto t : {ToolButton::Save, ToolButton::Load, ToolButton::About, ToolButton::Help}) {
             toolEnabled[static_cast<int>(t)] = enable;
@@ -37,13 +37,29 @@ void MainState::enableMainControls(bool enable, bool all) {
 }
 
 void MainState::clickRepeat() {
-    if (repeat.tag != "1") {
-        repeat.backColor = kGreen;
-        repeat.tag = "1";
-    } else {
-        repeat.backColor = kButtonFace;
-        repeat.tag = "0";
-    }
+    setRepeat(repeat_.tag != "1");
+}
+
+void MainState::setRepeat(bool on) {
+    repeat_.backColor = on ? kGreen : kButtonFace;
+    repeat_.tag = on ? "1" : "0";
+    notify(Aspect::Buttons);
+}
+
+void MainState::setRunning(bool on) {
+    start_.enabled = recOptions_.enabled = !on;
+    record_.enabled = !on && captureAvailable;
+    notify(Aspect::Buttons);
+}
+
+void MainState::setRecordCaption(std::string text) {
+    record_.caption = std::move(text);
+    notify(Aspect::Buttons);
+}
+
+void MainState::setCaptureUnavailable() {
+    record_.enabled = false;
+    captureAvailable = false;
     notify(Aspect::Buttons);
 }
 

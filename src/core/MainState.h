@@ -50,8 +50,6 @@ class MainState {
     MainState();
 
     std::string caption;
-    ButtonState start = button("START"), stop = button("STOP"), repeat = button("REPEAT"),
-                record = button(kRecordCaption), recOptions = button("");
     std::array<bool, kToolButtonCount> toolEnabled{true, true, true, true, true, true};
     bool gridEnabled = true;
     bool statusBarEnabled = true;
@@ -76,7 +74,22 @@ class MainState {
         busy = on;
         notify(Aspect::Frames);
     }
-    bool recording() const { return record.caption != kRecordCaption; }
+    // The run buttons, as the window shows them.
+    const ButtonState& start() const { return start_; }
+    const ButtonState& stop() const { return stop_; }
+    const ButtonState& repeat() const { return repeat_; }
+    const ButtonState& record() const { return record_; }
+    const ButtonState& recordOptions() const { return recOptions_; }
+    /// A run is going: START, RECORD and its options button rest; false gives them back
+    /// (RECORD only when the capture library is there).
+    void setRunning(bool on);
+    /// RECORD's caption: "RECORD", or the stop key's name and " TO STOP" while recording.
+    void setRecordCaption(std::string text);
+    /// REPEAT on (tag "1", green) or off (tag "0", the face colour).
+    void setRepeat(bool on);
+    /// The capture library could not be loaded: RECORD stays disabled.
+    void setCaptureUnavailable();
+    bool recording() const { return record_.caption != kRecordCaption; }
 
     GridCover cover() const { return cover_; }
     /// Shows a panel in the grid's place, or with GridCover::None the grid again.
@@ -106,13 +119,15 @@ class MainState {
 
     /// Flips the REPEAT toggle: green and tag "1" when it was off, face colour and "0" when on.
     void clickRepeat();
-    bool repeatOn() const { return repeat.tag == "1"; }
+    bool repeatOn() const { return repeat_.tag == "1"; }
 
     /// Tells the views that part of the state changed.
     void notify(Aspect what) const;
     void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
 
   private:
+    ButtonState start_ = button("START"), stop_ = button("STOP"), repeat_ = button("REPEAT"),
+                record_ = button(kRecordCaption), recOptions_ = button("");
     GridCover cover_ = GridCover::None;
     bool saving_ = false;
     std::array<std::string, kPanelCount> panels_;

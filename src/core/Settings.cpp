@@ -93,9 +93,7 @@ void Settings::loadSet() {
         guard.step(1);
         options_.onTop = numeric(read("OnTop"));
         guard.step(2);
-        state_.repeat.tag = read("GRepeat");
-        state_.repeat.tag = state_.repeat.tag == "1" ? "0" : "1";
-        state_.clickRepeat();
+        state_.setRepeat(read("GRepeat") == "1");
         guard.step(3);
         for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
         guard.step(4);
@@ -120,7 +118,7 @@ void Settings::saveSet() {
     try {
         guard.step(1);
         write("OnTop", text::decimal(options_.onTop));
-        write("GRepeat", state_.repeat.tag);
+        write("GRepeat", state_.repeat().tag);
         write("SmoothPointer", text::decimal(options_.smoothPointer));
         write("ShowCount", text::decimal(options_.showCounter));
         write("AutoStart", text::decimal(options_.autoStart));

@@ -49,7 +49,7 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
 
 void RunTimers::stopTick() {
     if (!pressed(p_.run.stopKey)) return;
-    if (text::endsWith(p_.state.record.caption, "TO STOP") && recordClick_) recordClick_();
+    if (text::endsWith(p_.state.record().caption, "TO STOP") && recordClick_) recordClick_();
     if (stop_) stop_();
 }
 

@@ -54,7 +54,7 @@ bool Runner::buttonsBalanced() {
 
 void Runner::lockWindow() {
     MainState& state = p_.state;
-    state.record.enabled = state.recOptions.enabled = state.start.enabled = false;
+    state.setRunning(true);
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
         state.setToolEnabled(b, false);
     }
@@ -96,7 +96,7 @@ void Runner::passes() {
         if (p_.run.stopFlag) break;
         const int n = p_.steps.count();
         for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
-    } while (p_.state.repeat.tag != "0" && !p_.run.stopFlag);
+    } while (p_.state.repeat().tag != "0" && !p_.run.stopFlag);
 }
 
 void Runner::countClick() {
@@ -178,8 +178,7 @@ void Runner::stopButton() {
     try {
         p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);
-        p_.state.start.enabled = p_.state.recOptions.enabled = true;
-        p_.state.record.enabled = p_.state.captureAvailable;
+        p_.state.setRunning(false);
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
             p_.state.setToolEnabled(b, true);
         }

@@ -8,9 +8,7 @@ void InputHook::loadHookLibrary() {
     library_ = system_.loadLibrary(libraryPath_);
     if (library_ == 0) {
         // Without the capture library there is no recording; everything else works.
-        state_.record.enabled = false;
-        state_.captureAvailable = false;
-        state_.notify(Aspect::Buttons);
+        state_.setCaptureUnavailable();
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
 
 TEST_F(HotkeyTest, HotKeysRestDuringARecording) {
     program.steps.setSelected(0, true);
-    program.state.record.caption = "ESCAPE TO STOP";
+    program.state.setRecordCaption("ESCAPE TO STOP");
     sim.desktop.userTapKey(vk::F12);
     sim.desktop.userTapKey(vk::F10);
     sim.loop.runFor(100);
@@ -125,7 +125,7 @@ TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
 TEST_F(HotkeyTest, TheStopKeyEndsARecordingFirst) {
     std::vector<std::string> calls;
     Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
-    program.state.record.caption = "ESCAPE TO STOP";
+    program.state.setRecordCaption("ESCAPE TO STOP");
     recording.timers.stopTimer().setEnabled(true);
     sim.desktop.userTapKey(27);
     sim.loop.runFor(20);

@@ -230,7 +230,7 @@ TEST_F(PanelActionsTest, TheStopKeyPanelTakesTheGridsPlace) {
 
 TEST_F(PanelActionsTest, EnablingTheMainControls) {
     program.state.enableMainControls(false, false);
-    EXPECT_FALSE(program.state.start.enabled || program.state.recOptions.enabled);
+    EXPECT_FALSE(program.state.start().enabled || program.state.recordOptions().enabled);
     EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Settings));
     EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
     EXPECT_TRUE(program.state.gridEnabled);
@@ -240,8 +240,8 @@ TEST_F(PanelActionsTest, EnablingTheMainControls) {
     EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));  // never disabled
     program.state.captureAvailable = false;
     program.state.enableMainControls(true, true);
-    EXPECT_TRUE(program.state.start.enabled && program.state.gridEnabled);
-    EXPECT_FALSE(program.state.record.enabled);  // no capture library: RECORD stays off
+    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled);
+    EXPECT_FALSE(program.state.record().enabled);  // no capture library: RECORD stays off
 }
 
 TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) {
@@ -260,7 +260,7 @@ TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) 
         program.state.topmost = c.topmostBefore;
         program.state.windowStateChanged(c.now, c.keepOnTop);
         EXPECT_EQ(program.state.topmost, c.topmostAfter) << static_cast<int>(c.now) << c.keepOnTop;
-        EXPECT_EQ(program.state.start.enabled, c.controlsBack) << static_cast<int>(c.now);
+        EXPECT_EQ(program.state.start().enabled, c.controlsBack) << static_cast<int>(c.now);
     }
 }
 

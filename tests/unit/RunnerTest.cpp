@@ -52,7 +52,7 @@ TEST_F(RunnerTest, OnlyCheckedRowsPlayButEveryRowTurnsBlue) {
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{20, 30}));
     for (int r = 0; r < 2; ++r) EXPECT_EQ(program.steps.at(r).foreColor, kButtonTextColor);
     EXPECT_TRUE(program.steps.at(0).selected);  // STOP selects the first row
-    EXPECT_TRUE(program.state.start.enabled);
+    EXPECT_TRUE(program.state.start().enabled);
 }
 
 TEST_F(RunnerTest, MinusOneKeepsThePointersCoordinate) {
@@ -125,8 +125,8 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
     addRow({"1", "1", "No Click", "", "0", "2", "0"});
     addRow({"1", "1", "No Click", "", "0", "0", "0"}, false, "NEW");
     sim.loop.at(1000, [&] {
-        EXPECT_FALSE(program.state.start.enabled);
-        EXPECT_FALSE(program.state.record.enabled);
+        EXPECT_FALSE(program.state.start().enabled);
+        EXPECT_FALSE(program.state.record().enabled);
         EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Load));
         EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));
         EXPECT_FALSE(program.state.gridEnabled);
@@ -224,7 +224,7 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
     EXPECT_EQ(program.steps.cell(1, ColRepeat), "7");
     EXPECT_EQ(program.steps.at(1).foreColor, kButtonTextColor);
     EXPECT_EQ(program.state.show, WindowShow::Normal);
-    EXPECT_TRUE(program.state.start.enabled);
+    EXPECT_TRUE(program.state.start().enabled);
     EXPECT_EQ(buttons(), "0:0x6 1000:0x6 2000:0x6 3000:0x6");
 }
 

@@ -246,7 +246,7 @@ TEST_F(ShutdownTest, ErrorsLoggedDuringTheRunAreReportedOnce) {
 TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
     sim.hooks.addLibrary(dir.file(InputHook::kLibraryName), {"MouseProc", "KeyProc"});
     start();
-    EXPECT_TRUE(program.state.record.enabled);
+    EXPECT_TRUE(program.state.record().enabled);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(sim.hooks.calls(),
               (std::vector<std::string>{"load " + dir.file(InputHook::kLibraryName), "unhook 0",
@@ -255,7 +255,7 @@ TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
 
 TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
     start();
-    EXPECT_FALSE(program.state.record.enabled);
+    EXPECT_FALSE(program.state.record().enabled);
     EXPECT_TRUE(program.state.visible);
 }
 

@@ -51,7 +51,7 @@ TEST_F(StepOpsTest, SelectingTheNewRowDeselectsTheOthers) {
 }
 
 TEST_F(StepOpsTest, RowsAddedWhileRecordingAreNotTaggedNew) {
-    program.state.record.caption = "ESCAPE TO STOP";
+    program.state.setRecordCaption("ESCAPE TO STOP");
     program.ops.addDefaultRow(true, false);
     EXPECT_EQ(program.steps.at(0).tag, "");
 }

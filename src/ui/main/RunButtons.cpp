@@ -52,20 +52,20 @@ controls::xpButton* RunButtons::make(const char* name, const char* tip,
 
 void RunButtons::render(const MainState& state) {
     const std::pair<controls::xpButton*, const ButtonState*> shown[] = {
-        {startButton_, &state.start},
-        {stopButton_, &state.stop},
-        {repeatButton_, &state.repeat},
-        {recordButton_, &state.record}};
+        {startButton_, &state.start()},
+        {stopButton_, &state.stop()},
+        {repeatButton_, &state.repeat()},
+        {recordButton_, &state.record()}};
     for (const auto& [widget, b] : shown) {
         if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
         if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
     const std::pair<controls::xpButton*, bool> enabled[] = {
-        {startButton_, state.start.enabled && static_cast<bool>(start_)},
-        {stopButton_, state.stop.enabled && static_cast<bool>(stop_)},
-        {repeatButton_, state.repeat.enabled},
-        {recordButton_, state.record.enabled},
-        {recordOptionsButton_, state.record.enabled && state.recOptions.enabled}};
+        {startButton_, state.start().enabled && static_cast<bool>(start_)},
+        {stopButton_, state.stop().enabled && static_cast<bool>(stop_)},
+        {repeatButton_, state.repeat().enabled},
+        {recordButton_, state.record().enabled},
+        {recordOptionsButton_, state.record().enabled && state.recordOptions().enabled}};
     for (const auto& [widget, on] : enabled) {
         if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
     }
