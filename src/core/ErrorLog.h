@@ -34,7 +34,6 @@ class ErrorGuard {
     ErrorGuard(ErrorLog& log, std::string label) : log_(log), label_(std::move(label)) {}
 
     void step(int reached) { step_ = reached; }
-    int step() const { return step_; }
     /// Logs the exception being handled under the label and the step.
     void log(const std::exception& e) const { log_.logCurrent(e, label_, step_); }
 

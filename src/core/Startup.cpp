@@ -77,8 +77,7 @@ void Startup::mainLoad(const std::string& commandLine) {
 void Startup::showWindow() {
     p_.state.visible = true;
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
-    if (p_.options.onTop != 0) p_.state.topmost = true;
-    p_.state.notify(Aspect::Window);
+    p_.state.windowStateChanged(WindowShow::Normal, p_.options.onTop != 0);
 }
 
 void Startup::startFromCommandLine(const std::string& line) {

@@ -4,12 +4,8 @@
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/RunState.h"
-#include "core/StepList.h"
-#include "core/StepOps.h"
 #include "core/Text.h"
 #include "platform/Desktop.h"
-#include "platform/Dialogs.h"
-#include "platform/VirtualKeys.h"
 
 namespace quorvin {
 
