@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
     QtTermination termination([&] { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
-    if (program.state.unloaded) return 0;
+    if (program.state.unloaded()) return 0;
     return QApplication::exec();
 }

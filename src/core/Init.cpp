@@ -20,14 +20,13 @@ void Startup::init(bool skipAutosave) {
             p_.log.logCurrent(e, "GetWinV", 1);
         }
         guard.step(4);
-        p_.state.columnWidths = p_.settings.storedColumnWidths();
+        p_.state.setColumnWidths(p_.settings.storedColumnWidths());
         guard.step(7);
-        p_.state.widthTwips = kStartWidthTwips;
-        fitToColumns(p_.state);
-        p_.state.heightTwips = p_.settings.storedHeight();
+        p_.state.setSize(kStartWidthTwips, p_.state.geometry().heightTwips());
+        p_.state.fitToColumns();
+        p_.state.setHeight(p_.settings.storedHeight());
         guard.step(8);
-        p_.state.caption = p_.info.title;
-        p_.state.notify(Aspect::Window);
+        p_.state.setCaption(p_.info.title);
         guard.step(10);
         p_.settings.loadSet();
         guard.step(11);

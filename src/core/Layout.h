@@ -2,8 +2,6 @@
 
 namespace quorvin {
 
-class MainState;
-
 // Design places of the main window, in twips.
 inline constexpr int kStartWidthTwips = 6855;
 inline constexpr int kGridLeftTwips = 60;
@@ -16,9 +14,5 @@ inline constexpr int kLargestScreenTwips = 32767 * 15;
 
 /// A stored size in twips kept between 0 and the largest screen; not a number gives 0.
 double boundedTwips(double twips);
-
-/// Fits the grid, its frame and the window to the column widths (rounded to whole twips,
-/// halves to even) and records them.
-void fitToColumns(MainState& state);
 
 }  // namespace quorvin

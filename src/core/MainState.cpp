@@ -7,7 +7,64 @@ constexpr ColorRef kGreen = 32768;
 constexpr ColorRef kButtonFace = 0x8000000F;
 }  // namespace
 
-MainState::MainState() : columnWidths{800, 600, 600, 1500, 1125, 700, 700, 800} {}
+MainState::MainState() = default;
+
+void MainState::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    notify(Aspect::Window);
+}
+
+void MainState::setVisible(bool on) {
+    visible_ = on;
+    notify(Aspect::Window);
+}
+
+void MainState::setUnloaded() {
+    unloaded_ = true;
+    notify(Aspect::Window);
+}
+
+void MainState::setWindowShow(WindowShow show) {
+    show_ = show;
+    notify(Aspect::Window);
+}
+
+void MainState::setTopmost(bool on) {
+    topmost_ = on;
+    notify(Aspect::Window);
+}
+
+void MainState::setColumnWidths(std::vector<double> twips) {
+    geometry_.setColumnWidths(std::move(twips));
+    notify(Aspect::Columns);
+}
+
+void MainState::setSize(int widthTwips, int heightTwips) {
+    geometry_.setSize(widthTwips, heightTwips);
+    notify(Aspect::Window);
+}
+
+void MainState::setHeight(int heightTwips) {
+    geometry_.setHeight(heightTwips);
+    notify(Aspect::Window);
+}
+
+void MainState::fitToColumns() {
+    if (!geometry_.fitToColumns()) return;
+    notify(Aspect::Columns);
+    notify(Aspect::Window);
+}
+
+void MainState::setGridEnabled(bool on) {
+    gridEnabled_ = on;
+    notify(Aspect::Frames);
+}
+
+void MainState::setRecordFrom(bool selected) {
+    recordFromSelected_ = selected;
+    recordFromBeginning_ = !selected;
+    notify(Aspect::Menus);
+}
 
 void MainState::setPanel(Panel p, std::string text) {
     auto& slot = panels_[static_cast<int>(p)];
@@ -17,19 +74,19 @@ void MainState::setPanel(Panel p, std::string text) {
 }
 
 void MainState::setToolEnabled(ToolButton b, bool on) {
-    toolEnabled[static_cast<int>(b)] = on;
+    toolEnabled_[static_cast<int>(b)] = on;
     notify(Aspect::Toolbar);
 }
 
 void MainState::enableMainControls(bool enable, bool all) {
-    toolEnabled[static_cast<int>(ToolButton::Settings)] = enable;
+    toolEnabled_[static_cast<int>(ToolButton::Settings)] = enable;
     for (ButtonState* b : {&start_, &stop_, &repeat_, &record_, &recOptions_}) b->enabled = enable;
-    if (!captureAvailable) record_.enabled = recOptions_.enabled = false;
+    if (!captureAvailable_) record_.enabled = recOptions_.enabled = false;
     if (all) {
         for (auto t : {ToolButton::Save, ToolButton::Load, ToolButton::About, ToolButton::Help}) {
-            toolEnabled[static_cast<int>(t)] = enable;
+            toolEnabled_[static_cast<int>(t)] = enable;
         }
-        gridEnabled = statusBarEnabled = enable;
+        gridEnabled_ = statusBarEnabled_ = enable;
     }
     notify(Aspect::Toolbar);
     notify(Aspect::Buttons);
@@ -48,7 +105,7 @@ void MainState::setRepeat(bool on) {
 
 void MainState::setRunning(bool on) {
     start_.enabled = recOptions_.enabled = !on;
-    record_.enabled = !on && captureAvailable;
+    record_.enabled = !on && captureAvailable_;
     notify(Aspect::Buttons);
 }
 
@@ -59,7 +116,7 @@ void MainState::setRecordCaption(std::string text) {
 
 void MainState::setCaptureUnavailable() {
     record_.enabled = false;
-    captureAvailable = false;
+    captureAvailable_ = false;
     notify(Aspect::Buttons);
 }
 
@@ -70,9 +127,9 @@ void MainState::notify(Aspect what) const {
 void MainState::windowStateChanged(WindowShow now, bool keepOnTop) {
     if (now == WindowShow::Minimized) {
         enableMainControls(true, false);
-        if (keepOnTop) topmost = false;
+        if (keepOnTop) topmost_ = false;
     } else if (now == WindowShow::Normal && keepOnTop) {
-        topmost = true;
+        topmost_ = true;
     }
     notify(Aspect::Window);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Step.h"
+#include "core/WindowGeometry.h"
 
 namespace quorvin {
 
@@ -49,29 +50,46 @@ class MainState {
 
     MainState();
 
-    std::string caption;
-    std::array<bool, kToolButtonCount> toolEnabled{true, true, true, true, true, true};
-    bool gridEnabled = true;
-    bool statusBarEnabled = true;
-    bool visible = false;
-    bool unloaded = false;  ///< the close sequence has unloaded the windows
-    bool busy = false;      ///< the hourglass pointer is shown
-    bool recordFromSelected = false, recordFromBeginning = false;  ///< the two menu ticks
-    bool topmost = false;                                          ///< in the topmost band
-    bool colResizeWatch = false;
-    bool captureAvailable = true;  ///< the capture library is loaded: RECORD can work
-    WindowShow show = WindowShow::Normal;
-    int widthTwips = 6855;
-    int heightTwips = 6610;
-    int gridWidthTwips = 6495;
-    int borderWidthTwips = 0;          ///< window width minus client width, set by the view
-    std::vector<double> columnWidths;  ///< twips, eight of them
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+
+    // The window as the desktop shows it.
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    /// The close sequence has unloaded the windows: they are gone for good.
+    bool unloaded() const { return unloaded_; }
+    void setUnloaded();
+    WindowShow windowShow() const { return show_; }
+    void setWindowShow(WindowShow show);
+    /// In the topmost band.
+    bool topmost() const { return topmost_; }
+    void setTopmost(bool on);
+
+    /// The window's size and its columns.
+    const WindowGeometry& geometry() const { return geometry_; }
+    void setColumnWidths(std::vector<double> twips);
+    void setSize(int widthTwips, int heightTwips);
+    void setHeight(int heightTwips);
+    /// Fits the grid, its frame and the window to the column widths (rounded to whole
+    /// twips, halves to even) and tells the views when that changed them.
+    void fitToColumns();
+    // What the view reports: the user resized a column or the window. The view already
+    // shows it, so nothing is told back.
+    void columnResized(int column, double twips) { geometry_.setColumnWidth(column, twips); }
+    void windowResized(int widthTwips, int heightTwips) {
+        geometry_.setSize(widthTwips, heightTwips);
+    }
+    /// The view fits the window to the columns when the user resizes one (from the end of
+    /// the start-up on); no view shows the flag itself.
+    bool columnResizeWatched() const { return columnResizeWatch_; }
+    void watchColumnResize() { columnResizeWatch_ = true; }
 
     const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
     void setPanel(Panel p, std::string text);
     /// Shows or takes away the hourglass pointer.
+    bool busy() const { return busy_; }
     void setBusy(bool on) {
-        busy = on;
+        busy_ = on;
         notify(Aspect::Frames);
     }
     // The run buttons, as the window shows them.
@@ -89,6 +107,7 @@ class MainState {
     void setRepeat(bool on);
     /// The capture library could not be loaded: RECORD stays disabled.
     void setCaptureUnavailable();
+    bool captureAvailable() const { return captureAvailable_; }
     bool recording() const { return record_.caption != kRecordCaption; }
 
     GridCover cover() const { return cover_; }
@@ -100,13 +119,22 @@ class MainState {
     /// Hides the grid while the list is written, with the hourglass; false gives both back.
     void setSaving(bool on) {
         saving_ = on;
-        busy = on;
+        busy_ = on;
         notify(Aspect::Frames);
     }
     /// Whether the grid shows: no panel covers it and no save hides it.
     bool mainFrameVisible() const { return cover_ == GridCover::None && !saving_; }
     void setToolEnabled(ToolButton b, bool on);
-    bool toolEnabledFor(ToolButton b) const { return toolEnabled[static_cast<int>(b)]; }
+    bool toolEnabledFor(ToolButton b) const { return toolEnabled_[static_cast<int>(b)]; }
+    bool gridEnabled() const { return gridEnabled_; }
+    void setGridEnabled(bool on);
+    bool statusBarEnabled() const { return statusBarEnabled_; }
+
+    // The two ticks of RECORD's menu: record from the selected step or from the beginning.
+    bool recordFromSelected() const { return recordFromSelected_; }
+    bool recordFromBeginning() const { return recordFromBeginning_; }
+    /// Ticks one of the two: from the selected step (true) or from the beginning.
+    void setRecordFrom(bool selected);
 
     /// Enables or disables the settings button and the five run buttons; with all, also the
     /// Save, Load, About and Help buttons, the grid and the status bar. Exit stays enabled.
@@ -121,11 +149,27 @@ class MainState {
     void clickRepeat();
     bool repeatOn() const { return repeat_.tag == "1"; }
 
-    /// Tells the views that part of the state changed.
-    void notify(Aspect what) const;
+    /// The cell editors' state (kept by the editing rules) changed: the views redraw them.
+    void editorsChanged() const { notify(Aspect::Frames); }
     void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
 
   private:
+    /// Tells the views that part of the state changed.
+    void notify(Aspect what) const;
+
+    std::string caption_;
+    std::array<bool, kToolButtonCount> toolEnabled_{true, true, true, true, true, true};
+    bool gridEnabled_ = true;
+    bool statusBarEnabled_ = true;
+    bool visible_ = false;
+    bool unloaded_ = false;
+    bool busy_ = false;  ///< the hourglass pointer is shown
+    bool recordFromSelected_ = false, recordFromBeginning_ = false;
+    bool topmost_ = false;
+    bool columnResizeWatch_ = false;
+    bool captureAvailable_ = true;  ///< the capture library is loaded: RECORD can work
+    WindowShow show_ = WindowShow::Normal;
+    WindowGeometry geometry_;
     ButtonState start_ = button("START"), stop_ = button("STOP"), repeat_ = button("REPEAT"),
                 record_ = button(kRecordCaption), recOptions_ = button("");
     GridCover cover_ = GridCover::None;

@@ -103,11 +103,7 @@ void Settings::loadSet() {
         guard.step(6);
         state_.setPanel(Panel::StepCounter, read("StepCounter"));
         guard.step(7);
-        if (read("RecMode") == "1")
-            state_.recordFromSelected = true;
-        else
-            state_.recordFromBeginning = true;
-        state_.notify(Aspect::Menus);
+        state_.setRecordFrom(read("RecMode") == "1");
     } catch (const std::exception& e) {
         guard.log(e);
     }
@@ -136,10 +132,10 @@ void Settings::saveSet() {
         guard.step(4);
         write("StepCounter", state_.panel(Panel::StepCounter));
         guard.step(5);
-        write("Height", text::decimal(state_.heightTwips));
+        write("Height", text::decimal(state_.geometry().heightTwips()));
         guard.step(6);
         std::vector<std::string> widths;
-        for (double w : state_.columnWidths) widths.push_back(wholeTwips(w));
+        for (double w : state_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
         write("ColWidth", text::join(widths, ","));
     } catch (const std::exception& e) {
         guard.log(e);

@@ -13,16 +13,14 @@ void Startup::activated() {
 bool Startup::queryClose() {
     if (!p_.store.saveData(true)) return false;
     if (p_.options.onTop != 0) {
-        p_.state.topmost = false;
-        p_.state.notify(Aspect::Window);
+        p_.state.setTopmost(false);
     }
     p_.run.stopFlag = true;
     hooks_.removeMouseHook();
     hooks_.removeKeyHook();
     hooks_.freeHookLibrary();
     p_.settings.saveSet();
-    p_.state.unloaded = true;
-    p_.state.notify(Aspect::Window);
+    p_.state.setUnloaded();
     const auto size = fileio::length(p_.info.errorLogPath).value_or(0);
     if (size != p_.info.errorLogSizeAtStart) {
         p_.platform.dialogs.messageBox(

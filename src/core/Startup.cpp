@@ -70,12 +70,12 @@ void Startup::mainLoad(const std::string& commandLine) {
         p_.state.setBusy(false);  // the normal pointer first, then the log
         guard.log(e);
     }
-    p_.state.colResizeWatch = true;
+    p_.state.watchColumnResize();
     p_.state.setBusy(false);
 }
 
 void Startup::showWindow() {
-    p_.state.visible = true;
+    p_.state.setVisible(true);
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
     p_.state.windowStateChanged(WindowShow::Normal, p_.options.onTop != 0);
 }

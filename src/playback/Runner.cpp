@@ -58,9 +58,7 @@ void Runner::lockWindow() {
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
         state.setToolEnabled(b, false);
     }
-    state.gridEnabled = false;
-    state.notify(Aspect::Buttons);
-    state.notify(Aspect::Frames);
+    state.setGridEnabled(false);
     p_.timers.runStarted();
     p_.run.stopFlag = false;
 }
@@ -72,8 +70,7 @@ void Runner::startButton() {
     running_ = true;
     lockWindow();
     if (p_.options.startMin == 1) {
-        p_.state.show = WindowShow::Minimized;
-        p_.state.notify(Aspect::Window);
+        p_.state.setWindowShow(WindowShow::Minimized);
     }
     if (p_.options.mouseSaver == 1) {
         p_.timers.mouseSaverTimer().setEnabled(true);
@@ -186,9 +183,7 @@ void Runner::stopButton() {
             p_.steps.setSelected(0, true);
             p_.steps.setFocusRow(0);
         }
-        p_.state.gridEnabled = true;
-        p_.state.notify(Aspect::Buttons);
-        p_.state.notify(Aspect::Frames);
+        p_.state.setGridEnabled(true);
         p_.timers.runEnded();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "StopButton", 1);
@@ -204,8 +199,7 @@ void Runner::endOfRun() {
     activeRow_ = -1;
     p_.input.releaseAll();
     if (p_.options.startMin == 1) {
-        p_.state.show = WindowShow::Normal;
-        p_.state.notify(Aspect::Window);
+        p_.state.setWindowShow(WindowShow::Normal);
     }
     if (p_.run.firstRun) {
         p_.settings.write("AutoStart", "0");

@@ -198,12 +198,12 @@ void MainWindowTest::aWiderColumnWidensTheWindow() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     QTest::qWait(300);  // the column watch has seen the start-up widths
-    const int before = h.program->state.widthTwips;
+    const int before = h.program->state.geometry().widthTwips();
     const double dpi = h.window->grid()->dpi();
     const int additional = h.window->grid()->columnWidth(4);
     h.window->grid()->horizontalHeader()->resizeSection(4, additional + qRound(300 * dpi / 1440));
-    QTRY_VERIFY_WITH_TIMEOUT(h.program->state.widthTwips > before, 1000);
-    QVERIFY(std::abs(h.program->state.widthTwips - before - 300) <= 15);  // one pixel
+    QTRY_VERIFY_WITH_TIMEOUT(h.program->state.geometry().widthTwips() > before, 1000);
+    QVERIFY(std::abs(h.program->state.geometry().widthTwips() - before - 300) <= 15);  // one pixel
 }
 
 namespace {
@@ -480,7 +480,7 @@ void MainWindowTest::closeIsRefusedWhenSavingFails() {
     QVERIFY(h.window->isVisible());
     std::filesystem::remove(h.folder + "/Data.dat.part");
     QVERIFY(h.window->close());
-    QVERIFY(h.program->state.unloaded);
+    QVERIFY(h.program->state.unloaded());
 }
 
 QTEST_MAIN(MainWindowTest)

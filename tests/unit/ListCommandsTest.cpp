@@ -233,14 +233,14 @@ TEST_F(PanelActionsTest, EnablingTheMainControls) {
     EXPECT_FALSE(program.state.start().enabled || program.state.recordOptions().enabled);
     EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Settings));
     EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
-    EXPECT_TRUE(program.state.gridEnabled);
+    EXPECT_TRUE(program.state.gridEnabled());
     program.state.enableMainControls(false, true);
-    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Help) || program.state.gridEnabled ||
-                 program.state.statusBarEnabled);
+    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Help) || program.state.gridEnabled() ||
+                 program.state.statusBarEnabled());
     EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));  // never disabled
-    program.state.captureAvailable = false;
+    program.state.setCaptureUnavailable();
     program.state.enableMainControls(true, true);
-    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled);
+    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled());
     EXPECT_FALSE(program.state.record().enabled);  // no capture library: RECORD stays off
 }
 
@@ -257,9 +257,9 @@ TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) 
     };
     for (const auto& c : cases) {
         program.state.enableMainControls(false, false);
-        program.state.topmost = c.topmostBefore;
+        program.state.setTopmost(c.topmostBefore);
         program.state.windowStateChanged(c.now, c.keepOnTop);
-        EXPECT_EQ(program.state.topmost, c.topmostAfter) << static_cast<int>(c.now) << c.keepOnTop;
+        EXPECT_EQ(program.state.topmost(), c.topmostAfter) << static_cast<int>(c.now) << c.keepOnTop;
         EXPECT_EQ(program.state.start().enabled, c.controlsBack) << static_cast<int>(c.now);
     }
 }

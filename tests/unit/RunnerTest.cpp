@@ -129,7 +129,7 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
         EXPECT_FALSE(program.state.record().enabled);
         EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Load));
         EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));
-        EXPECT_FALSE(program.state.gridEnabled);
+        EXPECT_FALSE(program.state.gridEnabled());
         EXPECT_TRUE(playback.timers.stopTimer().enabled());
         EXPECT_FALSE(playback.hotKeys.shiftNextTimer().enabled());
         EXPECT_EQ(program.steps.at(0).foreColor, kRunBlue);
@@ -137,7 +137,7 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
     start();
     EXPECT_EQ(readFile(data("Data.dat")), "True|||1||1||1||No Click||||0||2||0\r\n");
     EXPECT_EQ(program.steps.count(), 2);  // untouched rows stay in the list
-    EXPECT_TRUE(program.state.gridEnabled);
+    EXPECT_TRUE(program.state.gridEnabled());
     EXPECT_TRUE(playback.hotKeys.shiftNextTimer().enabled());
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
 }
@@ -223,7 +223,7 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
     EXPECT_NE(errorLog().find("Type mismatch 13 StartButton"), std::string::npos) << errorLog();
     EXPECT_EQ(program.steps.cell(1, ColRepeat), "7");
     EXPECT_EQ(program.steps.at(1).foreColor, kButtonTextColor);
-    EXPECT_EQ(program.state.show, WindowShow::Normal);
+    EXPECT_EQ(program.state.windowShow(), WindowShow::Normal);
     EXPECT_TRUE(program.state.start().enabled);
     EXPECT_EQ(buttons(), "0:0x6 1000:0x6 2000:0x6 3000:0x6");
 }

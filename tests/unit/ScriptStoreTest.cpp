@@ -28,7 +28,7 @@ TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
     EXPECT_EQ(program.state.panel(Panel::Message), "Saved successfully.");
     EXPECT_TRUE(program.state.mainFrameVisible());
-    EXPECT_FALSE(program.state.busy);
+    EXPECT_FALSE(program.state.busy());
 }
 
 TEST_F(ScriptStoreTest, SavingWithoutRemovalSkipsUntouchedRowsButKeepsThem) {
@@ -54,7 +54,7 @@ TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(dataDat(), "True|||1||1||1||No Click||||0||0||0\r\n");
     EXPECT_NE(errorLog().find(" SaveData 5\r\n"), std::string::npos) << errorLog();
     EXPECT_TRUE(program.state.mainFrameVisible());
-    EXPECT_FALSE(program.state.busy);
+    EXPECT_FALSE(program.state.busy());
 }
 
 TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {

@@ -54,15 +54,15 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
     EXPECT_EQ(o.mouseSaver, 0);
     EXPECT_EQ(o.dykWizard, 1);
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
-    EXPECT_TRUE(program.state.recordFromSelected);
-    EXPECT_FALSE(program.state.recordFromBeginning);
+    EXPECT_TRUE(program.state.recordFromSelected());
+    EXPECT_FALSE(program.state.recordFromBeginning());
 }
 
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
     settingsFile("OnTop=0\r\n");
     settings.loadSet();
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "");
-    EXPECT_TRUE(program.state.recordFromBeginning);
+    EXPECT_TRUE(program.state.recordFromBeginning());
 }
 
 TEST_F(SettingsTest, ColumnWidthsNeedEightNumbers) {
@@ -105,8 +105,8 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
     program.options.showCounter = 1;
     program.state.setRepeat(true);
     program.state.setPanel(Panel::StepCounter, "17");
-    program.state.heightTwips = 7200;
-    program.state.columnWidths = {800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5};
+    program.state.setHeight(7200);
+    program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
     settings.saveSet();
     EXPECT_EQ(settings.read("OnTop"), "1");
     EXPECT_EQ(settings.read("GRepeat"), "1");

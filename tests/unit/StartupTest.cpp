@@ -69,9 +69,9 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
     EXPECT_TRUE(program.state.repeatOn());
     EXPECT_EQ(others.count("start"), 1);
     EXPECT_EQ(others.count("tip") + others.count("updates"), 0);
-    EXPECT_TRUE(program.state.visible);
-    EXPECT_TRUE(program.state.colResizeWatch);
-    EXPECT_FALSE(program.state.busy);
+    EXPECT_TRUE(program.state.visible());
+    EXPECT_TRUE(program.state.columnResizeWatched());
+    EXPECT_FALSE(program.state.busy());
 }
 
 TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
@@ -91,7 +91,7 @@ TEST_F(StartupTest, AMissingScriptIsReportedAndNothingPlays) {
                                        " script file.  Script does not exist/corrupted."});
     EXPECT_EQ(sim.dialogs.boxes()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(others.count("start"), 0);
-    EXPECT_TRUE(program.state.visible);
+    EXPECT_TRUE(program.state.visible());
 }
 
 TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
@@ -157,10 +157,10 @@ TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
     existingSettings("Height=7000\r\nColWidth=900,600,600,1500,1125,700,700,800\r\nStopKey=x\r\n");
     writeFile(data("Data.dat"), kRow + kRow + kRow);
     startup.init(false);
-    EXPECT_EQ(program.state.caption, "Quorvin v1.0");
-    EXPECT_EQ(program.state.heightTwips, 7000);
-    EXPECT_EQ(program.state.columnWidths[0], 900);
-    EXPECT_EQ(program.state.gridWidthTwips, 6925 + 250);
+    EXPECT_EQ(program.state.caption(), "Quorvin v1.0");
+    EXPECT_EQ(program.state.geometry().heightTwips(), 7000);
+    EXPECT_EQ(program.state.geometry().columnWidths()[0], 900);
+    EXPECT_EQ(program.state.geometry().gridWidthTwips(), 6925 + 250);
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
     EXPECT_EQ(StopKeyChoice::choices().size(), 10u);
     EXPECT_EQ(graph.stopKeyChoice.current(), "ESCAPE");
@@ -176,7 +176,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredNoStartsNothing) {
               std::vector<std::string>{"There's an instance of Quorvin v1.0 already running.  "
                                        "Create a new instance?"});
     EXPECT_FALSE(fileExists(data("Settings.ini")));
-    EXPECT_FALSE(program.state.visible);
+    EXPECT_FALSE(program.state.visible());
     EXPECT_TRUE(others.calls.empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     sim.system.setAnotherInstance(true);
     sim.dialogs.answer(MessageAnswer::Yes);
     EXPECT_TRUE(startup.mainSub(""));
-    EXPECT_TRUE(program.state.visible);
+    EXPECT_TRUE(program.state.visible());
     EXPECT_EQ(others.calls.front(), "splash");
     EXPECT_EQ(others.calls.back(), "hideSplash");
 }
@@ -202,16 +202,16 @@ class ShutdownTest : public StartupTest {
 
 TEST_F(ShutdownTest, CloseSavesEverything) {
     start();
-    program.state.heightTwips = 7100;
+    program.state.setHeight(7100);
     program.options.onTop = 1;
-    program.state.topmost = true;
+    program.state.setTopmost(true);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(readFile(data("Data.dat")), kRow);
     EXPECT_EQ(program.steps.count(), 1);
     EXPECT_EQ(setting("Height"), "7100");
     EXPECT_TRUE(program.run.stopFlag);
-    EXPECT_FALSE(program.state.topmost);
-    EXPECT_TRUE(program.state.unloaded);
+    EXPECT_FALSE(program.state.topmost());
+    EXPECT_TRUE(program.state.unloaded());
     EXPECT_TRUE(sim.dialogs.boxes().empty());
     EXPECT_TRUE(sim.dialogs.opened().empty());
 }
@@ -220,7 +220,7 @@ TEST_F(ShutdownTest, CloseIsRefusedWhenSavingFails) {
     start();
     std::filesystem::create_directory(data("Data.dat.part"));
     EXPECT_FALSE(startup.queryClose());
-    EXPECT_FALSE(program.state.unloaded);
+    EXPECT_FALSE(program.state.unloaded());
     EXPECT_FALSE(program.run.stopFlag);
     EXPECT_EQ(setting("Height"), "");  // the settings were not saved either
     std::filesystem::remove(data("Data.dat.part"));
@@ -256,7 +256,7 @@ TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
 TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
     start();
     EXPECT_FALSE(program.state.record().enabled);
-    EXPECT_TRUE(program.state.visible);
+    EXPECT_TRUE(program.state.visible());
 }
 
 TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
@@ -279,14 +279,14 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
 TEST_F(StartupTest, KeepOnTopPutsTheWindowInTheTopmostBandAtStart) {
     for (const char* onTop : {"0", "1"}) {
         existingSettings(std::string("FirstRun=0\r\nOnTop=") + onTop + "\r\n");
-        program.state.topmost = false;
+        program.state.setTopmost(false);
         startup.mainLoad("");
-        EXPECT_EQ(program.state.topmost, std::string(onTop) == "1") << onTop;
+        EXPECT_EQ(program.state.topmost(), std::string(onTop) == "1") << onTop;
     }
     writeFile(data("s.qvs"), kRow);
-    program.state.topmost = false;
+    program.state.setTopmost(false);
     startup.mainLoad(data("s.qvs") + " /nostart");
-    EXPECT_TRUE(program.state.topmost);
+    EXPECT_TRUE(program.state.topmost());
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ void CellEditing::press(int button, int x, int hitRow) {
             return;
         }
         long long right = 0;
-        for (int c = 0; c < static_cast<int>(p_.state.columnWidths.size()); ++c) {
-            const auto width = static_cast<long long>(p_.state.columnWidths[c]);
+        const auto& widths = p_.state.geometry().columnWidths();
+        for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+            const auto width = static_cast<long long>(widths[c]);
             right += width;
             const long long left = right - width;
             if (left <= x && x <= right) {
@@ -109,7 +110,7 @@ void CellEditing::click() {
             cell_.textSelected = true;
             cell_.textVisible = true;
         }
-        p_.state.notify(Aspect::Frames);
+        p_.state.editorsChanged();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "ListDown/Up", 1);
     }
@@ -129,7 +130,7 @@ bool CellEditing::textKey(int virtualKey) {
     if (virtualKey == 27) {
         cell_.editCancelled = true;
         cell_.textVisible = false;
-        p_.state.notify(Aspect::Frames);
+        p_.state.editorsChanged();
         return true;
     }
     return false;
@@ -234,7 +235,7 @@ void CellEditing::cellUpdate() {
         p_.steps.setTag(row, "");
         p_.steps.setChecked(row, true);
         cell_.reset();
-        p_.state.notify(Aspect::Frames);
+        p_.state.editorsChanged();
         p_.store.saveData(false);
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "CellUpdate", 1);

@@ -134,7 +134,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::panelClicked(int panel) {
-    if (!state_.statusBarEnabled) return;
+    if (!state_.statusBarEnabled()) return;
     if (panel == static_cast<int>(Panel::TotalSteps)) rules_.commands.openStepsPanel();
     if (panel == static_cast<int>(Panel::StepCounter)) rules_.panels.resetStepCounter();
     if (panel == static_cast<int>(Panel::StopKey)) rules_.stopKey.open();
@@ -187,11 +187,11 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Frames:
             renderGridFrame();
-            statusBar()->setEnabled(state_.statusBarEnabled);
+            statusBar()->setEnabled(state_.statusBarEnabled());
             grid_->renderEditors();
             renderPanels();
-            if (state_.busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-            while (!state_.busy && QApplication::overrideCursor()) {
+            if (state_.busy()) QApplication::setOverrideCursor(Qt::WaitCursor);
+            while (!state_.busy() && QApplication::overrideCursor()) {
                 QApplication::restoreOverrideCursor();
             }
             break;
@@ -206,11 +206,11 @@ void MainWindow::render(Aspect what) {
 void MainWindow::renderGridFrame() {
     // While the grid is hidden or disabled (a save, a run) the focus goes elsewhere; it comes
     // back to the grid with it.
-    const bool usable = state_.mainFrameVisible() && state_.gridEnabled;
+    const bool usable = state_.mainFrameVisible() && state_.gridEnabled();
     QWidget* focus = QApplication::focusWidget();
     if (!usable && focus && (focus == grid_ || grid_->isAncestorOf(focus))) gridLostFocus_ = true;
     centralWidget()->setVisible(state_.mainFrameVisible());
-    grid_->setEnabled(state_.gridEnabled);
+    grid_->setEnabled(state_.gridEnabled());
     if (usable && gridLostFocus_) {
         gridLostFocus_ = false;
         grid_->setFocus();
@@ -219,29 +219,30 @@ void MainWindow::renderGridFrame() {
 
 void MainWindow::renderWindow() {
     applying_ = true;
-    setWindowTitle(qs(state_.caption));
+    setWindowTitle(qs(state_.caption()));
     const double d = dpi();
     setMinimumSize(twipsToPixels(kMinWidthTwips, d), twipsToPixels(kMinHeightTwips, d));
     // The widest the window may be: the columns' total less 50, plus 700; and never more
     // than the screen shows, however big the stored sizes are.
     const QSize screenSize = screen()->availableGeometry().size();
+    const WindowGeometry& geometry = state_.geometry();
     double sum = 0;
-    for (double w : state_.columnWidths) sum += w;
+    for (double w : geometry.columnWidths()) sum += w;
     setMaximumWidth(std::clamp(twipsToPixels(sum - 50 + 700, d), minimumWidth(),
                                std::max(minimumWidth(), screenSize.width())));
-    resize(std::min(twipsToPixels(state_.widthTwips, d), screenSize.width()),
-           std::min(twipsToPixels(state_.heightTwips, d), screenSize.height()));
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost) {
+    resize(std::min(twipsToPixels(geometry.widthTwips(), d), screenSize.width()),
+           std::min(twipsToPixels(geometry.heightTwips(), d), screenSize.height()));
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost()) {
         const bool wasVisible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost);  // this hides the window
+        setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost());  // this hides the window
         if (wasVisible) show();
     }
-    if (state_.unloaded)
+    if (state_.unloaded())
         hide();
-    else if (state_.visible && !isVisible())
+    else if (state_.visible() && !isVisible())
         show();
-    if (state_.show == WindowShow::Minimized && !isMinimized() && isVisible()) showMinimized();
-    if (state_.show == WindowShow::Normal && isMinimized()) showNormal();
+    if (state_.windowShow() == WindowShow::Minimized && !isMinimized() && isVisible()) showMinimized();
+    if (state_.windowShow() == WindowShow::Normal && isMinimized()) showNormal();
     makeScrollRoom();
     applying_ = false;
 }
@@ -264,37 +265,35 @@ void MainWindow::renderColumns() {
     applying_ = true;
     const double d = dpi();
     const int widest = screen()->geometry().width();
-    for (int c = 0; c < kColumnCount && c < static_cast<int>(state_.columnWidths.size()); ++c) {
-        grid_->setColumnWidth(c, std::min(twipsToPixels(state_.columnWidths[c], d), widest));
+    const auto& widths = state_.geometry().columnWidths();
+    for (int c = 0; c < kColumnCount && c < static_cast<int>(widths.size()); ++c) {
+        grid_->setColumnWidth(c, std::min(twipsToPixels(widths[c], d), widest));
     }
     applying_ = false;
 }
 
 void MainWindow::watchColumns() {
-    if (!state_.colResizeWatch) return;
-    double sum = 0;
-    for (double w : state_.columnWidths) sum = std::nearbyint(sum + w);
-    const auto total = static_cast<long long>(sum);
+    if (!state_.columnResizeWatched()) return;
+    const long long total = state_.geometry().columnSum();
     if (total == lastColumnSum_) return;
     lastColumnSum_ = total;
-    fitToColumns(state_);  // the grid, its frame and the window follow the columns
+    state_.fitToColumns();  // the grid, its frame and the window follow the columns
 }
 
 void MainWindow::columnResized(int column, int newSize) {
-    if (applying_ || column >= static_cast<int>(state_.columnWidths.size())) return;
-    state_.columnWidths[column] = pixelsToTwips(newSize, dpi());
+    if (!applying_) state_.columnResized(column, pixelsToTwips(newSize, dpi()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (applying_ || isMinimized() || isMaximized()) return;
     const double d = dpi();
-    state_.widthTwips = static_cast<int>(std::lround(pixelsToTwips(width(), d)));
-    state_.heightTwips = static_cast<int>(std::lround(pixelsToTwips(height(), d)));
+    state_.windowResized(static_cast<int>(std::lround(pixelsToTwips(width(), d))),
+                         static_cast<int>(std::lround(pixelsToTwips(height(), d))));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (state_.unloaded || !actions_.queryClose || actions_.queryClose()) {
+    if (state_.unloaded() || !actions_.queryClose || actions_.queryClose()) {
         event->accept();
     } else {
         event->ignore();
