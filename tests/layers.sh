@@ -12,7 +12,7 @@ allowed() {  # the include prefixes a layer may use
     core) echo "core platform" ;;
     playback | recording) echo "$1 core platform" ;;
     ui/logic) echo "ui/logic playback recording core platform" ;;
-    ui/controls) echo "ui/controls" ;;
+    ui/controls) echo "ui/controls platform" ;;
     ui/main) echo "ui/main ui/stopkey ui/controls ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no Qt) and its widget (over ui/main's cover panel).
     ui/stopkey) echo "ui/stopkey ui/main ui/controls ui/logic playback recording core platform" ;;

@@ -2,11 +2,6 @@
 
 namespace quorvin {
 
-namespace {
-constexpr ColorRef kGreen = 32768;
-constexpr ColorRef kButtonFace = 0x8000000F;
-}  // namespace
-
 MainState::MainState() = default;
 
 void MainState::setCaption(std::string caption) {
@@ -98,7 +93,7 @@ void MainState::clickRepeat() {
 }
 
 void MainState::setRepeat(bool on) {
-    repeat_.backColor = on ? kGreen : kButtonFace;
+    repeat_.backColor = on ? kRepeatGreen : kButtonFace;
     repeat_.tag = on ? "1" : "0";
     notify(Aspect::Buttons);
 }

@@ -18,7 +18,7 @@ struct ButtonState {
     std::string caption;
     bool enabled = true;
     std::string tag;
-    ColorRef backColor = 0x8000000F;  // the system colour of button faces
+    ColorRef backColor = kButtonFace;
 };
 
 inline ButtonState button(const char* caption) {

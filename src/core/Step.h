@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Colors.h"
+
 namespace quorvin {
 
 /// The eight columns of a step, in their fixed order.
@@ -13,11 +15,6 @@ inline constexpr int kColumnCount = 8;
 inline constexpr std::array<const char*, kColumnCount> kColumnTitles{
     "#", "X", "Y", "Button", "Additional", "Mins", "Secs", "Repeat"};
 
-/// A colour reference: red in the low byte; with the top bit set it names a system colour.
-using ColorRef = std::uint32_t;
-inline constexpr ColorRef kButtonTextColor = 0x80000012;  // the default row colour
-inline constexpr ColorRef kRunBlue = 0xFF0000;            // rows a run's pass has reached
-
 inline constexpr const char* kTagNew = "NEW";
 
 /// One row of the script: eight text cells and the row's own attributes.
@@ -26,7 +23,7 @@ struct Step {
     bool checked = false;
     std::string tag;
     bool selected = false;
-    ColorRef foreColor = kButtonTextColor;
+    ColorRef foreColor = kButtonText;
 
     const std::string& cell(int column) const { return cells[column]; }
     bool untouched() const { return tag == kTagNew; }

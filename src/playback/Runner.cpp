@@ -89,7 +89,7 @@ void Runner::startButton() {
 
 void Runner::passes() {
     do {
-        p_.steps.setForeColorAll(kButtonTextColor);
+        p_.steps.setForeColorAll(kButtonText);
         if (p_.run.stopFlag) break;
         const int n = p_.steps.count();
         for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
@@ -206,7 +206,7 @@ void Runner::endOfRun() {
         p_.settings.loadSet();
         p_.run.firstRun = false;
     }
-    p_.steps.setForeColorAll(kButtonTextColor);
+    p_.steps.setForeColorAll(kButtonText);
     running_ = false;
 }
 

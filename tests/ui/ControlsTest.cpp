@@ -8,6 +8,7 @@
 #include "ui/controls/Check.h"
 #include "ui/controls/xpButton.h"
 
+using namespace quorvin;
 using namespace quorvin::controls;
 
 namespace {

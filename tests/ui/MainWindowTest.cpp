@@ -464,9 +464,9 @@ void MainWindowTest::repeatButtonToggles() {
     QVERIFY(!h.program->state.repeatOn());
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(h.program->state.repeatOn());
-    QCOMPARE(repeat->backColor(), controls::ColorRef(32768));  // green
+    QCOMPARE(repeat->backColor(), ColorRef(32768));  // green
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(repeat->backColor(), controls::ColorRef(0x8000000F));
+    QCOMPARE(repeat->backColor(), ColorRef(0x8000000F));
     auto* start = h.window->findChild<xpButton*>(QStringLiteral("cmdStart"));
     QCOMPARE(start->caption(), QStringLiteral("START"));
     QVERIFY(start->isButtonEnabled());

@@ -50,7 +50,7 @@ TEST_F(RunnerTest, OnlyCheckedRowsPlayButEveryRowTurnsBlue) {
     start();
     EXPECT_EQ(buttons(), "0:0x18");
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{20, 30}));
-    for (int r = 0; r < 2; ++r) EXPECT_EQ(program.steps.at(r).foreColor, kButtonTextColor);
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(program.steps.at(r).foreColor, kButtonText);
     EXPECT_TRUE(program.steps.at(0).selected);  // STOP selects the first row
     EXPECT_TRUE(program.state.start().enabled);
 }
@@ -222,7 +222,7 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
     start();
     EXPECT_NE(errorLog().find("Type mismatch 13 StartButton"), std::string::npos) << errorLog();
     EXPECT_EQ(program.steps.cell(1, ColRepeat), "7");
-    EXPECT_EQ(program.steps.at(1).foreColor, kButtonTextColor);
+    EXPECT_EQ(program.steps.at(1).foreColor, kButtonText);
     EXPECT_EQ(program.state.windowShow(), WindowShow::Normal);
     EXPECT_TRUE(program.state.start().enabled);
     EXPECT_EQ(buttons(), "0:0x6 1000:0x6 2000:0x6 3000:0x6");

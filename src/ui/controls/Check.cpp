@@ -134,10 +134,10 @@ void Check::writeProperties(PropertyBag& bag) const {
     bag.write("Caption", caption_, hostName_);
     bag.write("Enabled", enabled_, true);
     bag.write("Font", font(), QFont());
-    bag.write("ForeColor", static_cast<double>(fore_), double(0x80000012));
+    bag.write("ForeColor", static_cast<double>(fore_), double(kButtonText));
     bag.write("Caption", caption_, QStringLiteral("chkText"));
-    bag.write("BackColor", static_cast<double>(back_), double(0x8000000F));
-    bag.write("ForeColor", static_cast<double>(fore_), double(0x80000012));
+    bag.write("BackColor", static_cast<double>(back_), double(kButtonFace));
+    bag.write("ForeColor", static_cast<double>(fore_), double(kButtonText));
 }
 
 void Check::readProperties(const PropertyBag& bag) {
@@ -145,8 +145,8 @@ void Check::readProperties(const PropertyBag& bag) {
     setValue(v);
     caption_ = bag.read("Caption", hostName_).toString();
     setFont(bag.read("Font", font()).value<QFont>());
-    back_ = static_cast<ColorRef>(bag.read("BackColor", double(0x8000000F)).toDouble());
-    fore_ = static_cast<ColorRef>(bag.read("ForeColor", double(0x80000012)).toDouble());
+    back_ = static_cast<ColorRef>(bag.read("BackColor", double(kButtonFace)).toDouble());
+    fore_ = static_cast<ColorRef>(bag.read("ForeColor", double(kButtonText)).toDouble());
     setCheckEnabled(bag.read("Enabled", true).toBool());
 }
 

@@ -62,7 +62,7 @@ class Check : public QWidget {
     int value_ = 0;
     bool enabled_ = true;
     QString caption_, hostName_ = QStringLiteral("Check1");
-    ColorRef fore_ = 0x80000012, back_ = 0x8000000F;
+    ColorRef fore_ = kButtonText, back_ = kButtonFace;
     CheckLook look_ = CheckLook::Idle;
     int pictureValue_ = 0;
     QTimer hoverTimer_;

@@ -36,7 +36,7 @@ QPalette::ColorRole roleOf(ColorRef index) {
 }  // namespace
 
 ColorRef resolveColor(ColorRef c) {
-    if (!(c & 0x80000000u)) return c;
+    if (!isSystemColor(c)) return c;
     const QColor q = QApplication::palette().color(roleOf(c & 0x7FFFFFFFu));
     return rgb(q.red(), q.green(), q.blue());
 }

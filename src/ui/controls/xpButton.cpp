@@ -237,8 +237,8 @@ void xpButton::readProperties(const PropertyBag& bag) {
     setFont(bag.read("FONT", font()).value<QFont>());
     focusRect_ = bag.read("FOCUSR", true).toBool();
     mousePointer_ = bag.read("MPTR", 0).toInt();
-    back_ = static_cast<ColorRef>(bag.read("BackColor", double(0x8000000F)).toDouble());
-    fore_ = static_cast<ColorRef>(bag.read("ForeColor", double(0x80000012)).toDouble());
+    back_ = static_cast<ColorRef>(bag.read("BackColor", double(kButtonFace)).toDouble());
+    fore_ = static_cast<ColorRef>(bag.read("ForeColor", double(kButtonText)).toDouble());
     QWidget::setEnabled(enabled_);
     updateAccessKey();
     rects_ = layoutCaption(caption_, font(), width(), height());

@@ -102,7 +102,7 @@ class xpButton : public QWidget {
     void overTick();
     void updateAccessKey();
 
-    ColorRef back_ = 0x8000000F, fore_ = 0x80000012;
+    ColorRef back_ = kButtonFace, fore_ = kButtonText;
     QString caption_;
     bool enabled_ = true, focusRect_ = true, over_ = false, displayAsDefault_ = false;
     int lastButton_ = 1, lastKey_ = 0, lastState_ = -1, mousePointer_ = 0;
