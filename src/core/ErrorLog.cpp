@@ -11,12 +11,20 @@ void ErrorLog::log(const std::string& source, const std::string& description, in
     const std::string tail =
         description + " " + std::to_string(number) + " " + label + " " + std::to_string(step);
     status_.show("Error: " + tail, false, true);
-    fileio::append(path_, source + " " + tail + "\r\n");
+    write(source + " " + tail);
 }
 
 void ErrorLog::note(const std::string& text) {
     status_.show(text, false, true);
-    fileio::append(path_, "Quorvin " + text + "\r\n");
+    write("Quorvin " + text);
+}
+
+void ErrorLog::write(const std::string& line) {
+    try {
+        fileio::append(path_, line + "\r\n");
+    } catch (const Failure&) {
+        // A log that cannot be written has nowhere to report it; the status bar has shown it.
+    }
 }
 
 void ErrorLog::logCurrent(const std::exception& e, const std::string& label, int step) {

@@ -22,6 +22,8 @@ class ErrorLog {
     void note(const std::string& text);
 
   private:
+    void write(const std::string& line);
+
     std::string path_;
     StatusLine& status_;
 };

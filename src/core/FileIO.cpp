@@ -69,16 +69,16 @@ void writeAtomic(const std::string& path, const std::string& content) {
     }
 }
 
-bool append(const std::string& path, const std::string& content) {
+void append(const std::string& path, const std::string& content) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
+    if (fd < 0) fail("Cannot open", path, errno);
     try {
         writeAllTo(fd, content, path);
-    } catch (const Failure&) {
-        ok = false;
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    return ::close(fd) == 0 && ok;
+    if (::close(fd) != 0) fail("Cannot close", path, errno);
 }
 
 std::optional<std::uintmax_t> length(const std::string& path) {
@@ -99,10 +99,10 @@ std::string unusedName(const std::string& path) {
     return name;
 }
 
-bool rename(const std::string& from, const std::string& to) {
+void rename(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    return !error;
+    if (error) fail("Cannot rename", from, error.value());
 }
 
 std::string baseName(const std::string& path) {

@@ -28,6 +28,14 @@ namespace {
 // Far more than 32767 steps of any sensible size; a bigger file is not a script.
 constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 
+/// Creates an empty Data.dat for the first read; one that cannot be created reads as missing.
+void createEmpty(const std::string& file) {
+    try {
+        fileio::append(file, "");
+    } catch (const Failure&) {
+    }
+}
+
 // Shows the grid area and the normal pointer again, however the save ends.
 void restoreWindow(MainState& state) {
     state.setSaving(false);
@@ -111,7 +119,7 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
     const std::string file = path.empty() ? info_.autosavePath : path;
     try {
         guard.step(1);
-        if (path.empty() && !fileio::exists(file)) fileio::append(file, "");
+        if (path.empty() && !fileio::exists(file)) createEmpty(file);
         guard.step(2);
         state_.setBusy(true);
         const auto size = fileio::length(file);

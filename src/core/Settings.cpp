@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/ErrorLog.h"
+#include "core/Failure.h"
 #include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/Layout.h"
@@ -81,7 +82,11 @@ bool Settings::setAsideIfOversized() {
     const std::string& path = info_.settingsPath;
     if (!ini::oversized(path)) return false;
     const std::string backup = fileio::unusedName(path + ".bak");
-    if (!fileio::rename(path, backup)) return false;
+    try {
+        fileio::rename(path, backup);
+    } catch (const Failure&) {
+        return false;  // left where it is: the reads and writes refuse it
+    }
     log_.note("Settings.ini is larger than 1 MiB: it was set aside as " + fileio::baseName(backup) +
               " and the defaults are used.");
     return true;

@@ -1,0 +1,58 @@
+// The file helpers' one failure style: questions answer with nothing, changes throw.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "Fixture.h"
+#include "core/Failure.h"
+#include "core/FileIO.h"
+
+namespace quorvin::test {
+namespace {
+
+TEST(FileIOTest, EveryChangeThatCannotBeMadeThrowsAPathAccessFailureNamingThePath) {
+    TempDir dir;
+    const std::string missing = dir.file("no such folder/Data.dat");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"writeAtomic", [&] { fileio::writeAtomic(missing, "x"); }},
+        {"append", [&] { fileio::append(missing, "x"); }},
+        {"rename", [&] { fileio::rename(missing, dir.file("other")); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.change();
+            ADD_FAILURE() << c.name << " did not throw";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), Failure::kPathAccess) << c.name;
+            EXPECT_NE(std::string(f.what()).find("no such folder"), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST(FileIOTest, QuestionsAboutAMissingFileAnswerWithNothing) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    for (const std::string& path : {dir.file("missing"), dir.file("folder")}) {
+        EXPECT_FALSE(fileio::readAll(path)) << path;
+        EXPECT_FALSE(fileio::length(path)) << path;
+        EXPECT_FALSE(fileio::exists(path)) << path;
+    }
+}
+
+TEST(FileIOTest, AppendAddsAtTheEndAndRenameMovesTheFile) {
+    TempDir dir;
+    fileio::append(dir.file("log"), "one\n");
+    fileio::append(dir.file("log"), "two\n");
+    fileio::rename(dir.file("log"), dir.file("moved"));
+    EXPECT_FALSE(fileio::exists(dir.file("log")));
+    EXPECT_EQ(fileio::readAll(dir.file("moved")), "one\ntwo\n");
+    EXPECT_EQ(fileio::unusedName(dir.file("log")), dir.file("log"));
+    EXPECT_EQ(fileio::unusedName(dir.file("moved")), dir.file("moved2"));
+}
+
+}  // namespace
+}  // namespace quorvin::test
