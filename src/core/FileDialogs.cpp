@@ -23,44 +23,38 @@ void clearOnCancel(FileDialogArgs& args) {
     args.fileName.clear();
     args.fileTitle.clear();
     args.filter.clear();
-    args.flags = 0;
 }
 
 }  // namespace
 
 bool FileDialogs::loadDlg(FileDialogArgs& args, bool fileMustExist, bool multiSelect,
                           bool hideReadOnly) {
-    unsigned bits = 0;
-    if (fileMustExist) bits |= ofn::FileMustExist;
-    if (multiSelect) bits |= ofn::AllowMultiSelect;
-    if (args.readOnly) bits |= ofn::ReadOnly;
-    if (hideReadOnly) bits |= ofn::HideReadOnly;
-    return run(args, bits, false, "LoadDLG");
+    FileDialogRequest options;
+    options.fileMustExist = fileMustExist;
+    options.multiSelect = multiSelect;
+    options.readOnly = args.readOnly;
+    options.hideReadOnly = hideReadOnly;
+    return run(args, options, false, "LoadDLG");
 }
 
 bool FileDialogs::saveDlg(FileDialogArgs& args, bool overwritePrompt) {
-    unsigned bits = ofn::HideReadOnly;
-    if (overwritePrompt) bits |= ofn::OverwritePrompt;
-    return run(args, bits, true, "SaveDLG");
+    FileDialogRequest options;
+    options.hideReadOnly = true;
+    options.overwritePrompt = overwritePrompt;
+    return run(args, options, true, "SaveDLG");
 }
 
-bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, const char* label) {
+bool FileDialogs::run(FileDialogArgs& args, FileDialogRequest request, bool save,
+                      const char* label) {
     ErrorGuard guard(log_, label);
     try {
         guard.step(1);
-        const unsigned flags = optionBits | (args.flags & ~(ofn::EnableHook | ofn::EnableTemplate));
-        FileDialogRequest request;
         request.title = args.title;
         request.initialFolder = args.initialFolder;
         request.fileName = args.fileName;
         request.filters = parseFilter(args.filter);
         request.filterIndex = args.filterIndex;
         request.defaultExtension = args.defaultExtension;
-        request.fileMustExist = flags & ofn::FileMustExist;
-        request.overwritePrompt = flags & ofn::OverwritePrompt;
-        request.multiSelect = flags & ofn::AllowMultiSelect;
-        request.readOnly = flags & ofn::ReadOnly;
-        request.hideReadOnly = flags & ofn::HideReadOnly;
         guard.step(4);
         const bool ok = save ? dialogs_.saveFile(request) : dialogs_.openFile(request);
         guard.step(5);
@@ -77,7 +71,6 @@ bool FileDialogs::run(FileDialogArgs& args, unsigned optionBits, bool save, cons
                 ? request.filters[chosen].description + "|" + request.filters[chosen].pattern
                 : std::string();
         if (!save) args.readOnly = request.readOnly;
-        args.flags = (flags & ~ofn::ReadOnly) | (request.readOnly ? ofn::ReadOnly : 0u);
         return true;
     } catch (const std::exception& e) {
         clearOnCancel(args);

@@ -6,17 +6,7 @@ namespace quorvin {
 
 class Dialogs;
 class ErrorLog;
-
-// Option bits of the file dialogs, as callers pass and receive them.
-namespace ofn {
-inline constexpr unsigned ReadOnly = 0x1;
-inline constexpr unsigned OverwritePrompt = 0x2;
-inline constexpr unsigned HideReadOnly = 0x4;
-inline constexpr unsigned EnableHook = 0x20;
-inline constexpr unsigned EnableTemplate = 0x40;
-inline constexpr unsigned AllowMultiSelect = 0x200;
-inline constexpr unsigned FileMustExist = 0x1000;
-}  // namespace ofn
+struct FileDialogRequest;
 
 /// The in and out values of an Open or Save dialog. The filter is "description|pattern|..."
 /// text; on return it holds the chosen filter's description and pattern.
@@ -28,8 +18,7 @@ struct FileDialogArgs {
     std::string initialFolder;
     std::string title;
     std::string defaultExtension;
-    bool readOnly = false;
-    unsigned flags = 0;
+    bool readOnly = false;  ///< the read-only box, in and (after Open) out
 };
 
 /// The Open and Save dialogs over the platform's dialogs.
@@ -41,7 +30,8 @@ class FileDialogs {
     bool saveDlg(FileDialogArgs& args, bool overwritePrompt);
 
   private:
-    bool run(FileDialogArgs& args, unsigned optionBits, bool save, const char* label);
+    /// Shows the dialog with the options set in `request` (its texts are filled from args).
+    bool run(FileDialogArgs& args, FileDialogRequest request, bool save, const char* label);
 
     Dialogs& dialogs_;
     ErrorLog& log_;
