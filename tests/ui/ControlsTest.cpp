@@ -101,7 +101,7 @@ void ControlsTest::accessKeyClicks() {
     host.show();
     host.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&host));
-    QSignalSpy clicks(b, &xpButton::Click);
+    QSignalSpy clicks(b, &xpButton::clicked);
     QTest::keyClick(&host, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(clicks.count(), 1);
     QTest::keyClick(&host, Qt::Key_X, Qt::AltModifier);
@@ -256,7 +256,7 @@ void ControlsTest::rightPressNeverClicksButSpaceDoes() {
     b.resize(80, 24);
     b.setCaption(QStringLiteral("Go"));
     b.show();
-    QSignalSpy clicks(&b, &xpButton::Click), downs(&b, &xpButton::MouseDown);
+    QSignalSpy clicks(&b, &xpButton::clicked), downs(&b, &xpButton::mousePressed);
     QTest::mousePress(&b, Qt::RightButton, {}, QPoint(10, 10));
     QVERIFY(b.look() != ButtonLook::Down);
     QTest::mouseRelease(&b, Qt::RightButton, {}, QPoint(10, 10));
@@ -275,7 +275,7 @@ void ControlsTest::dragOutAndBackIn() {
     xpButton b;
     b.resize(80, 24);
     b.show();
-    QSignalSpy clicks(&b, &xpButton::Click);
+    QSignalSpy clicks(&b, &xpButton::clicked);
     send(&b, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(b.look(), ButtonLook::Down);
     send(&b, QEvent::MouseMove, {200, 10}, Qt::NoButton, Qt::LeftButton);
@@ -294,7 +294,7 @@ void ControlsTest::mouseOverOnceAndOutAfterLeaving() {
     bool inside = true;
     b.setPointerInside([&] { return inside; });
     b.show();
-    QSignalSpy over(&b, &xpButton::MouseOver), out(&b, &xpButton::MouseOut);
+    QSignalSpy over(&b, &xpButton::pointerEntered), out(&b, &xpButton::pointerLeft);
     send(&b, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
     send(&b, QEvent::MouseMove, {12, 11}, Qt::NoButton, Qt::NoButton);
     QCOMPARE(over.count(), 1);
@@ -380,12 +380,12 @@ void ControlsTest::checkClicksCycleTheValue() {
     Check c;
     c.resize(120, 20);
     c.show();
-    c.writeValue(before);
-    QSignalSpy clicks(&c, &Check::Click), downs(&c, &Check::MouseDown);
+    c.setValue(before);
+    QSignalSpy clicks(&c, &Check::clicked), downs(&c, &Check::mousePressed);
     const CheckLook lookBefore = c.look();
     QTest::mousePress(&c, Qt::LeftButton, {}, c.pictureRect().center());
     QCOMPARE(downs.count(), 1);
-    QCOMPARE(clicks.count(), 0);  // the value changes on the press, Click comes on release
+    QCOMPARE(clicks.count(), 0);  // the value changes on the press, clicked() comes on release
     QCOMPARE(c.value(), after);
     if (pushedPicture >= 0) {
         QCOMPARE(c.look(), CheckLook::Pushed);
@@ -403,15 +403,13 @@ void ControlsTest::checkClicksCycleTheValue() {
 
 void ControlsTest::checkValueWrites() {
     Check c;
-    QSignalSpy clicks(&c, &Check::Click);
-    int v = -5;
-    c.setValue(v);
-    QCOMPARE(v, 0);
+    QSignalSpy clicks(&c, &Check::clicked);
+    QCOMPARE(c.setValue(-5), 0);
     QCOMPARE(c.value(), 0);
-    c.writeValue(1);
-    c.writeValue(1);
-    QCOMPARE(clicks.count(), 3);  // every write raises Click
-    c.writeValue(7);
+    c.setValue(1);
+    c.setValue(1);
+    QCOMPARE(clicks.count(), 3);  // every write raises clicked()
+    c.setValue(7);
     QCOMPARE(c.value(), 7);
     QCOMPARE(c.pictureValue(), 1);  // 7 selects no picture: the last one stays
     QTest::keyClick(&c, Qt::Key_Space);
@@ -425,7 +423,7 @@ void ControlsTest::checkDisabledIgnoresPresses() {
     c.setCheckEnabled(false);
     QCOMPARE(c.look(), CheckLook::Disabled);
     QVERIFY(!c.hoverTimer().isActive());
-    QSignalSpy downs(&c, &Check::MouseDown);
+    QSignalSpy downs(&c, &Check::mousePressed);
     QTest::mouseClick(&c, Qt::LeftButton, {}, c.pictureRect().center());
     QCOMPARE(downs.count(), 0);
     QCOMPARE(c.value(), 0);
@@ -440,7 +438,7 @@ void ControlsTest::checkPropertiesKeepBothCaptions() {
         Check c;
         c.setHostName(QStringLiteral("Check1"));
         c.setCaption(caption);
-        c.writeValue(2);
+        c.setValue(2);
         c.setForeColor(rgb(9, 8, 7));
         PropertyBag bag;
         c.writeProperties(bag);

@@ -37,11 +37,11 @@ void Check::showPicture(CheckLook look, int value) {
     update();
 }
 
-void Check::setValue(int& value) {
-    if (value < 0) value = 0;
-    value_ = value;
+int Check::setValue(int value) {
+    value_ = value < 0 ? 0 : value;
     showPicture(enabled_ ? CheckLook::Idle : CheckLook::Disabled, value_);
-    Q_EMIT Click();
+    Q_EMIT clicked();
+    return value_;
 }
 
 void Check::setCheckEnabled(bool on) {
@@ -83,11 +83,11 @@ void Check::paintEvent(QPaintEvent*) {
 void Check::mousePressEvent(QMouseEvent* e) {
     if (!enabled_) return;
     const QPointF pos = e->position();
-    Q_EMIT MouseDown(mouseButtonOf(e->button()), 0, static_cast<float>(pos.x()),
+    Q_EMIT mousePressed(mouseButtonOf(e->button()), 0, static_cast<float>(pos.x()),
                      static_cast<float>(pos.y()));
     if (e->button() == Qt::RightButton) return;
     hoverTimer_.stop();
-    // The value changes here, directly: Click comes with the release.
+    // The value changes here, directly: clicked() comes with the release.
     switch (value_) {
         case 0:
             showPicture(CheckLook::Pushed, 0);
@@ -108,7 +108,7 @@ void Check::mousePressEvent(QMouseEvent* e) {
 
 void Check::mouseReleaseEvent(QMouseEvent* e) {
     if (!enabled_ || e->button() == Qt::RightButton) return;
-    Q_EMIT Click();
+    Q_EMIT clicked();
     hoverTimer_.start();
 }
 
@@ -141,8 +141,7 @@ void Check::writeProperties(PropertyBag& bag) const {
 }
 
 void Check::readProperties(const PropertyBag& bag) {
-    int v = bag.read("Value", 0).toInt();
-    setValue(v);
+    setValue(bag.read("Value", 0).toInt());
     caption_ = bag.read("Caption", hostName_).toString();
     setFont(bag.read("Font", font()).value<QFont>());
     back_ = static_cast<ColorRef>(bag.read("BackColor", double(kButtonFace)).toDouble());

@@ -17,10 +17,9 @@ class Check : public QWidget {
     explicit Check(QWidget* parent = nullptr);
 
     int value() const { return value_; }
-    /// Stores the value (a negative one as 0, also in the caller's variable), shows its
-    /// picture and raises Click.
-    void setValue(int& value);
-    void writeValue(int value) { setValue(value); }
+    /// Stores the value (a negative one as 0), shows its picture and raises clicked();
+    /// returns the value stored.
+    int setValue(int value);
     bool isCheckEnabled() const { return enabled_; }
     void setCheckEnabled(bool on);
     QString caption() const { return caption_; }
@@ -45,8 +44,8 @@ class Check : public QWidget {
     const QTimer& hoverTimer() const { return hoverTimer_; }
 
   Q_SIGNALS:
-    void Click();
-    void MouseDown(int button, int shift, float x, float y);
+    void clicked();
+    void mousePressed(int button, int shift, float x, float y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

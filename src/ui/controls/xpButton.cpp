@@ -88,7 +88,7 @@ void xpButton::updateAccessKey() {
     if (!accessKey_) return;
     shortcut_ =
         new QShortcut(QKeySequence(QStringLiteral("Alt+") + QChar(QLatin1Char(*accessKey_))), this);
-    connect(shortcut_, &QShortcut::activated, this, [this] { hostClick(); });
+    connect(shortcut_, &QShortcut::activated, this, [this] { clickForHost(); });
 }
 
 void xpButton::redraw() {
@@ -124,21 +124,21 @@ void xpButton::resizeEvent(QResizeEvent*) {
 }
 
 void xpButton::press(int button, int shift, float x, float y) {
-    Q_EMIT MouseDown(button, shift, x, y);
+    Q_EMIT mousePressed(button, shift, x, y);
     lastButton_ = button;
     if (button != 2) drawButton(2, false);
 }
 
 void xpButton::release(int button, int shift, float x, float y) {
-    Q_EMIT MouseUp(button, shift, x, y);
+    Q_EMIT mouseReleased(button, shift, x, y);
     if (button != 2) drawButton(0, false);
 }
 
-void xpButton::hostClick() {
+void xpButton::clickForHost() {
     if (lastButton_ != 1 || !enabled_) return;
     drawButton(0, true);
-    repaint();  // the released look shows before a long Click handler runs
-    Q_EMIT Click();
+    repaint();  // the released look shows before a long clicked() handler runs
+    Q_EMIT clicked();
 }
 
 void xpButton::mousePressEvent(QMouseEvent* e) {
@@ -152,7 +152,7 @@ void xpButton::mouseReleaseEvent(QMouseEvent* e) {
     release(mouseButtonOf(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
             static_cast<float>(p.y()));
     // The system clicks a button released over it.
-    if (rect().contains(p.toPoint())) hostClick();
+    if (rect().contains(p.toPoint())) clickForHost();
 }
 
 void xpButton::mouseMoveEvent(QMouseEvent* e) {
@@ -160,14 +160,14 @@ void xpButton::mouseMoveEvent(QMouseEvent* e) {
     const int buttons = (e->buttons() & Qt::LeftButton ? 1 : 0) |
                         (e->buttons() & Qt::RightButton ? 2 : 0) |
                         (e->buttons() & Qt::MiddleButton ? 4 : 0);
-    Q_EMIT MouseMove(buttons, shiftState(e->modifiers()), static_cast<float>(p.x()),
+    Q_EMIT mouseMoved(buttons, shiftState(e->modifiers()), static_cast<float>(p.x()),
                      static_cast<float>(p.y()));
     if (buttons != 0 && buttons != 1) return;
     const bool inside = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
     if (inside && buttons == 0 && !over_) {
         overTimer_.start();
         over_ = true;
-        Q_EMIT MouseOver();
+        Q_EMIT pointerEntered();
         drawButton(0, true);
     } else if (inside && buttons == 1) {
         drawButton(2, false);
@@ -185,12 +185,12 @@ void xpButton::overTick() {
     overTimer_.stop();
     over_ = false;
     drawButton(0, true);
-    Q_EMIT MouseOut();
+    Q_EMIT pointerLeft();
 }
 
 void xpButton::keyPressEvent(QKeyEvent* e) {
     const int code = virtualKeyOf(e->key());
-    Q_EMIT KeyDown(code, shiftState(e->modifiers()));
+    Q_EMIT keyPressed(code, shiftState(e->modifiers()));
     lastKey_ = code;
     if (code == 32)
         press(1, 1, 1, 1);
@@ -198,17 +198,17 @@ void xpButton::keyPressEvent(QKeyEvent* e) {
         focusNextChild();
     else if (code == 37 || code == 38)
         focusPreviousChild();
-    if (!e->text().isEmpty()) Q_EMIT KeyPress(e->text().at(0).unicode());
+    if (!e->text().isEmpty()) Q_EMIT characterTyped(e->text().at(0).unicode());
 }
 
 void xpButton::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     const int code = virtualKeyOf(e->key());
-    Q_EMIT KeyUp(code, shiftState(e->modifiers()));
+    Q_EMIT keyReleased(code, shiftState(e->modifiers()));
     if (lastKey_ == 32 && code == 32) {
         release(1, 1, 1, 1);
         lastButton_ = 1;
-        hostClick();
+        clickForHost();
     }
 }
 

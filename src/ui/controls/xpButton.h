@@ -69,15 +69,15 @@ class xpButton : public QWidget {
     const QImage& surface() const { return surface_; }
 
   Q_SIGNALS:
-    void Click();
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    void KeyPress(int keyAscii);
-    void KeyDown(int keyCode, int shift);
-    void KeyUp(int keyCode, int shift);
-    void MouseOver();
-    void MouseOut();
+    void clicked();
+    void mousePressed(int button, int shift, float x, float y);
+    void mouseMoved(int button, int shift, float x, float y);
+    void mouseReleased(int button, int shift, float x, float y);
+    void characterTyped(int keyAscii);
+    void keyPressed(int keyCode, int shift);
+    void keyReleased(int keyCode, int shift);
+    void pointerEntered();
+    void pointerLeft();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,7 +98,7 @@ class xpButton : public QWidget {
     void changeFont(const std::function<void(QFont&)>& change);
     void press(int button, int shift, float x, float y);
     void release(int button, int shift, float x, float y);
-    void hostClick();
+    void clickForHost();
     void overTick();
     void updateAccessKey();
 

@@ -34,7 +34,7 @@ void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
         b->setObjectName(prefix + QString::number(i));
         b->setCaption(QString::fromLatin1(defs[i].first));
         b->setMinimumSize(80, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::Click, this, defs[i].second);
+        connect(b, &controls::xpButton::clicked, this, defs[i].second);
         buttons->addWidget(b);
     }
     body_->addLayout(buttons);

@@ -44,7 +44,7 @@ controls::xpButton* RunButtons::make(const char* name, const char* tip,
     b->setToolTip(QString::fromLatin1(tip));
     b->setMinimumHeight(fontMetrics().height() + 14);
     layout()->addWidget(b);
-    connect(b, &controls::xpButton::Click, this, [action = std::move(action)] {
+    connect(b, &controls::xpButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });
     return b;
