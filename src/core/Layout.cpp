@@ -1,6 +1,5 @@
 #include "core/Layout.h"
 
-
 namespace quorvin {
 
 double boundedTwips(double twips) {

@@ -259,7 +259,8 @@ TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) 
         program.state.enableMainControls(false, false);
         program.state.setTopmost(c.topmostBefore);
         program.state.windowStateChanged(c.now, c.keepOnTop);
-        EXPECT_EQ(program.state.topmost(), c.topmostAfter) << static_cast<int>(c.now) << c.keepOnTop;
+        EXPECT_EQ(program.state.topmost(), c.topmostAfter)
+            << static_cast<int>(c.now) << c.keepOnTop;
         EXPECT_EQ(program.state.start().enabled, c.controlsBack) << static_cast<int>(c.now);
     }
 }

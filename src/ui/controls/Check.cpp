@@ -84,7 +84,7 @@ void Check::mousePressEvent(QMouseEvent* e) {
     if (!enabled_) return;
     const QPointF pos = e->position();
     Q_EMIT mousePressed(mouseButtonOf(e->button()), 0, static_cast<float>(pos.x()),
-                     static_cast<float>(pos.y()));
+                        static_cast<float>(pos.y()));
     if (e->button() == Qt::RightButton) return;
     hoverTimer_.stop();
     // The value changes here, directly: clicked() comes with the release.

@@ -161,7 +161,7 @@ void xpButton::mouseMoveEvent(QMouseEvent* e) {
                         (e->buttons() & Qt::RightButton ? 2 : 0) |
                         (e->buttons() & Qt::MiddleButton ? 4 : 0);
     Q_EMIT mouseMoved(buttons, shiftState(e->modifiers()), static_cast<float>(p.x()),
-                     static_cast<float>(p.y()));
+                      static_cast<float>(p.y()));
     if (buttons != 0 && buttons != 1) return;
     const bool inside = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
     if (inside && buttons == 0 && !over_) {

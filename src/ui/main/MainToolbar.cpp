@@ -52,7 +52,8 @@ void MainToolbar::addHelpMenu(const std::function<void()>& help) {
 
 void MainToolbar::render(const MainState& state) {
     for (int i = 0; i < kToolButtonCount; ++i) {
-        buttons_[i]->setEnabled(static_cast<bool>(handlers_[i]) && state.toolEnabledFor(static_cast<ToolButton>(i)));
+        buttons_[i]->setEnabled(static_cast<bool>(handlers_[i]) &&
+                                state.toolEnabledFor(static_cast<ToolButton>(i)));
     }
 }
 

@@ -241,7 +241,8 @@ void MainWindow::renderWindow() {
         hide();
     else if (state_.visible() && !isVisible())
         show();
-    if (state_.windowShow() == WindowShow::Minimized && !isMinimized() && isVisible()) showMinimized();
+    if (state_.windowShow() == WindowShow::Minimized && !isMinimized() && isVisible())
+        showMinimized();
     if (state_.windowShow() == WindowShow::Normal && isMinimized()) showNormal();
     makeScrollRoom();
     applying_ = false;
