@@ -4,8 +4,10 @@ namespace quorvin {
 
 namespace {
 
-std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop) {
-    return desktop ? std::make_unique<Playback>(program, *desktop) : nullptr;
+std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop,
+                                     std::function<void()> recordClick) {
+    return desktop ? std::make_unique<Playback>(program, *desktop, std::move(recordClick))
+                   : nullptr;
 }
 
 }  // namespace
@@ -22,11 +24,34 @@ ListCommands::Parts commandParts(Program& program) {
             program.log,   program.platform.dialogs};
 }
 
+std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
+                                     InputHook& hooks) {
+    if (!playback || !desktop) return nullptr;
+    Recorder::Links links;
+    links.saveScript = [&program] { program.actions.saveScript(); };
+    links.checkRecordedTexts = [&program, playback] {
+        playback->keys.checkRecordedTexts(program.steps);
+    };
+    links.watchStopKey = [playback](bool on) { playback->timers.watchStopKey(on); };
+    return std::make_unique<Recorder>(
+        Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs,
+                        program.state, program.steps, program.ops, program.store,
+                        program.settings, program.options, program.run, playback->hotKeys, hooks,
+                        program.log, program.info},
+        std::move(links));
+}
+
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
-                           StartupPanels& panels, RunControl* runnerOverride)
+                           StartupPanels& panels, RunControl* runnerOverride,
+                           const std::string& captureLibrary)
     : program(platform, ProgramInfo::forFolder(dataFolder)),
-      hooks(platform.hooks, program.state, dataFolder + "/" + InputHook::kLibraryName),
-      playback(playbackOn(program, desktop)),
+      hooks(platform.hooks, program.state,
+            captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
+      playback(playbackOn(program, desktop,
+                          [this] {
+                              if (recorder) recorder->recordButton();
+                          })),
+      recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
              : playback     ? static_cast<RunControl&>(playback->runner)

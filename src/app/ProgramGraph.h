@@ -8,6 +8,7 @@
 #include "core/Startup.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
+#include "recording/Recorder.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/GridCell.h"
 #include "ui/logic/ListCommands.h"
@@ -24,19 +25,26 @@ CellEditing::Parts editingParts(Program& program);
 /// The list commands' collaborators, taken from the program.
 ListCommands::Parts commandParts(Program& program);
 
+/// The recorder over the program, the run's timers and the hooks.
+std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
+                                     InputHook& hooks);
+
 /// The program's objects and how they are joined, below the windows: built in this one place
 /// by main() over the real back ends and by the test fixtures over the simulated desktop.
 struct ProgramGraph {
     /// desktop may be null (no desktop to play on: START says so); runner, when given, takes
     /// START's place for start-up (a test's recorder of calls).
+    /// captureLibrary is the capture library's path; empty: the one in the data folder.
     ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
-                 StartupPanels& panels, RunControl* runner = nullptr);
+                 StartupPanels& panels, RunControl* runner = nullptr,
+                 const std::string& captureLibrary = {});
     ProgramGraph(const ProgramGraph&) = delete;
     ProgramGraph& operator=(const ProgramGraph&) = delete;
 
     Program program;
     InputHook hooks;
     std::unique_ptr<Playback> playback;  ///< none without a desktop
+    std::unique_ptr<Recorder> recorder;  ///< none without a desktop
     NoPlayback noPlayback;
     RunControl& runner;  ///< what START does: the playback's run, or the notice that there is none
     Startup startup;

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
         actions.start = [playback] { playback->runner.startButton(); };
         actions.stop = [playback] { playback->runner.stopButton(); };
     }
+    if (Recorder* recorder = graph.recorder.get()) {
+        actions.record = [recorder] { recorder->recordButton(); };
+        actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
+    }
     actions.queryClose = [&] { return graph.startup.queryClose(); };
     actions.activated = [&] { graph.startup.activated(); };
     MainWindow window(program.state, program.steps, program.options,

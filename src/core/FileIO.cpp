@@ -99,6 +99,10 @@ std::string unusedName(const std::string& path) {
     return name;
 }
 
+void remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) fail("Cannot delete", path, errno);
+}
+
 void rename(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);

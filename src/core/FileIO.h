@@ -22,6 +22,8 @@ bool exists(const std::string& path);
 /// The name, or when a file has it the name with 2, 3, ... after it: the first that no file
 /// has, for a backup that must not replace an older one.
 std::string unusedName(const std::string& path);
+/// Deletes a file. Throws a Failure when that fails.
+void remove(const std::string& path);
 /// Renames a file. Throws a Failure when that fails.
 void rename(const std::string& from, const std::string& to);
 /// The name after the last folder separator.

@@ -55,6 +55,11 @@ void MainState::setGridEnabled(bool on) {
     notify(Aspect::Frames);
 }
 
+void MainState::setGridMultiSelect(bool on) {
+    gridMultiSelect_ = on;
+    notify(Aspect::Frames);
+}
+
 void MainState::setRecordFrom(bool selected) {
     recordFromSelected_ = selected;
     recordFromBeginning_ = !selected;

@@ -129,6 +129,9 @@ class MainState {
     bool gridEnabled() const { return gridEnabled_; }
     void setGridEnabled(bool on);
     bool statusBarEnabled() const { return statusBarEnabled_; }
+    /// The grid lets the user select several rows; a recording allows one only.
+    bool gridMultiSelect() const { return gridMultiSelect_; }
+    void setGridMultiSelect(bool on);
 
     // The two ticks of RECORD's menu: record from the selected step or from the beginning.
     bool recordFromSelected() const { return recordFromSelected_; }
@@ -161,6 +164,7 @@ class MainState {
     std::array<bool, kToolButtonCount> toolEnabled_{true, true, true, true, true, true};
     bool gridEnabled_ = true;
     bool statusBarEnabled_ = true;
+    bool gridMultiSelect_ = true;
     bool visible_ = false;
     bool unloaded_ = false;
     bool busy_ = false;  ///< the hourglass pointer is shown

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quorvin::text {
@@ -117,6 +118,19 @@ double roundHalfEven(double v) {
 
 std::string decimal(long long v) {
     return std::to_string(v);
+}
+
+std::string number(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return decimal(static_cast<long long>(v));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+std::string twoDecimals(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
 }
 
 }  // namespace quorvin::text

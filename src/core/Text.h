@@ -25,5 +25,9 @@ bool isNumeric(std::string_view s);
 double roundHalfEven(double v);
 /// Decimal text of a whole number.
 std::string decimal(long long v);
+/// Decimal text of a number, whole ones without a point, others with up to 15 digits.
+std::string number(double v);
+/// The number with two decimals, as the pattern "0.00" formats it: "4.25", "0.50".
+std::string twoDecimals(double v);
 
 }  // namespace quorvin::text

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Geometry.h"
+#include "UsLayout.h"
 
 namespace quorvin {
 
@@ -43,6 +44,9 @@ class Desktop {
     /// The key that types a character on the US layout: virtual-key code in the low byte,
     /// shift state (1 Shift, 2 Ctrl, 4 Alt) in the high byte; -1 when no key types it.
     virtual int vkKeyScan(char c) = 0;
+    /// The character a key types without Shift on the keyboard layout, 0 for none: what a
+    /// recording writes for the key. The US layout unless a back end knows the real one.
+    virtual char keyCharacter(int virtualKey) { return usLayoutCharacter(virtualKey); }
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;

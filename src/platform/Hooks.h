@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/CaptureAbi.h"
+
 namespace quorvin {
 
 /// The six events the capture library delivers while its hooks are installed.
@@ -40,5 +42,10 @@ class HookSystem {
     virtual bool removeHook(HookHandle hook) = 0;
     virtual bool freeLibrary(LibraryHandle library) = 0;
 };
+
+/// What the capture library's Init procedures are handed for a receiver: the library's events
+/// go to the receiver's six methods, with the double-click rules given.
+QvReceiver captureReceiver(HookReceiver* receiver, std::uint32_t doubleClickTime,
+                           int doubleClickDistance);
 
 }  // namespace quorvin

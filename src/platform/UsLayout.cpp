@@ -51,4 +51,31 @@ int usLayoutKeyScan(char c) {
     }
 }
 
+char usLayoutCharacter(int virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return static_cast<char>(virtualKey - 'A' + 'a');
+    if (virtualKey >= '0' && virtualKey <= '9') return static_cast<char>(virtualKey);
+    if (virtualKey >= 0x60 && virtualKey <= 0x69) return static_cast<char>('0' + virtualKey - 0x60);
+    for (const auto& p : kPunct) {
+        if (virtualKey == p.vk) return p.plain;
+    }
+    switch (virtualKey) {
+        case 0x20:
+            return ' ';
+        case 0x09:
+            return '\t';
+        case 0x6A:
+            return '*';
+        case 0x6B:
+            return '+';
+        case 0x6D:
+            return '-';
+        case 0x6E:
+            return '.';
+        case 0x6F:
+            return '/';
+        default:
+            return 0;
+    }
+}
+
 }  // namespace quorvin

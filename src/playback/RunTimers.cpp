@@ -30,6 +30,11 @@ void RunTimers::runEnded() {
     p_.hotKeys.runEnded();
 }
 
+void RunTimers::watchStopKey(bool on) {
+    if (on) p_.desktop.asyncKeyState(p_.run.stopKey);
+    stopKeyTimer_->setEnabled(on);
+}
+
 std::function<void()> RunTimers::suspendKeyboardTimers() {
     const bool stop = stopKeyTimer_->enabled();
     stopKeyTimer_->setEnabled(false);

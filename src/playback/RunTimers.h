@@ -37,6 +37,9 @@ class RunTimers {
     void runStarted();
     /// A run ended: the stop key rests and the hot keys work as before the run.
     void runEnded();
+    /// A recording starts (on: the stop key is watched, and a press before it does not end
+    /// it) or ends (off).
+    void watchStopKey(bool on);
     /// Stops every timer that watches the keyboard; the returned function puts each back as
     /// it was, and looks at the stop key at once.
     std::function<void()> suspendKeyboardTimers();

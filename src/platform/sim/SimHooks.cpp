@@ -10,7 +10,28 @@ HookProc fakeAddress(std::size_t index) {
 }  // namespace
 
 void SimHooks::addLibrary(const std::string& path, std::set<std::string> exports) {
-    libraries_[path] = std::move(exports);
+    libraries_[path] = Library{std::move(exports), {}};
+}
+
+void SimHooks::addRealLibrary(const std::string& path, EntryPoints entryPoints) {
+    Library library;
+    for (const auto& [name, address] : entryPoints) library.exports.insert(name);
+    library.real = std::move(entryPoints);
+    libraries_[path] = std::move(library);
+}
+
+const SimHooks::Library* SimHooks::libraryOf(LibraryHandle handle) const {
+    auto lib = loaded_.find(handle);
+    return lib == loaded_.end() ? nullptr : &libraries_.at(lib->second);
+}
+
+void SimHooks::play(const QvRawEvent& event) {
+    const bool key = event.kind == QV_RAW_KEY_PRESS || event.kind == QV_RAW_KEY_RELEASE;
+    auto h = initHandles_.find(key ? HookType::Keyboard : HookType::Mouse);
+    if (h == initHandles_.end()) return;
+    auto proc = procs_.find(h->second);
+    if (proc == procs_.end() || !installed_.count(h->second)) return;
+    reinterpret_cast<QvHookProc>(proc->second)(&event);
 }
 
 LibraryHandle SimHooks::loadLibrary(const std::string& path) {
@@ -22,12 +43,12 @@ LibraryHandle SimHooks::loadLibrary(const std::string& path) {
 }
 
 HookProc SimHooks::procAddress(LibraryHandle library, const std::string& name) {
-    auto lib = loaded_.find(library);
-    if (lib == loaded_.end()) return nullptr;
-    const auto& exports = libraries_[lib->second];
-    auto it = exports.find(name);
-    if (it == exports.end()) return nullptr;
-    return fakeAddress(static_cast<std::size_t>(std::distance(exports.begin(), it)));
+    const Library* lib = libraryOf(library);
+    if (!lib) return nullptr;
+    if (auto real = lib->real.find(name); real != lib->real.end()) return real->second;
+    auto it = lib->exports.find(name);
+    if (it == lib->exports.end()) return nullptr;
+    return fakeAddress(static_cast<std::size_t>(std::distance(lib->exports.begin(), it)));
 }
 
 HookHandle SimHooks::installHook(HookType type, HookProc proc, LibraryHandle library) {
@@ -35,14 +56,25 @@ HookHandle SimHooks::installHook(HookType type, HookProc proc, LibraryHandle lib
     const HookHandle h = ok ? nextHook_++ : 0;
     calls_.push_back("install " + std::to_string(static_cast<int>(type)) + " -> " +
                      std::to_string(h));
-    if (ok) installed_[h] = type;
+    if (ok) {
+        installed_[h] = type;
+        procs_[h] = proc;
+    }
     return h;
 }
 
-void SimHooks::initLibrary(LibraryHandle, HookType type, HookReceiver* receiver, HookHandle hook) {
+void SimHooks::initLibrary(LibraryHandle library, HookType type, HookReceiver* receiver,
+                           HookHandle hook) {
     calls_.push_back("init " + std::to_string(static_cast<int>(type)) + " " + std::to_string(hook));
     receivers_[type] = receiver;
     initHandles_[type] = hook;
+    const Library* lib = libraryOf(library);
+    if (!lib) return;
+    auto init = lib->real.find(type == HookType::Mouse ? "InitMouse" : "InitKeys");
+    if (init == lib->real.end()) return;
+    const QvReceiver r = captureReceiver(
+        receiver, static_cast<std::uint32_t>(desktop_.doubleClickTime()), doubleClickDistance_);
+    reinterpret_cast<QvInitProc>(init->second)(&r, hook);
 }
 
 bool SimHooks::removeHook(HookHandle hook) {

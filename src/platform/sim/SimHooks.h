@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Hooks.h"
+#include "platform/sim/SimDesktop.h"
 
 namespace quorvin::sim {
 
@@ -14,6 +15,12 @@ namespace quorvin::sim {
 /// hooks.
 class SimHooks : public HookSystem {
   public:
+    /// Entry points of a library by name, for a library whose real code is linked in.
+    using EntryPoints = std::map<std::string, void*>;
+
+    /// The double-click time of a library's receiver is the desktop's.
+    explicit SimHooks(SimDesktop& desktop) : desktop_(desktop) {}
+
     LibraryHandle loadLibrary(const std::string& path) override;
     HookProc procAddress(LibraryHandle library, const std::string& name) override;
     HookHandle installHook(HookType type, HookProc proc, LibraryHandle library) override;
@@ -23,14 +30,30 @@ class SimHooks : public HookSystem {
     bool freeLibrary(LibraryHandle library) override;
 
     // Test controls.
+    /// A library that exports these names, as stand-ins: the test drives the receiver itself.
     void addLibrary(const std::string& path, std::set<std::string> exports);
+    /// A library with real code: its Init procedures get the receiver, and play() calls its
+    /// hook procedures.
+    void addRealLibrary(const std::string& path, EntryPoints entryPoints);
+    /// The user's input as the system side sees it, through the installed hook of its kind.
+    void play(const QvRawEvent& event);
+    void setDoubleClickDistance(int pixels) { doubleClickDistance_ = pixels; }
     /// The receiver of installed hooks of a kind, or nullptr when none is installed.
     HookReceiver* receiver(HookType type) const;
     /// Every call made, in order, e.g. "load /x/libquorvin-capture.so", "install 7 -> 1".
     const std::vector<std::string>& calls() const { return calls_; }
 
   private:
-    std::map<std::string, std::set<std::string>> libraries_;
+    struct Library {
+        std::set<std::string> exports;
+        EntryPoints real;  ///< empty for a stand-in
+    };
+    const Library* libraryOf(LibraryHandle handle) const;
+
+    SimDesktop& desktop_;
+    int doubleClickDistance_ = 4;
+    std::map<std::string, Library> libraries_;
+    std::map<HookHandle, HookProc> procs_;
     std::map<LibraryHandle, std::string> loaded_;
     std::map<HookHandle, HookType> installed_;
     std::map<HookType, HookReceiver*> receivers_;

@@ -13,7 +13,7 @@ namespace quorvin::sim {
 /// The whole simulated desktop in one place, for test fixtures and demos.
 struct SimPlatform {
     explicit SimPlatform(const std::string& dataFolder)
-        : desktop(loop), dialogs(loop), system(dataFolder) {}
+        : desktop(loop), dialogs(loop), system(dataFolder), hooks(desktop) {}
 
     SimEventLoop loop;
     SimDesktop desktop;

@@ -16,16 +16,7 @@
 
 namespace quorvin {
 
-namespace {
-
-std::string number(double v) {
-    if (v == std::floor(v) && std::abs(v) < 1e15) return text::decimal(static_cast<long long>(v));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
-}  // namespace
+using text::number;
 
 CellEditing::CellEditing(Parts parts, GridCell& cell, std::function<void(int)> openTextInput)
     : p_(parts), cell_(cell), openTextInput_(std::move(openTextInput)) {}

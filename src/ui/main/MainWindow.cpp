@@ -98,7 +98,9 @@ QWidget* MainWindow::buildFrame() {
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) { columnResized(column, size); });
     layout->addWidget(grid_);
-    runButtons_ = new RunButtons(actions_.start, actions_.stop, actions_.repeat, frame);
+    runButtons_ = new RunButtons(RunButtonActions{actions_.start, actions_.stop, actions_.repeat,
+                                                  actions_.record, actions_.recordFrom},
+                                 frame);
     layout->addWidget(runButtons_);
     return frame;
 }
@@ -199,6 +201,7 @@ void MainWindow::render(Aspect what) {
             renderWindow();
             break;
         case Aspect::Menus:
+            runButtons_->render(state_);
             break;
     }
 }
@@ -211,6 +214,8 @@ void MainWindow::renderGridFrame() {
     if (!usable && focus && (focus == grid_ || grid_->isAncestorOf(focus))) gridLostFocus_ = true;
     centralWidget()->setVisible(state_.mainFrameVisible());
     grid_->setEnabled(state_.gridEnabled());
+    grid_->setSelectionMode(state_.gridMultiSelect() ? QAbstractItemView::ExtendedSelection
+                                                     : QAbstractItemView::SingleSelection);
     if (usable && gridLostFocus_) {
         gridLostFocus_ = false;
         grid_->setFocus();

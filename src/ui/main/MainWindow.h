@@ -40,7 +40,8 @@ struct WindowRules {
 
 /// What the window's controls do; the rules behind them live below ui/.
 struct MainWindowActions {
-    std::function<void()> save, load, help, start, stop, repeat;
+    std::function<void()> save, load, help, start, stop, repeat, record;
+    std::function<void(bool fromSelected)> recordFrom;  ///< the record menu's items
     std::function<bool()> queryClose;  ///< true when the window may close
     std::function<void()> activated;
 };

@@ -1,6 +1,8 @@
 #include "ui/main/RunButtons.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QMenu>
 
 #include "core/MainState.h"
 #include "ui/controls/xpButton.h"
@@ -13,28 +15,44 @@ QString qs(const std::string& s) {
 }
 }  // namespace
 
-RunButtons::RunButtons(std::function<void()> start, std::function<void()> stop,
-                       std::function<void()> repeat, QWidget* parent)
-    : QWidget(parent), start_(std::move(start)), stop_(std::move(stop)) {
+RunButtons::RunButtons(RunButtonActions actions, QWidget* parent)
+    : QWidget(parent), actions_(std::move(actions)) {
     new QHBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
-    startButton_ = make("cmdStart", "Click here to start running the script.", start_);
+    startButton_ = make("cmdStart", "Click here to start running the script.", actions_.start);
     stopButton_ = make("cmdStop",
                        "Click here to stop anything Quorvin is doing.  You may also press "
                        "StopKey, which does the same thing.",
-                       stop_);
+                       actions_.stop);
     repeatButton_ = make("cmdRepeat",
                          "This feature will keep Quorvin running current script over and over "
                          "again until Stop is clicked or StopKey is pressed.",
-                         std::move(repeat));
+                         actions_.repeat);
     recordButton_ = make("cmdRecord",
                          "This feature will record anything you do with your mouse and keyboard "
                          "and create/update new/current script respectively.",
-                         nullptr);
-    recordOptionsButton_ =
-        make("cmdRecOptions", "Click here to change options for recording.", nullptr);
+                         actions_.record);
+    buildRecordMenu();
+    recordOptionsButton_ = make("cmdRecOptions", "Click here to change options for recording.",
+                                [this] { recordMenu_->popup(QCursor::pos()); });
     recordOptionsButton_->setCaption(QString(QChar(0x25BE)));
     recordOptionsButton_->setMaximumWidth(24);
+}
+
+void RunButtons::buildRecordMenu() {
+    recordMenu_ = new QMenu(QStringLiteral("Record Menu"), this);
+    recordMenu_->setObjectName(QStringLiteral("mnuRecMain"));
+    const auto item = [this](const char* name, const char* caption, bool fromSelected) {
+        QAction* a = recordMenu_->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, fromSelected] {
+            if (actions_.recordFrom) actions_.recordFrom(fromSelected);
+        });
+        return a;
+    };
+    fromBeginning_ = item("mnuRecBeginning", "Record From the Beginning", false);
+    fromSelected_ = item("mnuRecSelected", "Record From Selected Step", true);
 }
 
 controls::xpButton* RunButtons::make(const char* name, const char* tip,
@@ -61,14 +79,17 @@ void RunButtons::render(const MainState& state) {
         if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
     const std::pair<controls::xpButton*, bool> enabled[] = {
-        {startButton_, state.start().enabled && static_cast<bool>(start_)},
-        {stopButton_, state.stop().enabled && static_cast<bool>(stop_)},
+        {startButton_, state.start().enabled && static_cast<bool>(actions_.start)},
+        {stopButton_, state.stop().enabled && static_cast<bool>(actions_.stop)},
         {repeatButton_, state.repeat().enabled},
-        {recordButton_, state.record().enabled},
+        {recordButton_, state.record().enabled && static_cast<bool>(actions_.record)},
         {recordOptionsButton_, state.record().enabled && state.recordOptions().enabled}};
     for (const auto& [widget, on] : enabled) {
         if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
     }
+    // The ticks are the state's: a click on the checked item leaves it checked.
+    fromBeginning_->setChecked(state.recordFromBeginning());
+    fromSelected_->setChecked(state.recordFromSelected());
 }
 
 }  // namespace quorvin

@@ -3,6 +3,9 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
+class QAction;
+
 namespace quorvin {
 
 namespace controls {
@@ -10,19 +13,29 @@ class xpButton;
 }
 class MainState;
 
-/// START, STOP, REPEAT, RECORD and the record options button below the grid.
+/// What the run buttons do. A button whose action is empty is shown but cannot be pressed.
+struct RunButtonActions {
+    std::function<void()> start, stop, repeat, record;
+    /// The record menu's items: from the selected step (true) or from the beginning.
+    std::function<void(bool fromSelected)> recordFrom;
+};
+
+/// START, STOP, REPEAT, RECORD and the record options button below the grid, which opens the
+/// record menu.
 class RunButtons : public QWidget {
   public:
-    /// A button whose action is empty is shown but cannot be pressed.
-    RunButtons(std::function<void()> start, std::function<void()> stop,
-               std::function<void()> repeat, QWidget* parent);
-    /// Shows the captions, colours and enabled flags the state holds.
+    RunButtons(RunButtonActions actions, QWidget* parent);
+    /// Shows the captions, colours, enabled flags and the record menu's ticks the state holds.
     void render(const MainState& state);
+    QMenu* recordMenu() const { return recordMenu_; }
 
   private:
     controls::xpButton* make(const char* name, const char* tip, std::function<void()> action);
+    void buildRecordMenu();
 
-    std::function<void()> start_, stop_;
+    RunButtonActions actions_;
+    QMenu* recordMenu_ = nullptr;
+    QAction *fromBeginning_ = nullptr, *fromSelected_ = nullptr;
     controls::xpButton *startButton_ = nullptr, *stopButton_ = nullptr, *repeatButton_ = nullptr,
                        *recordButton_ = nullptr, *recordOptionsButton_ = nullptr;
 };

@@ -1,0 +1,342 @@
+// Recording on the simulated desktop, with the capture library's real code between the
+// user's raw input and the recorder.
+#include <stdexcept>
+
+#include "CaptureLibrary.h"
+#include "PlaybackFixture.h"
+#include "core/StepList.h"
+
+namespace quorvin::test {
+namespace {
+
+constexpr int kShift = 16, kF10 = 121, kF11 = 122, kReturn = 13, kBackspace = 8, kEscape = 27;
+
+class RecorderTest : public PlaybackTest {
+  protected:
+    RecorderTest() : recorder(*graph.recorder) {
+        sim.hooks.addRealLibrary(library(), {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
+                                             {"KeyProc", reinterpret_cast<void*>(&KeyProc)},
+                                             {"InitMouse", reinterpret_cast<void*>(&InitMouse)},
+                                             {"InitKeys", reinterpret_cast<void*>(&InitKeys)}});
+        hooks.loadHookLibrary();
+        sim.desktop.setDoubleClickTime(500);
+    }
+    std::string library() const { return data(InputHook::kLibraryName); }
+
+    // The user, at virtual times from now (ms).
+    void raw(std::int64_t at, int kind, int code, int x = 0, int y = 0) {
+        sim.loop.after(at, [this, kind, code, x, y] {
+            sim.hooks.play(
+                {kind, code, x, y, static_cast<std::uint32_t>(sim.loop.tickCount())});
+        });
+    }
+    void move(std::int64_t at, int x, int y) { raw(at, QV_RAW_MOTION, 0, x, y); }
+    void press(std::int64_t at, int button, int x, int y) {
+        raw(at, QV_RAW_BUTTON_PRESS, button, x, y);
+    }
+    void release(std::int64_t at, int button, int x, int y) {
+        raw(at, QV_RAW_BUTTON_RELEASE, button, x, y);
+    }
+    void click(std::int64_t at, int x, int y, int button = 1) {
+        press(at, button, x, y);
+        release(at + 50, button, x, y);
+    }
+    void key(std::int64_t at, int vk, bool down) {
+        raw(at, down ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE, vk);
+    }
+    void tap(std::int64_t at, int vk) {
+        key(at, vk, true);
+        key(at + 30, vk, false);
+    }
+    /// Starts, lets the scripted input play for ms, and ends as the stop key does.
+    void record(std::int64_t ms) {
+        recorder.recordButton();
+        sim.loop.runFor(ms);
+        recorder.recordButton();
+    }
+    /// The cells X, Y, Button, Additional, Mins, Secs, Repeat of a row, "|"-joined.
+    std::string cells(int r) const {
+        std::string out;
+        for (int c = ColX; c <= ColRepeat; ++c) out += (c > ColX ? "|" : "") + program.steps.cell(r, c);
+        return out;
+    }
+    void addRows(int n) {
+        for (int i = 0; i < n; ++i) addRow({"1", "1", "Left Click", "", "0", "1", "0"});
+    }
+
+    Recorder& recorder;
+};
+
+TEST_F(RecorderTest, AnEmptyListGetsOneRowPerActionAndLosesTheTrailingBlankRow) {
+    click(1000, 100, 200);
+    click(3000, 300, 400, 2);
+    record(5000);
+    ASSERT_EQ(program.steps.count(), 2);
+    // Each delay runs from the previous step's completion: the click completes when the
+    // double-click time is over after its release.
+    EXPECT_EQ(cells(0), "100|200|Left Click||0|1.55|0");
+    EXPECT_EQ(cells(1), "300|400|Right Click||0|2.00|0");
+    EXPECT_TRUE(program.steps.at(0).selected);
+    EXPECT_EQ(program.steps.focusRow(), 0);
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_TRUE(program.state.gridMultiSelect());
+    EXPECT_EQ(sim.dialogs.boxTexts().back(), "Recording completed successfully.");
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
+    EXPECT_NE(readFile(data("Data.dat")).find("||100||200||Left Click||"), std::string::npos);
+}
+
+TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
+    program.options.recAcceptEnter = 1;
+    recorder.recordButton();
+    EXPECT_EQ(sim.dialogs.boxTexts().back(),
+              "Press ESCAPE to stop recording.\r\nPress F11 to create a new step manually.\r\n"
+              "Do not press F10\r\nPress Enter to create a new step (turned on by user).");
+    EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    EXPECT_FALSE(program.state.record().enabled || program.state.start().enabled ||
+                 program.state.toolEnabledFor(ToolButton::Save));
+    EXPECT_FALSE(program.state.gridMultiSelect());
+    EXPECT_TRUE(playback.timers.stopTimer().enabled());
+    EXPECT_FALSE(playback.hotKeys.hotkeyTimer().enabled() ||
+                 playback.hotKeys.shiftNextTimer().enabled());
+    recorder.recordButton();
+    EXPECT_TRUE(program.state.start().enabled && program.state.record().enabled);
+    EXPECT_FALSE(playback.timers.stopTimer().enabled());
+    EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled() &&
+                playback.hotKeys.shiftNextTimer().enabled());
+}
+
+TEST_F(RecorderTest, ANewScriptAsksAboutTheOldOneAndNoDeletesIt) {
+    addRows(3);
+    program.store.saveData(false);
+    sim.dialogs.answer(MessageAnswer::No);
+    click(500, 10, 20);
+    record(2000);
+    EXPECT_EQ(sim.dialogs.boxes().front().text, "New script will be created.  Save current script?");
+    EXPECT_EQ(sim.dialogs.boxes().front().buttons, MessageButtons::YesNoCancel);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "10|20|Left Click||0|1.05|0");
+}
+
+TEST_F(RecorderTest, CancelStartsNoRecordingAndAnUntouchedListAsksNothing) {
+    addRows(2);
+    sim.dialogs.answer(MessageAnswer::Cancel);
+    recorder.recordButton();
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_EQ(program.steps.count(), 2);
+    EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
+
+    TempDir other;
+    program.steps.clear();
+    addRow({"-1", "-1", "No Click", "", "0", "0", "0"}, true, kTagNew);
+    recorder.recordButton();
+    EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // only the start's notice
+    EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    recorder.recordButton();
+}
+
+TEST_F(RecorderTest, FromTheSelectedStepOverwritesAndOffersToRemoveTheRest) {
+    recorder.chooseMode(true);
+    EXPECT_EQ(program.settings.read("RecMode"), "1");
+    addRows(10);
+    program.steps.setFocusRow(2);
+    program.steps.setSelectedAll([](int r) { return r == 2; });
+    for (int i = 0; i < 4; ++i) click(1000 + 1000 * i, 50 + i, 60);
+    recorder.recordButton();
+    for (int r = 2; r < 10; ++r) EXPECT_FALSE(program.steps.at(r).checked) << r;
+    sim.loop.runFor(5000);
+    EXPECT_EQ(program.steps.focusRow(), 6);
+    recorder.recordButton();
+    EXPECT_EQ(sim.dialogs.boxTexts()[1],
+              "There are 4 steps that are not part of this recording.  They are disabled "
+              "(unchecked).  Would you like to remove those steps?");
+    ASSERT_EQ(program.steps.count(), 6);  // Yes removed rows 7 to 10
+    for (int r = 2; r < 6; ++r) {
+        EXPECT_TRUE(program.steps.at(r).checked);
+        EXPECT_EQ(program.steps.cell(r, ColX), std::to_string(50 + r - 2));
+    }
+}
+
+TEST_F(RecorderTest, StoppingAtOnceFromTheFirstRowGivesTheListBack) {
+    recorder.chooseMode(true);
+    addRows(5);
+    program.steps.setFocusRow(0);
+    record(100);
+    EXPECT_EQ(program.steps.count(), 5);
+    for (int r = 0; r < 5; ++r) EXPECT_TRUE(program.steps.at(r).checked);
+    EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // no question
+}
+
+TEST_F(RecorderTest, TwoSlowClicksAtOnePlaceMergeIntoARepeat) {
+    click(1000, 70, 80);
+    click(3000, 70, 80);
+    sim.dialogs.answer(MessageAnswer::Ok);  // the start's notice
+    sim.dialogs.answer(MessageAnswer::No);  // keep the pending row
+    record(5000);
+    ASSERT_EQ(program.steps.count(), 2);
+    EXPECT_EQ(cells(0), "70|80|Left Click||0|1.55|1");
+    EXPECT_EQ(program.steps.cell(1, ColButton), "Left Click");  // the pending row, not blank
+    EXPECT_EQ(sim.dialogs.boxTexts()[1],
+              "There are 1 steps that are not part of this recording.  They are disabled "
+              "(unchecked).  Would you like to remove those steps?");
+}
+
+TEST_F(RecorderTest, AMinuteBeforeTheFirstClickKeepsTheSecondApart) {
+    click(61000, 70, 80);
+    click(62000, 70, 80);
+    record(64000);
+    ASSERT_GE(program.steps.count(), 2);
+    EXPECT_EQ(cells(0), "70|80|Left Click||1|1.55|0");
+    EXPECT_EQ(cells(1), "70|80|Left Click||0|1.00|0");
+}
+
+TEST_F(RecorderTest, ADragGivesADownAndAnUpStep) {
+    press(1000, 1, 100, 100);
+    move(1100, 200, 150);
+    move(1200, 300, 200);
+    release(1300, 1, 300, 200);
+    record(2000);
+    ASSERT_EQ(program.steps.count(), 2);
+    EXPECT_EQ(cells(0), "100|100|Left Down||0|1.30|0");
+    EXPECT_EQ(cells(1), "300|200|Left Up||0|0.00|0");
+}
+
+TEST_F(RecorderTest, ADoubleClickGivesOneDoubleClickStep) {
+    click(1000, 40, 40);
+    click(1200, 41, 42);  // within the time and the distance: the library makes it double
+    record(3000);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "40|40|Left DblClick||0|1.20|0");
+}
+
+TEST_F(RecorderTest, AMoveDuringTheClickWaitMovesTheClick) {
+    click(1000, 40, 40);
+    move(1200, 90, 95);
+    record(3000);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "90|95|Left Click||0|1.55|0");
+}
+
+TEST_F(RecorderTest, TypedKeysGoIntoTheStepThatF11Completes) {
+    move(500, 33, 44);
+    key(1000, kShift, true);
+    tap(1050, 'H');
+    key(1100, kShift, false);
+    key(1200, 'I', true);
+    key(1210, 'I', true);  // held: repeats add nothing
+    key(1220, 'I', true);
+    key(1300, 'I', false);
+    tap(1400, kF11);
+    record(2000);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "33|44|No Click|%sh$si|0|1.43|0");
+}
+
+TEST_F(RecorderTest, KeyTextsForTheNamedKeysBackspaceAndTheFunctionKeys) {
+    const struct {
+        std::vector<int> taps;
+        const char* text;
+    } cases[] = {
+        {{'A', 'B', kBackspace, 'C'}, "ac"},
+        // Backspace takes half of "$s"; the end gives the Shift its missing release.
+        {{kShift, kBackspace}, "%s$$s"},
+        {{kF10}, "%F10"},
+        {{0xBA, 0x61, 0x6B, 0x2D}, ";1+"},  // punctuation, keypad; Insert types nothing
+        {{kReturn}, "%r$r"},
+        {{0x14, 0x70}, "%l%F1"},
+    };
+    for (const auto& c : cases) {
+        program.steps.clear();
+        std::int64_t at = 100;
+        for (int vk : c.taps) tap(at += 100, vk);
+        tap(at + 200, kF11);
+        record(at + 500);
+        ASSERT_EQ(program.steps.count(), 1) << c.text;
+        EXPECT_EQ(program.steps.cell(0, ColAdditional), c.text);
+    }
+}
+
+TEST_F(RecorderTest, EnterCompletesAStepWhenTheOptionIsOn) {
+    program.options.recAcceptEnter = 1;
+    tap(500, 'A');
+    tap(700, kReturn);
+    tap(900, 'B');
+    tap(1100, kReturn);
+    record(1500);
+    ASSERT_EQ(program.steps.count(), 2);
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "a");
+    EXPECT_EQ(program.steps.cell(1, ColAdditional), "b");
+}
+
+TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
+    tap(400, 'A');
+    click(1000, 5, 6);
+    sim.loop.after(3000, [this] { sim.desktop.userTapKey(kEscape); });
+    tap(3000, kEscape);
+    recorder.recordButton();
+    sim.loop.runFor(4000);
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "5|6|Left Click|a|0|1.55|0");
+    EXPECT_TRUE(program.run.stopFlag);  // the stop key's timer also ran STOP
+}
+
+TEST_F(RecorderTest, ALibraryWithoutKeyProcRecordsTheMouseOnly) {
+    sim.hooks.addRealLibrary(library(), {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
+                                         {"InitMouse", reinterpret_cast<void*>(&InitMouse)}});
+    hooks.freeHookLibrary();
+    hooks.loadHookLibrary();
+    tap(500, 'A');
+    click(1000, 8, 9);
+    record(2000);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(cells(0), "8|9|Left Click||0|1.55|0");
+}
+
+TEST_F(RecorderTest, NothingArrivesBetweenRecordingsAndALateClickChangesNothing) {
+    click(1000, 1, 2);
+    record(2000);
+    const auto before = rows();
+    click(500, 3, 4);  // between the recordings
+    sim.loop.runFor(1000);
+    EXPECT_EQ(rows(), before);
+    // A click whose wait is still running when the recording ends.
+    click(1000, 7, 7);
+    sim.loop.after(1200, [this] { recorder.recordButton(); });
+    recorder.recordButton();
+    sim.loop.runFor(2000);
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    // The press was recorded; the click that would have completed it came too late, and
+    // the ending gave back the one row nothing was completed into.
+    EXPECT_EQ(rows(), std::vector<std::string>{"True|||1||7||7||Left Down||||0||0||0"});
+}
+
+TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
+    // A recorder whose ending always fails: the recovery ends it once, and the failing
+    // ending is not run again.
+    int endings = 0;
+    Recorder::Links links;
+    links.checkRecordedTexts = [&endings] {
+        ++endings;
+        throw std::runtime_error("texts unreadable");
+    };
+    links.watchStopKey = [this](bool on) { playback.timers.watchStopKey(on); };
+    Recorder failing(Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state,
+                                     program.steps, program.ops, program.store, program.settings,
+                                     program.options, program.run, playback.hotKeys, hooks,
+                                     program.log, program.info},
+                     links);
+    failing.recordButton();
+    ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    failing.recordButton();
+    EXPECT_EQ(endings, 2);  // the ending, and once more in its recovery
+    EXPECT_EQ(errorLog(), "Quorvin texts unreadable 51 RecordButton 13\r\n"
+                          "Quorvin texts unreadable 51 RecordButton 13\r\n");
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_TRUE(program.state.start().enabled && program.state.gridMultiSelect());
+    EXPECT_FALSE(playback.timers.stopTimer().enabled());
+    EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled());
+    EXPECT_EQ(sim.hooks.receiver(HookType::Mouse), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvin::test
