@@ -1,6 +1,8 @@
 // Quorvin: picks the back ends, builds the program and its main window, and runs it.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "app/ProgramGraph.h"
@@ -10,6 +12,7 @@
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSystemFacts.h"
 #include "platform/qt/QtTermination.h"
+#include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Desktop.h"
 #include "ui/main/MainWindow.h"
 
@@ -37,16 +40,30 @@ void closeOnSignal(Playback* playback, MainWindow& window) {
     window.close();
 }
 
+/// The capture library beside the executable, in a build tree and in an installed tree.
+std::string captureLibraryPath() {
+    const QString dir = QApplication::applicationDirPath();
+    const QString name = QString::fromLatin1(InputHook::kLibraryName);
+    for (const QString& candidate :
+         {dir + QLatin1Char('/') + name, dir + QStringLiteral("/../lib/quorvin/") + name}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).absoluteFilePath().toStdString();
+    }
+    return (dir + QLatin1Char('/') + name).toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    x11::X11Capture::prepareThreads();  // the capture reads its own connections on a thread of its
+                                        // own
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
 
     QtEventLoop loop;
     QtDialogs dialogs;
     QtSystemFacts system;
-    NoCaptureHooks captureSystem;
+    NoCaptureHooks noCapture;
     const std::string folder = system.dataFolder();
     installShippedData(
         (QApplication::applicationDirPath() + QStringLiteral("/share")).toStdString(), folder);
@@ -54,9 +71,20 @@ int main(int argc, char** argv) {
     // Playing needs the real desktop; on another display server START says it cannot.
     std::unique_ptr<X11Desktop> desktop;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
+    // Recording captures the whole X display; its events are handed over on this thread.
+    std::unique_ptr<x11::X11Capture> capture;
+    std::unique_ptr<QSocketNotifier> captureNotifier;
+    if (desktop) {
+        capture = std::make_unique<x11::X11Capture>();
+        captureNotifier =
+            std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
+        QObject::connect(captureNotifier.get(), &QSocketNotifier::activated,
+                         [&capture] { capture->deliverPending(); });
+    }
+    HookSystem& captureSystem = capture ? static_cast<HookSystem&>(*capture) : noCapture;
     NoStartupPanels panels;
     ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
-                       panels);
+                       panels, nullptr, captureLibraryPath());
     Program& program = graph.program;
     Playback* playback = graph.playback.get();
 

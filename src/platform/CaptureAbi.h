@@ -20,10 +20,10 @@ enum QvRawKind {
 };
 
 typedef struct QvRawEvent {
-    int kind;      ///< a QvRawKind
-    int code;      ///< buttons: 1 left, 2 right, 4 middle; keys: the virtual-key code
-    int x, y;      ///< the pointer on the screen, in pixels
-    uint32_t time; ///< milliseconds on the input's clock (it wraps)
+    int kind;       ///< a QvRawKind
+    int code;       ///< buttons: 1 left, 2 right, 4 middle; keys: the virtual-key code
+    int x, y;       ///< the pointer on the screen, in pixels
+    uint32_t time;  ///< milliseconds on the input's clock (it wraps)
 } QvRawEvent;
 
 /// The six events the library delivers.

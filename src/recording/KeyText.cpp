@@ -16,10 +16,10 @@ struct NamedKey {
 
 // The keys a recording writes by their code letter: "%" + letter down, "$" + letter up.
 constexpr NamedKey kNamedKeys[] = {
-    {18, 'a', true}, {17, 'c', true}, {27, 'e', true}, {13, 'r', true}, {16, 's', true},
-    {46, 'd', true}, {20, 'l', false}, {35, 'n', true}, {36, 'h', true}, {33, 'u', true},
-    {34, 'j', true}, {38, ';', true}, {40, '.', true}, {37, ',', true}, {39, '/', true},
-    {91, 'w', true},
+    {18, 'a', true}, {17, 'c', true}, {27, 'e', true},  {13, 'r', true},
+    {16, 's', true}, {46, 'd', true}, {20, 'l', false}, {35, 'n', true},
+    {36, 'h', true}, {33, 'u', true}, {34, 'j', true},  {38, ';', true},
+    {40, '.', true}, {37, ',', true}, {39, '/', true},  {91, 'w', true},
 };
 constexpr int kF1 = 112, kF12 = 123;
 

@@ -69,9 +69,9 @@ bool Recorder::clearForNewScript() {
     bool edited = false;
     for (int r = 0; r < p_.steps.count() && !edited; ++r) edited = p_.steps.at(r).tag != kTagNew;
     if (!p_.state.recordFromBeginning() || p_.steps.empty() || !edited) return true;
-    const MessageAnswer answer =
-        p_.dialogs.messageBox("New script will be created.  Save current script?",
-                              MessageButtons::YesNoCancel, MessageIcon::Question, ProgramInfo::kName);
+    const MessageAnswer answer = p_.dialogs.messageBox(
+        "New script will be created.  Save current script?", MessageButtons::YesNoCancel,
+        MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes && links_.saveScript) links_.saveScript();
     if (fileio::exists(p_.info.autosavePath)) fileio::remove(p_.info.autosavePath);
@@ -109,6 +109,7 @@ void Recorder::start(ErrorGuard& guard) {
     guard.step(10);
     if (p_.steps.focusRow() < 0) addPendingRow();
     lastKey_ = -1;
+    keysDown_.clear();
     ++recordingNumber_;
     guard.step(12);
     p_.hooks.installMouseHook(this);

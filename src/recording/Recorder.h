@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/Hooks.h"
@@ -94,6 +95,9 @@ class Recorder : public HookReceiver {
     std::int64_t lastStepTime_ = 0;
     int downX_ = 0, downY_ = 0, lastButton_ = 0;
     bool doubleClicked_ = false, buttonHeld_ = false;
+    /// Keys seen going down in this recording: the release of a key held when it began (the
+    /// Enter that closed its notice) is not the user's typing.
+    std::set<int> keysDown_;
     int recordingNumber_ = 0;  ///< counts the starts: a late click of an ended one is dropped
     bool recovering_ = false;
 };

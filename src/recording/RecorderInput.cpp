@@ -42,7 +42,8 @@ void Recorder::mouseDown(int button, int, int x, int y) {
 }
 
 void Recorder::mouseMove(int, int, int x, int y) {
-    if (recording() && p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_) setPosition(x, y);
+    if (recording() && p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_)
+        setPosition(x, y);
 }
 
 void Recorder::mouseUp(int button, int, int x, int y) {
@@ -90,6 +91,7 @@ void Recorder::dblClick() {
 
 void Recorder::keyDown(int virtualKey, int) {
     if (!recording()) return;
+    keysDown_.insert(virtualKey);
     if (virtualKey == p_.run.stopKey || virtualKey == kF11) return;
     if (virtualKey == kReturn && p_.options.recAcceptEnter == 1) return;
     const int row = p_.steps.focusRow();
@@ -121,6 +123,7 @@ void Recorder::keyUp(int virtualKey, int) {
         return;
     }
     if (virtualKey == kBackspace) return;
+    if (keysDown_.erase(virtualKey) == 0) return;  // held since before the recording
     p_.steps.setCell(row, ColAdditional,
                      p_.steps.cell(row, ColAdditional) + keyText(virtualKey, false, characterOf()));
     lastKey_ = 0;

@@ -26,8 +26,7 @@ class RecorderTest : public PlaybackTest {
     // The user, at virtual times from now (ms).
     void raw(std::int64_t at, int kind, int code, int x = 0, int y = 0) {
         sim.loop.after(at, [this, kind, code, x, y] {
-            sim.hooks.play(
-                {kind, code, x, y, static_cast<std::uint32_t>(sim.loop.tickCount())});
+            sim.hooks.play({kind, code, x, y, static_cast<std::uint32_t>(sim.loop.tickCount())});
         });
     }
     void move(std::int64_t at, int x, int y) { raw(at, QV_RAW_MOTION, 0, x, y); }
@@ -57,7 +56,8 @@ class RecorderTest : public PlaybackTest {
     /// The cells X, Y, Button, Additional, Mins, Secs, Repeat of a row, "|"-joined.
     std::string cells(int r) const {
         std::string out;
-        for (int c = ColX; c <= ColRepeat; ++c) out += (c > ColX ? "|" : "") + program.steps.cell(r, c);
+        for (int c = ColX; c <= ColRepeat; ++c)
+            out += (c > ColX ? "|" : "") + program.steps.cell(r, c);
         return out;
     }
     void addRows(int n) {
@@ -111,7 +111,8 @@ TEST_F(RecorderTest, ANewScriptAsksAboutTheOldOneAndNoDeletesIt) {
     sim.dialogs.answer(MessageAnswer::No);
     click(500, 10, 20);
     record(2000);
-    EXPECT_EQ(sim.dialogs.boxes().front().text, "New script will be created.  Save current script?");
+    EXPECT_EQ(sim.dialogs.boxes().front().text,
+              "New script will be created.  Save current script?");
     EXPECT_EQ(sim.dialogs.boxes().front().buttons, MessageButtons::YesNoCancel);
     ASSERT_EQ(program.steps.count(), 1);
     EXPECT_EQ(cells(0), "10|20|Left Click||0|1.05|0");
@@ -255,6 +256,16 @@ TEST_F(RecorderTest, KeyTextsForTheNamedKeysBackspaceAndTheFunctionKeys) {
     }
 }
 
+TEST_F(RecorderTest, TheReleaseOfAKeyHeldBeforeTheStartIsNotRecorded) {
+    key(100, kReturn, false);  // the Enter that closed the notice
+    key(150, kShift, false);
+    tap(300, 'A');
+    tap(500, kF11);
+    record(1000);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "a");
+}
+
 TEST_F(RecorderTest, EnterCompletesAStepWhenTheOptionIsOn) {
     program.options.recAcceptEnter = 1;
     tap(500, 'A');
@@ -320,17 +331,18 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
         throw std::runtime_error("texts unreadable");
     };
     links.watchStopKey = [this](bool on) { playback.timers.watchStopKey(on); };
-    Recorder failing(Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state,
-                                     program.steps, program.ops, program.store, program.settings,
-                                     program.options, program.run, playback.hotKeys, hooks,
-                                     program.log, program.info},
-                     links);
+    Recorder failing(
+        Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state, program.steps,
+                        program.ops, program.store, program.settings, program.options, program.run,
+                        playback.hotKeys, hooks, program.log, program.info},
+        links);
     failing.recordButton();
     ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
     failing.recordButton();
     EXPECT_EQ(endings, 2);  // the ending, and once more in its recovery
-    EXPECT_EQ(errorLog(), "Quorvin texts unreadable 51 RecordButton 13\r\n"
-                          "Quorvin texts unreadable 51 RecordButton 13\r\n");
+    EXPECT_EQ(errorLog(),
+              "Quorvin texts unreadable 51 RecordButton 13\r\n"
+              "Quorvin texts unreadable 51 RecordButton 13\r\n");
     EXPECT_EQ(program.state.record().caption, "RECORD");
     EXPECT_TRUE(program.state.start().enabled && program.state.gridMultiSelect());
     EXPECT_FALSE(playback.timers.stopTimer().enabled());

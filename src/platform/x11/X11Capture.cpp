@@ -1,0 +1,302 @@
+#include "platform/x11/X11Capture.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/extensions/record.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "platform/x11/X11Keys.h"
+#include "platform/x11/XSettings.h"
+
+namespace quorvin::x11 {
+
+namespace {
+
+constexpr int kDefaultDoubleClickTime = 500;
+constexpr int kDefaultDoubleClickDistance = 4;
+
+/// The program's button number of an X button: 1 left, 2 right, 4 middle; 0 for the wheel
+/// and the side buttons, which make no step.
+int buttonOf(int xButton) {
+    switch (xButton) {
+        case 1:
+            return 1;
+        case 2:
+            return 4;
+        case 3:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+bool isKey(const QvRawEvent& e) {
+    return e.kind == QV_RAW_KEY_PRESS || e.kind == QV_RAW_KEY_RELEASE;
+}
+
+Display* openDisplay(const std::string& name) {
+    return XOpenDisplay(name.empty() ? nullptr : name.c_str());
+}
+
+}  // namespace
+
+/// One recording's connections, RECORD context and reading thread.
+struct X11Capture::Session {
+    X11Capture* owner = nullptr;
+    Display* control = nullptr;  ///< the user-interface thread's: creates and ends the context
+    Display* data = nullptr;     ///< the thread's: receives the recorded events
+    XRecordContext context = 0;
+    std::array<int, 256> virtualKeys{};  ///< by keycode, 0 for a key with no name
+    std::array<int, 2> stopPipe{-1, -1};
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    // A key release held back for one event: X repeats a held key as a release and a press
+    // with the same time, which are dropped together.
+    bool releaseHeld = false;
+    QvRawEvent heldRelease{};
+    int heldKeycode = 0;
+
+    void take(const xEvent& event);
+    void flushHeldRelease() {
+        if (releaseHeld) owner->push(heldRelease);
+        releaseHeld = false;
+    }
+};
+
+void X11Capture::Session::take(const xEvent& ev) {
+    const int type = ev.u.u.type & 0x7F;
+    const int detail = ev.u.u.detail;
+    QvRawEvent e{};
+    e.x = ev.u.keyButtonPointer.rootX;
+    e.y = ev.u.keyButtonPointer.rootY;
+    e.time = static_cast<std::uint32_t>(ev.u.keyButtonPointer.time);
+    if (type == KeyPress || type == KeyRelease) {
+        if (releaseHeld && type == KeyPress && detail == heldKeycode &&
+            e.time == heldRelease.time) {
+            releaseHeld = false;  // the key repeats: neither the release nor the press counts
+            return;
+        }
+        flushHeldRelease();
+        e.code = virtualKeys[static_cast<std::size_t>(detail)];
+        if (e.code == 0) return;
+        e.kind = type == KeyPress ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE;
+        if (type == KeyRelease) {
+            releaseHeld = true;
+            heldRelease = e;
+            heldKeycode = detail;
+            return;
+        }
+        owner->push(e);
+        return;
+    }
+    flushHeldRelease();
+    if (type == MotionNotify) {
+        e.kind = QV_RAW_MOTION;
+    } else {
+        e.code = buttonOf(detail);
+        if (e.code == 0) return;
+        e.kind = type == ButtonPress ? QV_RAW_BUTTON_PRESS : QV_RAW_BUTTON_RELEASE;
+    }
+    owner->push(e);
+}
+
+namespace {
+
+void onRecorded(XPointer closure, XRecordInterceptData* data) {
+    auto* session = reinterpret_cast<X11Capture::Session*>(closure);
+    if (data->category == XRecordFromServer && data->data_len * 4 >= sizeof(xEvent)) {
+        session->take(*reinterpret_cast<const xEvent*>(data->data));
+    }
+    XRecordFreeData(data);
+}
+
+}  // namespace
+
+void X11Capture::prepareThreads() {
+    XInitThreads();
+}
+
+X11Capture::X11Capture(std::string displayName) : displayName_(std::move(displayName)) {
+    if (::pipe2(wake_.data(), O_NONBLOCK | O_CLOEXEC) != 0) wake_ = {-1, -1};
+}
+
+X11Capture::~X11Capture() {
+    stopSession();
+    for (int fd : wake_) {
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+LibraryHandle X11Capture::loadLibrary(const std::string& path) {
+    // Without the RECORD extension nothing could be captured: the library counts as missing.
+    Display* d = openDisplay(displayName_);
+    if (!d) return 0;
+    int major = 0, minor = 0;
+    const bool record = XRecordQueryVersion(d, &major, &minor) != 0;
+    XCloseDisplay(d);
+    if (!record) return 0;
+    return reinterpret_cast<LibraryHandle>(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+}
+
+HookProc X11Capture::procAddress(LibraryHandle library, const std::string& name) {
+    if (library == 0) return nullptr;
+    return ::dlsym(reinterpret_cast<void*>(library), name.c_str());
+}
+
+HookHandle X11Capture::installHook(HookType type, HookProc proc, LibraryHandle library) {
+    if (!proc || library == 0) return 0;
+    if (!session_ && !startSession()) return 0;
+    const HookHandle handle = nextHook_++;
+    auto* hookProc = reinterpret_cast<QvHookProc>(proc);
+    if (type == HookType::Mouse) {
+        mouseProc_ = hookProc;
+        mouseHook_ = handle;
+    } else {
+        keyProc_ = hookProc;
+        keyHook_ = handle;
+    }
+    return handle;
+}
+
+void X11Capture::initLibrary(LibraryHandle library, HookType type, HookReceiver* receiver,
+                             HookHandle hook) {
+    if (library == 0) return;
+    void* init = ::dlsym(reinterpret_cast<void*>(library),
+                         type == HookType::Mouse ? "InitMouse" : "InitKeys");
+    if (!init) return;
+    int time = kDefaultDoubleClickTime, distance = kDefaultDoubleClickDistance;
+    if (session_) {
+        const int screen = DefaultScreen(session_->control);
+        time = xsettingsInt(session_->control, screen, "Net/DoubleClickTime").value_or(time);
+        distance =
+            xsettingsInt(session_->control, screen, "Net/DoubleClickDistance").value_or(distance);
+    }
+    const QvReceiver r = captureReceiver(receiver, static_cast<std::uint32_t>(time), distance);
+    reinterpret_cast<QvInitProc>(init)(&r, hook);
+}
+
+bool X11Capture::removeHook(HookHandle hook) {
+    if (hook == 0) return false;
+    if (hook == mouseHook_) {
+        mouseProc_ = nullptr;
+        mouseHook_ = 0;
+    } else if (hook == keyHook_) {
+        keyProc_ = nullptr;
+        keyHook_ = 0;
+    } else {
+        return false;
+    }
+    if (!mouseProc_ && !keyProc_) stopSession();
+    return true;
+}
+
+bool X11Capture::freeLibrary(LibraryHandle library) {
+    return library != 0 && ::dlclose(reinterpret_cast<void*>(library)) == 0;
+}
+
+bool X11Capture::startSession() {
+    auto s = std::make_unique<Session>();
+    s->owner = this;
+    s->control = openDisplay(displayName_);
+    s->data = openDisplay(displayName_);
+    const auto fail = [&s] {
+        if (s->data) XCloseDisplay(s->data);
+        if (s->control) XCloseDisplay(s->control);
+        return false;
+    };
+    if (!s->control || !s->data || ::pipe2(s->stopPipe.data(), O_CLOEXEC) != 0) return fail();
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(s->control, &minKeycode, &maxKeycode);
+    for (int kc = minKeycode; kc <= maxKeycode && kc < 256; ++kc) {
+        s->virtualKeys[static_cast<std::size_t>(kc)] =
+            virtualKeyForKeysym(XkbKeycodeToKeysym(s->control, static_cast<KeyCode>(kc), 0, 0));
+    }
+    XRecordRange* range = XRecordAllocRange();
+    if (!range) return fail();
+    range->device_events.first = KeyPress;
+    range->device_events.last = MotionNotify;
+    XRecordClientSpec clients = XRecordAllClients;
+    s->context = XRecordCreateContext(s->control, 0, &clients, 1, &range, 1);
+    XFree(range);
+    XSync(s->control, False);
+    if (!s->context) return fail();
+    if (!XRecordEnableContextAsync(s->data, s->context, onRecorded,
+                                   reinterpret_cast<XPointer>(s.get()))) {
+        XRecordFreeContext(s->control, s->context);
+        return fail();
+    }
+    Session& session = *s;
+    s->thread = std::thread([this, &session] { capture(session); });
+    session_ = std::move(s);
+    return true;
+}
+
+void X11Capture::capture(Session& s) {
+    pollfd fds[2] = {{ConnectionNumber(s.data), POLLIN, 0}, {s.stopPipe[0], POLLIN, 0}};
+    while (!s.stop.load()) {
+        ::poll(fds, 2, 100);
+        XRecordProcessReplies(s.data);
+        s.flushHeldRelease();
+    }
+}
+
+void X11Capture::stopSession() {
+    if (!session_) return;
+    Session& s = *session_;
+    XRecordDisableContext(s.control, s.context);
+    XSync(s.control, False);
+    s.stop = true;
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(s.stopPipe[1], &byte, 1);
+    s.thread.join();
+    XRecordFreeContext(s.control, s.context);
+    XCloseDisplay(s.data);
+    XCloseDisplay(s.control);
+    for (int fd : s.stopPipe) ::close(fd);
+    session_.reset();
+    clearQueue();
+}
+
+void X11Capture::push(const QvRawEvent& event) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(event);
+    }
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(wake_[1], &byte, 1);
+}
+
+void X11Capture::clearQueue() {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+}
+
+void X11Capture::deliverPending() {
+    char buffer[256];
+    while (::read(wake_[0], buffer, sizeof buffer) > 0) {
+    }
+    for (;;) {
+        QvRawEvent e;
+        bool more = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty()) return;
+            e = queue_.front();
+            queue_.pop_front();
+            more = !queue_.empty();
+        }
+        // An event's handler may wait with the events running: the rest must reach it there.
+        if (more) {
+            const char byte = 1;
+            [[maybe_unused]] const auto n = ::write(wake_[1], &byte, 1);
+        }
+        const QvHookProc proc = isKey(e) ? keyProc_ : mouseProc_;
+        if (proc) proc(&e);
+    }
+}
+
+}  // namespace quorvin::x11
