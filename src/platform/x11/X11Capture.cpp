@@ -9,6 +9,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/XSettings.h"
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kDefaultDoubleClickTime = 500;
 constexpr int kDefaultDoubleClickDistance = 4;
+constexpr int kBusyWakeMs = 1, kRestingWakeMs = 10, kBusyPeriodMs = 250;
 
 /// The program's button number of an X button: 1 left, 2 right, 4 middle; 0 for the wheel
 /// and the side buttons, which make no step.
@@ -38,6 +42,14 @@ bool isKey(const QvRawEvent& e) {
     return e.kind == QV_RAW_KEY_PRESS || e.kind == QV_RAW_KEY_RELEASE;
 }
 
+void traceHandOver(std::FILE* trace, const QvRawEvent& e) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(trace, "%lld %d %d %d %d\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, e.kind, e.code,
+                 e.x, e.y);
+}
+
 Display* openDisplay(const std::string& name) {
     return XOpenDisplay(name.empty() ? nullptr : name.c_str());
 }
@@ -49,6 +61,7 @@ struct X11Capture::Session {
     X11Capture* owner = nullptr;
     Display* control = nullptr;  ///< the user-interface thread's: creates and ends the context
     Display* data = nullptr;     ///< the thread's: receives the recorded events
+    Display* wake = nullptr;     ///< the thread's: its round trips flush the recorded data
     XRecordContext context = 0;
     std::array<int, 256> virtualKeys{};  ///< by keycode, 0 for a key with no name
     std::array<int, 2> stopPipe{-1, -1};
@@ -60,6 +73,8 @@ struct X11Capture::Session {
     QvRawEvent heldRelease{};
     int heldKeycode = 0;
 
+    std::size_t taken = 0;  ///< events recorded so far
+
     void take(const xEvent& event);
     void flushHeldRelease() {
         if (releaseHeld) owner->push(heldRelease);
@@ -68,6 +83,7 @@ struct X11Capture::Session {
 };
 
 void X11Capture::Session::take(const xEvent& ev) {
+    ++taken;
     const int type = ev.u.u.type & 0x7F;
     const int detail = ev.u.u.detail;
     QvRawEvent e{};
@@ -126,6 +142,7 @@ X11Capture::X11Capture(std::string displayName) : displayName_(std::move(display
 
 X11Capture::~X11Capture() {
     stopSession();
+    if (trace_) std::fclose(trace_);
     for (int fd : wake_) {
         if (fd >= 0) ::close(fd);
     }
@@ -203,12 +220,15 @@ bool X11Capture::startSession() {
     s->owner = this;
     s->control = openDisplay(displayName_);
     s->data = openDisplay(displayName_);
+    s->wake = openDisplay(displayName_);
     const auto fail = [&s] {
+        if (s->wake) XCloseDisplay(s->wake);
         if (s->data) XCloseDisplay(s->data);
         if (s->control) XCloseDisplay(s->control);
         return false;
     };
-    if (!s->control || !s->data || ::pipe2(s->stopPipe.data(), O_CLOEXEC) != 0) return fail();
+    if (!s->control || !s->data || !s->wake || ::pipe2(s->stopPipe.data(), O_CLOEXEC) != 0)
+        return fail();
     int minKeycode = 0, maxKeycode = 0;
     XDisplayKeycodes(s->control, &minKeycode, &maxKeycode);
     for (int kc = minKeycode; kc <= maxKeycode && kc < 256; ++kc) {
@@ -229,6 +249,9 @@ bool X11Capture::startSession() {
         XRecordFreeContext(s->control, s->context);
         return fail();
     }
+    if (const char* trace = std::getenv("QUORVIN_CAPTURE_TRACE"); trace && *trace && !trace_) {
+        trace_ = std::fopen(trace, "a");
+    }
     Session& session = *s;
     s->thread = std::thread([this, &session] { capture(session); });
     session_ = std::move(s);
@@ -237,10 +260,21 @@ bool X11Capture::startSession() {
 
 void X11Capture::capture(Session& s) {
     pollfd fds[2] = {{ConnectionNumber(s.data), POLLIN, 0}, {s.stopPipe[0], POLLIN, 0}};
+    int idleMs = 0;
     while (!s.stop.load()) {
-        ::poll(fds, 2, 100);
+        // The server sends recorded events on only when it has a reply or an event for some
+        // client to send anyway: a pointer move over windows that do not ask for moves waits
+        // for the next such moment. A round trip of our own each idle millisecond makes one;
+        // once the user has rested a while, every ten milliseconds.
+        const int wait = idleMs < kBusyPeriodMs ? kBusyWakeMs : kRestingWakeMs;
+        if (::poll(fds, 2, wait) == 0) {
+            XSync(s.wake, False);
+            idleMs += wait;
+        }
+        const std::size_t before = s.taken;
         XRecordProcessReplies(s.data);
         s.flushHeldRelease();
+        if (s.taken != before) idleMs = 0;
     }
 }
 
@@ -254,6 +288,7 @@ void X11Capture::stopSession() {
     [[maybe_unused]] const auto n = ::write(s.stopPipe[1], &byte, 1);
     s.thread.join();
     XRecordFreeContext(s.control, s.context);
+    XCloseDisplay(s.wake);
     XCloseDisplay(s.data);
     XCloseDisplay(s.control);
     for (int fd : s.stopPipe) ::close(fd);
@@ -295,6 +330,7 @@ void X11Capture::deliverPending() {
             [[maybe_unused]] const auto n = ::write(wake_[1], &byte, 1);
         }
         const QvHookProc proc = isKey(e) ? keyProc_ : mouseProc_;
+        if (trace_) traceHandOver(trace_, e);
         if (proc) proc(&e);
     }
 }

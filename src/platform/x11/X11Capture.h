@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -60,6 +61,8 @@ class X11Capture : public HookSystem {
     std::unique_ptr<Session> session_;
     std::mutex mutex_;
     std::deque<QvRawEvent> queue_;
+    /// With QUORVIN_CAPTURE_TRACE=<file>: each event's hand-over, for the capture benchmark.
+    std::FILE* trace_ = nullptr;
 };
 
 }  // namespace quorvin::x11
