@@ -1,0 +1,129 @@
+// Capture on the real X server, with the built capture library: what the user does anywhere
+// on the display reaches the receiver in order, and nothing (no event, thread or connection)
+// is left once the hooks are removed.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/x11/X11Capture.h"
+
+// Xlib's macros last: they clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace quorvin::test {
+namespace {
+
+class Log : public HookReceiver {
+  public:
+    void mouseDown(int b, int, int x, int y) override { add("down", b, x, y); }
+    void mouseUp(int b, int, int x, int y) override { add("up", b, x, y); }
+    void mouseMove(int, int, int x, int y) override { add("move", 0, x, y); }
+    void dblClick() override { events.push_back("dbl"); }
+    void keyDown(int vk, int) override { events.push_back("keydown " + std::to_string(vk)); }
+    void keyUp(int vk, int) override { events.push_back("keyup " + std::to_string(vk)); }
+    std::vector<std::string> events;
+
+  private:
+    void add(const char* what, int b, int x, int y) {
+        events.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(x) +
+                         "," + std::to_string(y));
+    }
+};
+
+int entries(const char* folder) {
+    int n = 0;
+    if (DIR* d = opendir(folder)) {
+        while (dirent* e = readdir(d)) n += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return n;
+}
+
+class X11CaptureTest : public ::testing::Test {
+  protected:
+    X11CaptureTest() : user(XOpenDisplay(nullptr)) {}
+    ~X11CaptureTest() override {
+        if (user) XCloseDisplay(user);
+    }
+    void SetUp() override {
+        if (!user) GTEST_SKIP() << "no X display";
+        library = capture.loadLibrary(QUORVIN_CAPTURE_LIBRARY);
+        ASSERT_NE(library, 0u) << QUORVIN_CAPTURE_LIBRARY;
+    }
+    void install() {
+        mouse = capture.installHook(HookType::Mouse, capture.procAddress(library, "MouseProc"),
+                                    library);
+        capture.initLibrary(library, HookType::Mouse, &log, mouse);
+        keys = capture.installHook(HookType::Keyboard, capture.procAddress(library, "KeyProc"),
+                                   library);
+        capture.initLibrary(library, HookType::Keyboard, &log, keys);
+    }
+    void remove() {
+        capture.removeHook(keys);
+        capture.removeHook(mouse);
+    }
+    /// Lets the capture hand over what arrived for a while, as the program's loop would.
+    void deliverFor(int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            capture.deliverPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void act() {
+        XTestFakeMotionEvent(user, -1, 201, 202, CurrentTime);
+        XTestFakeButtonEvent(user, 3, True, CurrentTime);
+        XTestFakeButtonEvent(user, 3, False, CurrentTime);
+        const KeyCode q = XKeysymToKeycode(user, XK_q);
+        XTestFakeKeyEvent(user, q, True, CurrentTime);
+        XTestFakeKeyEvent(user, q, False, CurrentTime);
+        XTestFakeButtonEvent(user, 2, True, CurrentTime);  // middle: button 4
+        XTestFakeButtonEvent(user, 2, False, CurrentTime);
+        XTestFakeButtonEvent(user, 4, True, CurrentTime);  // the wheel makes nothing
+        XTestFakeButtonEvent(user, 4, False, CurrentTime);
+        XSync(user, False);
+    }
+
+    Display* user;
+    x11::X11Capture capture;
+    Log log;
+    LibraryHandle library = 0;
+    HookHandle mouse = 0, keys = 0;
+};
+
+TEST_F(X11CaptureTest, TheUsersInputArrivesInOrderWithScreenPositionsAndVirtualKeys) {
+    install();
+    act();
+    deliverFor(300);
+    remove();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"move 0 201,202", "down 2 201,202",
+                                                    "up 2 201,202", "keydown 81", "keyup 81",
+                                                    "down 4 201,202", "up 4 201,202"}));
+}
+
+TEST_F(X11CaptureTest, NothingArrivesBetweenRecordingsAndNoThreadOutlivesThem) {
+    const int threads = entries("/proc/self/task"), files = entries("/proc/self/fd");
+    for (int i = 0; i < 2; ++i) {
+        install();
+        EXPECT_EQ(entries("/proc/self/task"), threads + 1);
+        act();
+        deliverFor(300);
+        remove();
+        EXPECT_EQ(entries("/proc/self/task"), threads);
+        EXPECT_EQ(entries("/proc/self/fd"), files);  // the connections are closed
+        const auto seen = log.events.size();
+        act();  // between the recordings
+        deliverFor(200);
+        EXPECT_EQ(log.events.size(), seen) << "recording " << i;
+    }
+    EXPECT_EQ(log.events.size(), 14u);
+}
+
+}  // namespace
+}  // namespace quorvin::test
