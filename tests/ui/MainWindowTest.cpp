@@ -66,6 +66,8 @@ struct Harness {
               "True|||1||100||200||Left Click||||0||5||0\r\n"
               "False|||2||-1||-1||No Click||hello||0||2||1\r\n");
         sim = std::make_unique<sim::SimPlatform>(folder);
+        // A capture library with both hook procedures: RECORD works.
+        sim->hooks.addLibrary(folder + "/" + InputHook::kLibraryName, {"MouseProc", "KeyProc"});
         graph = std::make_unique<ProgramGraph>(
             Platform{sim->loop, sim->dialogs, sim->system, sim->hooks}, folder, &sim->desktop,
             nothing, &nothing);
@@ -76,6 +78,8 @@ struct Harness {
         actions.queryClose = [this] { return graph->startup.queryClose(); };
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
+        actions.record = [this] { graph->recorder->recordButton(); };
+        actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
         window =
             std::make_unique<MainWindow>(program->state, program->steps, program->options,
                                          WindowRules{graph->cell, graph->editing, graph->commands,
@@ -119,6 +123,7 @@ class MainWindowTest : public QObject {
     void theFocusStaysOffTheToolbar();
     void aLongMessageIsCutButNotLost();
     void startPlaysTheCheckedSteps();
+    void theRecordMenuAndARecordingsSingleSelection();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -136,6 +141,34 @@ void MainWindowTest::startPlaysTheCheckedSteps() {
     QCOMPARE(h.program->state.panel(Panel::StepCounter), std::string("1"));
     QVERIFY(start->isButtonEnabled());  // the run ended and gave the window back
     QVERIFY(h.window->grid()->isEnabled());
+}
+
+void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* options = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdRecOptions"));
+    auto* menu = h.window->findChild<QMenu*>(QStringLiteral("mnuRecMain"));
+    auto* fromSelected = menu->findChild<QAction*>(QStringLiteral("mnuRecSelected"));
+    auto* fromBeginning = menu->findChild<QAction*>(QStringLiteral("mnuRecBeginning"));
+    QVERIFY(fromBeginning->isChecked() && !fromSelected->isChecked());
+    QTest::mouseClick(options, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(menu->isVisible());
+    fromSelected->trigger();
+    QCOMPARE(h.program->settings.read("RecMode"), std::string("1"));
+    QVERIFY(fromSelected->isChecked() && !fromBeginning->isChecked());
+    fromSelected->trigger();  // the checked item stays checked
+    QVERIFY(fromSelected->isChecked());
+    menu->hide();
+
+    auto* record = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdRecord"));
+    QVERIFY(record->isButtonEnabled());
+    QTest::mouseClick(record, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(record->caption(), QStringLiteral("ESCAPE TO STOP"));
+    QVERIFY(!record->isButtonEnabled());
+    QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::SingleSelection);
+    h.graph->recorder->recordButton();
+    QCOMPARE(record->caption(), QStringLiteral("RECORD"));
+    QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 void MainWindowTest::theWindowSnapsToItsBounds() {

@@ -1,5 +1,6 @@
 #include "ui/main/RunButtons.h"
 
+#include <QActionGroup>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -42,8 +43,12 @@ RunButtons::RunButtons(RunButtonActions actions, QWidget* parent)
 void RunButtons::buildRecordMenu() {
     recordMenu_ = new QMenu(QStringLiteral("Record Menu"), this);
     recordMenu_->setObjectName(QStringLiteral("mnuRecMain"));
-    const auto item = [this](const char* name, const char* caption, bool fromSelected) {
+    // A pair of radio items: clicking the checked one leaves it checked.
+    auto* pair = new QActionGroup(recordMenu_);
+    pair->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const auto item = [this, pair](const char* name, const char* caption, bool fromSelected) {
         QAction* a = recordMenu_->addAction(QString::fromLatin1(caption));
+        pair->addAction(a);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, fromSelected] {
