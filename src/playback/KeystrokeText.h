@@ -1,38 +1,11 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
+#include "core/KeyCodes.h"
+
 namespace quorvin {
-
-/// A key that "%" presses and "$" releases, by its code character: the one table of them
-/// (the text input dialog's legend lists them by name).
-struct HeldKey {
-    char code;
-    const char* name;
-    int virtualKey;
-};
-
-inline constexpr std::array<HeldKey, 17> kHeldKeys{{
-    {'a', "Alt", 18},
-    {'c', "Ctrl", 17},
-    {'e', "Escape", 27},
-    {'r', "Return", 13},
-    {'s', "Shift", 16},
-    {'t', "Tab", 9},
-    {'d', "Delete", 46},
-    {'b', "Backspace", 8},
-    {'n', "End", 35},
-    {'h', "Home", 36},
-    {'u', "Page Up", 33},
-    {'j', "Page Down", 34},
-    {';', "Up Arrow", 38},
-    {'.', "Down Arrow", 40},
-    {',', "Left Arrow", 37},
-    {'/', "Right Arrow", 39},
-    {'w', "Windows Key", 91},
-}};
 
 /// One thing a keystroke text asks for, in order.
 struct KeyAction {
