@@ -10,6 +10,12 @@ std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop,
                    : nullptr;
 }
 
+/// The check of a text's presses and releases, with its question; none without playback.
+std::function<std::string(const std::string&)> balanceOn(Playback* playback) {
+    if (!playback) return {};
+    return [playback](const std::string& text) { return playback->keys.balanceKeys(text, false); };
+}
+
 }  // namespace
 
 CellEditing::Parts editingParts(Program& program) {
@@ -57,9 +63,12 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
              : playback     ? static_cast<RunControl&>(playback->runner)
                             : static_cast<RunControl&>(noPlayback)),
       startup(program, hooks, runner, panels),
-      editing(editingParts(program), cell),
+      editing(editingParts(program), cell, [this](int row) { textInput.openOn(row); }),
       commands(commandParts(program), cell),
       panelActions(platform.dialogs, program.info.title, program.settings, program.state),
-      stopKeyChoice(program.state, program.run, program.settings, program.status) {}
+      stopKeyChoice(program.state, program.run, program.settings, program.status),
+      textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
+                                 program.status, program.platform.dialogs, desktop},
+                balanceOn(playback.get()), [this] { return program.state.settingsShown(); }) {}
 
 }  // namespace quorvin

@@ -13,6 +13,7 @@
 #include "ui/logic/GridCell.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
+#include "ui/logic/TextInput.h"
 #include "ui/stopkey/StopKeyChoice.h"
 
 namespace quorvin {
@@ -53,6 +54,7 @@ struct ProgramGraph {
     ListCommands commands;
     PanelActions panelActions;
     StopKeyChoice stopKeyChoice;
+    TextInput textInput;
 };
 
 }  // namespace quorvin

@@ -55,6 +55,11 @@ void MainState::setGridEnabled(bool on) {
     notify(Aspect::Frames);
 }
 
+void MainState::setSettingsShown(bool on) {
+    settingsShown_ = on;
+    notify(Aspect::Frames);
+}
+
 void MainState::setGridMultiSelect(bool on) {
     gridMultiSelect_ = on;
     notify(Aspect::Frames);

@@ -129,6 +129,9 @@ class MainState {
     bool gridEnabled() const { return gridEnabled_; }
     void setGridEnabled(bool on);
     bool statusBarEnabled() const { return statusBarEnabled_; }
+    /// The settings panel is out beside the window.
+    bool settingsShown() const { return settingsShown_; }
+    void setSettingsShown(bool on);
     /// The grid lets the user select several rows; a recording allows one only.
     bool gridMultiSelect() const { return gridMultiSelect_; }
     void setGridMultiSelect(bool on);
@@ -165,6 +168,7 @@ class MainState {
     bool gridEnabled_ = true;
     bool statusBarEnabled_ = true;
     bool gridMultiSelect_ = true;
+    bool settingsShown_ = false;
     bool visible_ = false;
     bool unloaded_ = false;
     bool busy_ = false;  ///< the hourglass pointer is shown
