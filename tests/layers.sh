@@ -13,7 +13,8 @@ allowed() {  # the include prefixes a layer may use
     playback | recording) echo "$1 core platform" ;;
     ui/logic) echo "ui/logic playback recording core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
-    ui/main) echo "ui/main ui/stopkey ui/controls ui/logic playback recording core platform" ;;
+    ui/main) echo "ui/main ui/stopkey ui/dialogs ui/controls ui/logic playback recording core platform" ;;
+    ui/dialogs) echo "ui/dialogs ui/controls ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no Qt) and its widget (over ui/main's cover panel).
     ui/stopkey) echo "ui/stopkey ui/main ui/controls ui/logic playback recording core platform" ;;
     app) echo "*" ;;

@@ -40,6 +40,15 @@ void closeOnSignal(Playback* playback, MainWindow& window) {
     window.close();
 }
 
+/// The panels start-up shows beside the main window: the text input dialog is the window's.
+class WindowPanels : public NoStartupPanels {
+  public:
+    void raiseTextInput() override {
+        if (window) window->raiseTextInput();
+    }
+    MainWindow* window = nullptr;
+};
+
 /// The capture library beside the executable, in a build tree and in an installed tree.
 std::string captureLibraryPath() {
     const QString dir = QApplication::applicationDirPath();
@@ -82,7 +91,7 @@ int main(int argc, char** argv) {
                          [&capture] { capture->deliverPending(); });
     }
     HookSystem& captureSystem = capture ? static_cast<HookSystem&>(*capture) : noCapture;
-    NoStartupPanels panels;
+    WindowPanels panels;
     ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
                        panels, nullptr, captureLibraryPath());
     Program& program = graph.program;
@@ -110,9 +119,10 @@ int main(int argc, char** argv) {
     actions.activated = [&] { graph.startup.activated(); };
     MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice},
+                                  graph.stopKeyChoice, graph.textInput},
                       actions);
     dialogs.setOwner(&window);
+    panels.window = &window;
     QtTermination termination([&] { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

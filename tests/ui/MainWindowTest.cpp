@@ -1,6 +1,7 @@
 // The main window's widgets over the program on the simulated desktop, driven by real
 // mouse clicks.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "ui/controls/xpButton.h"
+#include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
@@ -83,7 +85,8 @@ struct Harness {
         window =
             std::make_unique<MainWindow>(program->state, program->steps, program->options,
                                          WindowRules{graph->cell, graph->editing, graph->commands,
-                                                     graph->panelActions, graph->stopKeyChoice},
+                                                     graph->panelActions, graph->stopKeyChoice,
+                                                     graph->textInput},
                                          actions);
         graph->startup.mainSub("");
     }
@@ -124,6 +127,7 @@ class MainWindowTest : public QObject {
     void aLongMessageIsCutButNotLost();
     void startPlaysTheCheckedSteps();
     void theRecordMenuAndARecordingsSingleSelection();
+    void theAdditionalCellOpensTheTextInputDialog();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -514,6 +518,45 @@ void MainWindowTest::closeIsRefusedWhenSavingFails() {
     std::filesystem::remove(h.folder + "/Data.dat.part");
     QVERIFY(h.window->close());
     QVERIFY(h.program->state.unloaded());
+}
+
+void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    clickCell(h.window->grid(), 1, ColAdditional);
+    TextInputDialog* dialog = h.window->textInputDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Typing & Special Commands"));
+    QLineEdit* txt = dialog->textBox();
+    QCOMPARE(txt->text(), QStringLiteral("hello"));
+    QCOMPARE(txt->selectedText(), QStringLiteral("hello"));  // typing replaces it
+    QVERIFY(!h.window->grid()->isEnabled());
+    auto* legend = dialog->findChild<QLabel*>(QStringLiteral("Label2_0"));
+    QVERIFY(legend->text().startsWith(QStringLiteral("%a = Press Alt\n%c = Press Ctrl\n")));
+    // "%winmax " brings the caption picker, greying the text out; its Cancel puts it away.
+    QTest::keyClicks(txt, QStringLiteral("%winmax "));
+    auto* picker = dialog->findChild<QGroupBox*>(QStringLiteral("frahWNDGet"));
+    QVERIFY(picker->isVisible());
+    QVERIFY(!txt->isEnabled());
+    QTest::mouseClick(dialog->findChild<controls::xpButton*>(QStringLiteral("cmdHwndGetCancel")),
+                      Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!picker->isVisible() && txt->isEnabled());
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/text-input.png");
+    QVERIFY(dialog->grab().save(png));
+    qInfo("text input dialog: %s", qPrintable(png));
+    QTest::keyClicks(txt, QStringLiteral("Editor"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(h.program->steps.cell(1, ColAdditional), std::string("%winmax Editor"));
+    QVERIFY(h.program->steps.at(1).checked);
+    QVERIFY(h.window->grid()->isEnabled());
+    // Escape closes it and writes nothing.
+    clickCell(h.window->grid(), 0, ColAdditional);
+    QTRY_VERIFY(dialog->isVisible());
+    QTest::keyClicks(txt, QStringLiteral("gone"));
+    QTest::keyClick(txt, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(h.program->steps.cell(0, ColAdditional), std::string(""));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,5 +1,8 @@
 #include "ui/main/MainWindow.h"
 
+#include "ui/dialogs/TextInputDialog.h"
+#include "ui/logic/TextInput.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,6 +63,8 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     buildStatusBar();
     stepsPanel_ = new StepsPanel(rules_.commands, this);
     stopKeyPanel_ = new StopKeyPanel(rules_.stopKey, this);
+    textInputDialog_ = new TextInputDialog(rules_.textInput, this);
+    rules_.textInput.setListener([this] { textInputDialog_->render(); });
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
     connect(colResize_, &QTimer::timeout, this, [this] { watchColumns(); });
@@ -72,7 +77,14 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
 }
 
 MainWindow::~MainWindow() {
+    rules_.textInput.setListener(nullptr);
     state_.setListener(nullptr);
+}
+
+void MainWindow::raiseTextInput() {
+    if (!textInputDialog_->isVisible()) return;
+    textInputDialog_->raise();
+    textInputDialog_->activateWindow();
 }
 
 double MainWindow::dpi() const {

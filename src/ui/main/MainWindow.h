@@ -26,6 +26,8 @@ struct GridCell;
 class PanelActions;
 class StopKeyChoice;
 class StopKeyPanel;
+class TextInput;
+class TextInputDialog;
 class MainToolbar;
 class RunButtons;
 
@@ -36,6 +38,7 @@ struct WindowRules {
     ListCommands& commands;
     PanelActions& panels;
     StopKeyChoice& stopKey;
+    TextInput& textInput;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -56,6 +59,9 @@ class MainWindow : public QMainWindow {
     GridView* grid() const { return grid_; }
     StepsPanel* stepsPanel() const { return stepsPanel_; }
     StopKeyPanel* stopKeyPanel() const { return stopKeyPanel_; }
+    TextInputDialog* textInputDialog() const { return textInputDialog_; }
+    /// Brings the text input dialog in front when it is open.
+    void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
     void render(Aspect what);
 
@@ -89,6 +95,7 @@ class MainWindow : public QMainWindow {
     WindowRules rules_;
     StepsPanel* stepsPanel_ = nullptr;
     StopKeyPanel* stopKeyPanel_ = nullptr;
+    TextInputDialog* textInputDialog_ = nullptr;
     QTimer* colResize_ = nullptr;
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;
