@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxtst-dev libxi-dev
-  xvfb openbox xdotool x11-utils xinput time bc
+  xvfb openbox xdotool x11-utils xinput xterm time bc
 )
 
 missing=()

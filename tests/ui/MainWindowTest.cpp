@@ -82,12 +82,11 @@ struct Harness {
         actions.stop = [this] { playback->runner.stopButton(); };
         actions.record = [this] { graph->recorder->recordButton(); };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
-        window =
-            std::make_unique<MainWindow>(program->state, program->steps, program->options,
-                                         WindowRules{graph->cell, graph->editing, graph->commands,
-                                                     graph->panelActions, graph->stopKeyChoice,
-                                                     graph->textInput},
-                                         actions);
+        window = std::make_unique<MainWindow>(
+            program->state, program->steps, program->options,
+            WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
+                        graph->stopKeyChoice, graph->textInput},
+            actions);
         graph->startup.mainSub("");
     }
     QTemporaryDir dir;

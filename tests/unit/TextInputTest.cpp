@@ -23,7 +23,8 @@ TEST_F(TextInputTest, TheLegendListsEveryCodeAndCommand) {
     EXPECT_TRUE(legend[2].starts_with(
         "These keys require no release:\r\n%l or $l = Press CAPS LOCK\r\n%F# or $F# = Press F# "
         "(except 10-12)\r\n"));
-    EXPECT_TRUE(legend[2].ends_with("\r\n%winmov = Move/Size (see Help file)\r\n%winclose = Close"));
+    EXPECT_TRUE(
+        legend[2].ends_with("\r\n%winmov = Move/Size (see Help file)\r\n%winclose = Close"));
     EXPECT_NE(legend[2].find("\r\n\r\nF10-F12 are HotKeys\r\n\r\nSpecial commands:\r\n"),
               std::string::npos);
 }

@@ -88,8 +88,8 @@ QWidget* TextInputDialog::buildLegend() {
     columns->setContentsMargins(0, 0, 0, 0);
     const auto texts = TextInput::legend();
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(qs(texts[static_cast<std::size_t>(i)]).replace(QStringLiteral("\r\n"),
-                                                                          QStringLiteral("\n")),
+        auto* l = new QLabel(qs(texts[static_cast<std::size_t>(i)])
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                              legend);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -45,7 +45,7 @@ struct WindowRules {
 struct MainWindowActions {
     std::function<void()> save, load, help, start, stop, repeat, record;
     std::function<void(bool fromSelected)> recordFrom;  ///< the record menu's items
-    std::function<bool()> queryClose;  ///< true when the window may close
+    std::function<bool()> queryClose;                   ///< true when the window may close
     std::function<void()> activated;
 };
 
