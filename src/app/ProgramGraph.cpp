@@ -1,5 +1,9 @@
 #include "app/ProgramGraph.h"
 
+#include <random>
+
+#include "platform/EventLoop.h"
+
 namespace quorvin {
 
 namespace {
@@ -14,6 +18,15 @@ std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop,
 std::function<std::string(const std::string&)> balanceOn(Playback* playback) {
     if (!playback) return {};
     return [playback](const std::string& text) { return playback->keys.balanceKeys(text, false); };
+}
+
+/// Draws from [0, 1), seeded from the clock when first asked.
+std::function<double()> clockSeededRandom(EventLoop& loop) {
+    return [&loop, rng = std::mt19937(), seeded = false]() mutable {
+        if (!seeded) rng.seed(static_cast<std::mt19937::result_type>(loop.tickCount()));
+        seeded = true;
+        return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+    };
 }
 
 }  // namespace
@@ -69,6 +82,9 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       stopKeyChoice(program.state, program.run, program.settings, program.status),
       textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
                                  program.status, program.platform.dialogs, desktop},
-                balanceOn(playback.get()), [this] { return program.state.settingsShown(); }) {}
+                balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),
+      tips(DidYouKnow::Parts{program.state, commands, program.options, program.settings,
+                             program.log, program.info, program.info.folder + "/DYK.dat"},
+           clockSeededRandom(program.platform.loop)) {}
 
 }  // namespace quorvin

@@ -15,6 +15,7 @@
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/TextInput.h"
 #include "ui/stopkey/StopKeyChoice.h"
+#include "ui/tips/DidYouKnow.h"
 
 namespace quorvin {
 
@@ -55,6 +56,7 @@ struct ProgramGraph {
     PanelActions panelActions;
     StopKeyChoice stopKeyChoice;
     TextInput textInput;
+    DidYouKnow tips;
 };
 
 }  // namespace quorvin

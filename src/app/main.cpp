@@ -46,7 +46,11 @@ class WindowPanels : public NoStartupPanels {
     void raiseTextInput() override {
         if (window) window->raiseTextInput();
     }
+    void showRandomTip() override {
+        if (tips) tips->showRandomTip();
+    }
     MainWindow* window = nullptr;
+    DidYouKnow* tips = nullptr;
 };
 
 /// The capture library beside the executable, in a build tree and in an installed tree.
@@ -119,10 +123,11 @@ int main(int argc, char** argv) {
     actions.activated = [&] { graph.startup.activated(); };
     MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice, graph.textInput},
+                                  graph.stopKeyChoice, graph.textInput, graph.tips},
                       actions);
     dialogs.setOwner(&window);
     panels.window = &window;
+    panels.tips = &graph.tips;
     QtTermination termination([&] { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

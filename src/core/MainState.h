@@ -29,6 +29,8 @@ inline ButtonState button(const char* caption) {
 
 enum class ToolButton { Save, Load, Settings, About, Help, Exit };
 inline constexpr int kToolButtonCount = 6;
+inline constexpr std::array<const char*, kToolButtonCount> kToolButtonCaptions{
+    "Save", "Load", "Settings", "About", "Help", "Exit"};
 
 /// The six status bar panels, in order.
 enum class Panel { Message, PointerX, PointerY, StopKey, StepCounter, TotalSteps };

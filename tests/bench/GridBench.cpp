@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     ListCommands& commands = graph.commands;
     MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice, graph.textInput},
+                                  graph.stopKeyChoice, graph.textInput, graph.tips},
                       {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();

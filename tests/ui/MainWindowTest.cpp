@@ -21,6 +21,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
+#include "ui/controls/Check.h"
 #include "ui/controls/xpButton.h"
 #include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/CellEditing.h"
@@ -31,6 +32,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepsPanel.h"
 #include "ui/stopkey/StopKeyPanel.h"
+#include "ui/tips/TipsPanel.h"
 
 using namespace quorvin;
 
@@ -85,7 +87,7 @@ struct Harness {
         window = std::make_unique<MainWindow>(
             program->state, program->steps, program->options,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        graph->stopKeyChoice, graph->textInput},
+                        graph->stopKeyChoice, graph->textInput, graph->tips},
             actions);
         graph->startup.mainSub("");
     }
@@ -127,6 +129,7 @@ class MainWindowTest : public QObject {
     void startPlaysTheCheckedSteps();
     void theRecordMenuAndARecordingsSingleSelection();
     void theAdditionalCellOpensTheTextInputDialog();
+    void theTipsPanelPagesAndHides();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -556,6 +559,44 @@ void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
     QTest::keyClick(txt, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(h.program->steps.cell(0, ColAdditional), std::string(""));
+}
+
+void MainWindowTest::theTipsPanelPagesAndHides() {
+    Harness h;
+    write(h.folder + "/DYK.dat", "First tip.|Press $M2$ to record.$ret$Second line.|Third.|");
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    h.graph->tips.showRandomTip();
+    TipsPanel* panel = h.window->tipsPanel();
+    QVERIFY(panel->isVisible());
+    const auto click = [&](const char* name) {
+        QTest::mouseClick(panel->findChild<controls::xpButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    const auto hint = [&] {
+        return panel->findChild<QLabel*>(QStringLiteral("lblDYKTip"))->text();
+    };
+    while (h.graph->tips.tipNumber() != 1) click("cmdDYKNext");
+    click("cmdDYKNext");
+    QCOMPARE(hint(), QStringLiteral("Hint: 2"));
+    QCOMPARE(panel->tipLabel()->text(), QStringLiteral("Press RECORD to record.\nSecond line."));
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/tips-panel.png");
+    QVERIFY(h.window->grab().save(png));
+    qInfo("tips panel: %s", qPrintable(png));
+    click("cmdDYKPrev");
+    click("cmdDYKPrev");
+    QCOMPARE(hint(), QStringLiteral("Hint: 3"));  // wrapped
+    QTest::mouseClick(panel->doNotShowBox(), Qt::LeftButton, {},
+                      panel->doNotShowBox()->pictureRect().center());
+    QCOMPARE(panel->doNotShowBox()->value(), 1);
+    click("cmdDYKHide");
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(h.program->options.dykWizard, 0);
+    // The Help menu shows it again with the same tip.
+    auto* again = h.window->findChild<QAction*>(QStringLiteral("h1"));
+    QVERIFY(again->isEnabled());
+    again->trigger();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(hint(), QStringLiteral("Hint: 3"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -16,6 +16,9 @@ class Dialogs;
 
 /// The grid menu's items as they are enabled when it opens.
 struct GridMenu {
+    static constexpr const char* kClearCaption = "Clear the List";
+    static constexpr const char* kDuplicateCaption = "Duplicate Cells in Column";
+
     bool insertEnabled = true;
     bool removeEnabled = true;
     bool duplicateEnabled = true;

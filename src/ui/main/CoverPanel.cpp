@@ -30,14 +30,21 @@ void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
     const std::pair<const char*, std::function<void()>> defs[] = {{"OK", std::move(ok)},
                                                                   {"Cancel", std::move(cancel)}};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new controls::xpButton(this);
-        b->setObjectName(prefix + QString::number(i));
-        b->setCaption(QString::fromLatin1(defs[i].first));
-        b->setMinimumSize(80, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this, defs[i].second);
-        buttons->addWidget(b);
+        addButton(buttons, prefix + QString::number(i), QString::fromLatin1(defs[i].first),
+                  defs[i].second);
     }
     body_->addLayout(buttons);
+}
+
+controls::xpButton* CoverPanel::addButton(QBoxLayout* row, const QString& name,
+                                          const QString& caption, std::function<void()> action) {
+    auto* b = new controls::xpButton(this);
+    b->setObjectName(name);
+    b->setCaption(caption);
+    b->setMinimumSize(80, fontMetrics().height() + 12);
+    connect(b, &controls::xpButton::clicked, this, std::move(action));
+    row->addWidget(b);
+    return b;
 }
 
 int CoverPanel::enterOrEscape(QEvent* keyPress) {

@@ -86,7 +86,7 @@ void GridView::buildMenu() {
     menu_->addSeparator();
     add("mnuChangeSteps", "Change Number of Steps", [](ListCommands& c) { c.openStepsPanel(); });
     menu_->addSeparator();
-    add("mnuClearlst", "Clear the List", [](ListCommands& c) { c.clear(); });
+    add("mnuClearlst", GridMenu::kClearCaption, [](ListCommands& c) { c.clear(); });
     menu_->addSeparator();
     add("mnuCheckAll", "Check All", [](ListCommands& c) { c.checkAll(); });
     add("mnuUncheckAll", "Uncheck All", [](ListCommands& c) { c.uncheckAll(); });
@@ -95,7 +95,7 @@ void GridView::buildMenu() {
     add("mnuInvertSel", "Invert Selected", [](ListCommands& c) { c.invertSelected(); });
     menu_->addSeparator();
     duplicate_ =
-        add("mnuMakeSame", "Duplicate Cells in Column", [](ListCommands& c) { c.duplicate(); });
+        add("mnuMakeSame", GridMenu::kDuplicateCaption, [](ListCommands& c) { c.duplicate(); });
 }
 
 void GridView::showMenu(const QPoint& globalPos, int row) {

@@ -8,12 +8,11 @@
 namespace quorvin {
 
 namespace {
-constexpr const char* kCaptions[kToolButtonCount] = {"Save",  "Load", "Settings",
-                                                     "About", "Help", "Exit"};
+constexpr const auto& kCaptions = kToolButtonCaptions;
 }  // namespace
 
 MainToolbar::MainToolbar(std::array<std::function<void()>, kToolButtonCount> handlers,
-                         QWidget* parent)
+                         std::function<void()> showTips, QWidget* parent)
     : QToolBar(QStringLiteral("TB"), parent), handlers_(std::move(handlers)) {
     setObjectName(QStringLiteral("TB"));
     setMovable(false);
@@ -31,15 +30,16 @@ MainToolbar::MainToolbar(std::array<std::function<void()>, kToolButtonCount> han
         addWidget(button);
         buttons_[i] = button;
     }
-    addHelpMenu(handlers_[static_cast<int>(ToolButton::Help)]);
+    addHelpMenu(handlers_[static_cast<int>(ToolButton::Help)], std::move(showTips));
 }
 
-void MainToolbar::addHelpMenu(const std::function<void()>& help) {
+void MainToolbar::addHelpMenu(const std::function<void()>& help, std::function<void()> showTips) {
     // Help opens the help file; its arrow shows the Help menu.
     auto* menu = new QMenu(this);
     QAction* dyk = menu->addAction(QStringLiteral("View Did You Know?"));
     dyk->setObjectName(QStringLiteral("h1"));
-    dyk->setEnabled(false);  // the tips panel comes with the dialogs
+    dyk->setEnabled(static_cast<bool>(showTips));
+    connect(dyk, &QAction::triggered, this, std::move(showTips));
     QAction* file = menu->addAction(QStringLiteral("View Help File"));
     file->setObjectName(QStringLiteral("h2"));
     connect(file, &QAction::triggered, this, [help] {

@@ -15,12 +15,14 @@ class MainToolbar : public QToolBar {
   public:
     /// handlers in the buttons' order; an empty one leaves its button disabled (its window
     /// is not part of this build).
-    MainToolbar(std::array<std::function<void()>, kToolButtonCount> handlers, QWidget* parent);
+    /// showTips is the Help menu's "View Did You Know?".
+    MainToolbar(std::array<std::function<void()>, kToolButtonCount> handlers,
+                std::function<void()> showTips, QWidget* parent);
     /// Enables the buttons as the state says.
     void render(const MainState& state);
 
   private:
-    void addHelpMenu(const std::function<void()>& help);
+    void addHelpMenu(const std::function<void()>& help, std::function<void()> showTips);
 
     std::array<std::function<void()>, kToolButtonCount> handlers_;
     std::array<QToolButton*, kToolButtonCount> buttons_{};

@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/TextInput.h"
+#include "ui/tips/DidYouKnow.h"
+#include "ui/tips/TipsPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,6 +66,7 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     stepsPanel_ = new StepsPanel(rules_.commands, this);
     stopKeyPanel_ = new StopKeyPanel(rules_.stopKey, this);
     textInputDialog_ = new TextInputDialog(rules_.textInput, this);
+    tipsPanel_ = new TipsPanel(rules_.tips, actions_.help, this);
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
@@ -94,7 +97,8 @@ double MainWindow::dpi() const {
 
 void MainWindow::buildToolbar() {
     toolbar_ = new MainToolbar(
-        {actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }}, this);
+        {actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }},
+        [this] { rules_.tips.showAgain(); }, this);
     addToolBar(toolbar_);
 }
 
@@ -168,6 +172,11 @@ void MainWindow::renderPanels() {
     const bool steps = state_.cover() == GridCover::Steps;
     if (steps) stepsPanel_->render();
     showPanel(stepsPanel_, steps, stepsPanel_->text());
+    if (tipsPanel_) {
+        const bool tips = state_.cover() == GridCover::Tips;
+        if (tips) tipsPanel_->render();
+        showPanel(tipsPanel_, tips, tipsPanel_);
+    }
 }
 
 void MainWindow::showPanel(QWidget* panel, bool visible, QWidget* focus) {

@@ -27,6 +27,8 @@ class PanelActions;
 class StopKeyChoice;
 class StopKeyPanel;
 class TextInput;
+class DidYouKnow;
+class TipsPanel;
 class TextInputDialog;
 class MainToolbar;
 class RunButtons;
@@ -39,6 +41,7 @@ struct WindowRules {
     PanelActions& panels;
     StopKeyChoice& stopKey;
     TextInput& textInput;
+    DidYouKnow& tips;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -60,6 +63,7 @@ class MainWindow : public QMainWindow {
     StepsPanel* stepsPanel() const { return stepsPanel_; }
     StopKeyPanel* stopKeyPanel() const { return stopKeyPanel_; }
     TextInputDialog* textInputDialog() const { return textInputDialog_; }
+    TipsPanel* tipsPanel() const { return tipsPanel_; }
     /// Brings the text input dialog in front when it is open.
     void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
@@ -96,6 +100,7 @@ class MainWindow : public QMainWindow {
     StepsPanel* stepsPanel_ = nullptr;
     StopKeyPanel* stopKeyPanel_ = nullptr;
     TextInputDialog* textInputDialog_ = nullptr;
+    TipsPanel* tipsPanel_ = nullptr;
     QTimer* colResize_ = nullptr;
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;
