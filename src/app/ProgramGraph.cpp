@@ -80,6 +80,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       commands(commandParts(program), cell),
       panelActions(platform.dialogs, program.info.title, program.settings, program.state),
       stopKeyChoice(program.state, program.run, program.settings, program.status),
+      settingsChoice(program.state, program.options, panelActions, stopKeyChoice, commands),
       textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
                                  program.status, program.platform.dialogs, desktop},
                 balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),

@@ -14,6 +14,7 @@
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/TextInput.h"
+#include "ui/settings/SettingsChoice.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/tips/DidYouKnow.h"
 
@@ -55,6 +56,7 @@ struct ProgramGraph {
     ListCommands commands;
     PanelActions panelActions;
     StopKeyChoice stopKeyChoice;
+    SettingsChoice settingsChoice;
     TextInput textInput;
     DidYouKnow tips;
 };

@@ -121,10 +121,11 @@ int main(int argc, char** argv) {
     }
     actions.queryClose = [&] { return graph.startup.queryClose(); };
     actions.activated = [&] { graph.startup.activated(); };
-    MainWindow window(program.state, program.steps, program.options,
-                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice, graph.textInput, graph.tips},
-                      actions);
+    MainWindow window(
+        program.state, program.steps, program.options,
+        WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
+                    graph.stopKeyChoice, graph.textInput, graph.tips, graph.settingsChoice},
+        actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;

@@ -31,6 +31,7 @@
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepsPanel.h"
+#include "ui/settings/SettingsPanel.h"
 #include "ui/stopkey/StopKeyPanel.h"
 #include "ui/tips/TipsPanel.h"
 
@@ -87,7 +88,7 @@ struct Harness {
         window = std::make_unique<MainWindow>(
             program->state, program->steps, program->options,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        graph->stopKeyChoice, graph->textInput, graph->tips},
+                        graph->stopKeyChoice, graph->textInput, graph->tips, graph->settingsChoice},
             actions);
         graph->startup.mainSub("");
     }
@@ -130,6 +131,7 @@ class MainWindowTest : public QObject {
     void theRecordMenuAndARecordingsSingleSelection();
     void theAdditionalCellOpensTheTextInputDialog();
     void theTipsPanelPagesAndHides();
+    void theSettingsPanelSlidesOutAndFollowsTheWindow();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -597,6 +599,39 @@ void MainWindowTest::theTipsPanelPagesAndHides() {
     again->trigger();
     QVERIFY(panel->isVisible());
     QCOMPARE(hint(), QStringLiteral("Hint: 3"));
+}
+
+void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QToolButton* settingsButton = nullptr;
+    for (auto* b : h.window->findChildren<QToolButton*>()) {
+        if (b->text() == QStringLiteral("Settings")) settingsButton = b;
+    }
+    QVERIFY(settingsButton && settingsButton->isEnabled());
+    QTest::mouseClick(settingsButton, Qt::LeftButton);
+    SettingsPanel* panel = h.window->settingsPanel();
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(!h.window->grid()->isEnabled());
+    const QRect main = h.window->frameGeometry();
+    QCOMPARE(panel->x(), main.left() + main.width());
+    QCOMPARE(panel->y(), main.top() + main.height() / 2 - panel->height() / 2);
+    // The boxes change the options; "Keep Quorvin on top" acts at once.
+    controls::Check* onTop = panel->box("chkOnTop");
+    QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->pictureRect().center());
+    QCOMPARE(h.program->options.onTop, 1);
+    QVERIFY(h.program->state.topmost());
+    QTRY_VERIFY(h.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTRY_VERIFY(panel->isVisible());
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/settings-panel.png");
+    QVERIFY(panel->grab().save(png));
+    qInfo("settings panel: %s", qPrintable(png));
+    h.window->move(h.window->pos() + QPoint(40, 30));
+    QTRY_COMPARE(panel->x(), h.window->frameGeometry().left() + h.window->frameGeometry().width());
+    QTest::mouseClick(panel->findChild<controls::xpButton*>(QStringLiteral("cmdHideOpt")),
+                      Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!panel->isVisible());
+    QVERIFY(h.window->grid()->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/TextInput.h"
+#include "ui/settings/SettingsChoice.h"
+#include "ui/settings/SettingsPanel.h"
 #include "ui/tips/DidYouKnow.h"
 #include "ui/tips/TipsPanel.h"
 
@@ -67,6 +69,7 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     stopKeyPanel_ = new StopKeyPanel(rules_.stopKey, this);
     textInputDialog_ = new TextInputDialog(rules_.textInput, this);
     tipsPanel_ = new TipsPanel(rules_.tips, actions_.help, this);
+    settingsPanel_ = new SettingsPanel(rules_.settings, this);
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
@@ -97,7 +100,8 @@ double MainWindow::dpi() const {
 
 void MainWindow::buildToolbar() {
     toolbar_ = new MainToolbar(
-        {actions_.save, actions_.load, nullptr, nullptr, actions_.help, [this] { close(); }},
+        {actions_.save, actions_.load, [this] { rules_.settings.show(); }, nullptr, actions_.help,
+         [this] { close(); }},
         [this] { rules_.tips.showAgain(); }, this);
     addToolBar(toolbar_);
 }
@@ -172,6 +176,7 @@ void MainWindow::renderPanels() {
     const bool steps = state_.cover() == GridCover::Steps;
     if (steps) stepsPanel_->render();
     showPanel(stepsPanel_, steps, stepsPanel_->text());
+    if (settingsPanel_) settingsPanel_->render();
     if (tipsPanel_) {
         const bool tips = state_.cover() == GridCover::Tips;
         if (tips) tipsPanel_->render();

@@ -28,6 +28,8 @@ class StopKeyChoice;
 class StopKeyPanel;
 class TextInput;
 class DidYouKnow;
+class SettingsChoice;
+class SettingsPanel;
 class TipsPanel;
 class TextInputDialog;
 class MainToolbar;
@@ -42,6 +44,7 @@ struct WindowRules {
     StopKeyChoice& stopKey;
     TextInput& textInput;
     DidYouKnow& tips;
+    SettingsChoice& settings;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -64,6 +67,7 @@ class MainWindow : public QMainWindow {
     StopKeyPanel* stopKeyPanel() const { return stopKeyPanel_; }
     TextInputDialog* textInputDialog() const { return textInputDialog_; }
     TipsPanel* tipsPanel() const { return tipsPanel_; }
+    SettingsPanel* settingsPanel() const { return settingsPanel_; }
     /// Brings the text input dialog in front when it is open.
     void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
@@ -101,6 +105,7 @@ class MainWindow : public QMainWindow {
     StopKeyPanel* stopKeyPanel_ = nullptr;
     TextInputDialog* textInputDialog_ = nullptr;
     TipsPanel* tipsPanel_ = nullptr;
+    SettingsPanel* settingsPanel_ = nullptr;
     QTimer* colResize_ = nullptr;
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;

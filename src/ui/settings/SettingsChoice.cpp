@@ -1,0 +1,83 @@
+#include "ui/settings/SettingsChoice.h"
+
+#include "core/MainState.h"
+#include "ui/logic/ListCommands.h"
+#include "ui/logic/PanelActions.h"
+#include "ui/settings/SettingsCaptions.h"
+#include "ui/stopkey/StopKeyChoice.h"
+
+namespace quorvin {
+
+const std::array<OptionBox, 9>& SettingsChoice::boxes() {
+    namespace sc = settings_captions;
+    static const std::array<OptionBox, 9> table{{
+        {"chkRECAcceptEnter", sc::kRecAcceptEnter,
+         "During Recording pressing Enter is treated as F11.  Checked means Enter is treated as "
+         "F11, not checked means Enter is treated as a normal key.",
+         &Options::recAcceptEnter},
+        {"chkDYKWizard", "Start Did You Know on load",
+         "Enabling this feature will load Did You Know (recommended to keep on until you become "
+         "very familiar with the program).",
+         &Options::dykWizard},
+        {"chkOnTop", "Keep Quorvin on top",
+         "Enabling this feature will keep Quorvin on top of all other windows.", &Options::onTop},
+        {"chkSmoothPNTScroll", "Enable Smooth Pointer Scroll",
+         "Enabling this feature will scroll the mouse to the new destination instead of warping "
+         "it.",
+         &Options::smoothPointer},
+        {"chkShowCounter", "Display Countdown",
+         "Enabling this feature will display a countdown in milliseconds of each step.",
+         &Options::showCounter},
+        {"chkAutoStart", "Auto Start on Load",
+         "Enabling this feature will press Start button as soon as the program loads.",
+         &Options::autoStart},
+        {"chkStartMin", "Auto Start Minimized",
+         "Enabling this feature will minimize the program when Start is clicked.",
+         &Options::startMin},
+        {"chkWithWindows", "Start with Windows",
+         "Enabling this feature will load the program when Windows loads.", &Options::withWindows},
+        {"chkMouseSaver", "Enable Mouse-Saver",
+         "Enabling this feature will allow you to pause Quorvin for # of seconds (defined below) "
+         "as soon as you move the mouse.",
+         &Options::mouseSaver},
+    }};
+    return table;
+}
+
+void SettingsChoice::show() {
+    if (state_.settingsShown()) return;
+    state_.enableMainControls(false, true);
+    state_.setSettingsShown(true);
+}
+
+void SettingsChoice::hide() {
+    if (!state_.settingsShown()) return;
+    state_.setSettingsShown(false);
+    state_.enableMainControls(true, true);
+}
+
+bool SettingsChoice::shown() const {
+    return state_.settingsShown();
+}
+
+void SettingsChoice::setValue(const OptionBox& box, int value) {
+    options_.*box.value = value;
+    if (box.value == &Options::onTop) state_.setTopmost(value == 1);
+}
+
+void SettingsChoice::changeStopKey() {
+    hide();
+    stopKey_.open();
+}
+
+void SettingsChoice::resetStepCounter() {
+    panels_.resetStepCounter();
+    hide();
+}
+
+void SettingsChoice::changeSteps() {
+    hide();
+    commands_.openStepsPanel();
+}
+
+}  // namespace quorvin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "core/Options.h"
+
+namespace quorvin {
+
+class ListCommands;
+class MainState;
+class PanelActions;
+class StopKeyChoice;
+
+/// One check box of the settings panel: the option it is the live view of.
+struct OptionBox {
+    const char* name;
+    const char* caption;
+    const char* tip;
+    int Options::*value;
+};
+
+/// The settings panel's rules: it slides out beside the main window, which rests meanwhile;
+/// its check boxes show and change the options; its buttons hide it and then act.
+class SettingsChoice {
+  public:
+    static const std::array<OptionBox, 9>& boxes();
+
+    SettingsChoice(MainState& state, Options& options, PanelActions& panels, StopKeyChoice& stopKey,
+                   ListCommands& commands)
+        : state_(state),
+          options_(options),
+          panels_(panels),
+          stopKey_(stopKey),
+          commands_(commands) {}
+
+    void show();
+    void hide();
+    bool shown() const;
+    int value(const OptionBox& box) const { return options_.*box.value; }
+    /// A check box clicked: the option takes the value; "Keep Quorvin on top" acts at once.
+    void setValue(const OptionBox& box, int value);
+
+    void changeStopKey();
+    void resetStepCounter();
+    void changeSteps();
+
+  private:
+    MainState& state_;
+    Options& options_;
+    PanelActions& panels_;
+    StopKeyChoice& stopKey_;
+    ListCommands& commands_;
+};
+
+}  // namespace quorvin

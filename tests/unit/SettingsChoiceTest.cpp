@@ -1,0 +1,67 @@
+// The settings panel's rules on the simulated desktop.
+#include <stdexcept>
+#include "Fixture.h"
+
+#include "core/StepList.h"
+
+namespace quorvin::test {
+namespace {
+
+class SettingsChoiceTest : public ProgramTest {
+  protected:
+    SettingsChoiceTest() : settings(graph.settingsChoice) {}
+    const OptionBox& box(const char* name) {
+        for (const auto& b : SettingsChoice::boxes()) {
+            if (std::string(b.name) == name) return b;
+        }
+        throw std::runtime_error(name);
+    }
+    SettingsChoice& settings;
+};
+
+TEST_F(SettingsChoiceTest, ShowingRestsTheMainWindowAndHidingGivesItBack) {
+    settings.show();
+    EXPECT_TRUE(program.state.settingsShown());
+    EXPECT_FALSE(program.state.start().enabled || program.state.gridEnabled() ||
+                 program.state.toolEnabledFor(ToolButton::Load));
+    settings.hide();
+    EXPECT_FALSE(program.state.settingsShown());
+    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled());
+}
+
+TEST_F(SettingsChoiceTest, TheBoxesAreTheLiveOptionsAndOnTopActsAtOnce) {
+    EXPECT_EQ(SettingsChoice::boxes().size(), 9u);
+    settings.setValue(box("chkShowCounter"), 1);
+    EXPECT_EQ(program.options.showCounter, 1);
+    EXPECT_EQ(settings.value(box("chkShowCounter")), 1);
+    settings.setValue(box("chkOnTop"), 1);
+    EXPECT_TRUE(program.state.topmost());
+    settings.setValue(box("chkOnTop"), 0);
+    EXPECT_FALSE(program.state.topmost());
+    EXPECT_EQ(std::string(box("chkWithWindows").caption), "Start with Windows");
+}
+
+TEST_F(SettingsChoiceTest, TheButtonsHideThePanelAndThenAct) {
+    program.state.setPanel(Panel::StepCounter, "42");
+    settings.show();
+    sim.dialogs.answer(MessageAnswer::No);
+    settings.resetStepCounter();
+    EXPECT_EQ(sim.dialogs.boxTexts().back(), "Reset total clicks counter?");
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");  // No changes nothing
+    EXPECT_FALSE(program.state.settingsShown());               // but hides the panel
+    settings.show();
+    settings.resetStepCounter();  // Yes
+    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.settings.read("StepCounter"), "0");
+    settings.show();
+    settings.changeSteps();
+    EXPECT_EQ(program.state.cover(), GridCover::Steps);
+    EXPECT_FALSE(program.state.settingsShown());
+    graph.commands.stepsCancel();
+    settings.show();
+    settings.changeStopKey();
+    EXPECT_EQ(program.state.cover(), GridCover::StopKey);
+}
+
+}  // namespace
+}  // namespace quorvin::test
