@@ -13,10 +13,10 @@ allowed() {  # the include prefixes a layer may use
     playback | recording) echo "$1 core platform" ;;
     ui/logic) echo "ui/logic ui/settings playback recording core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
-    ui/main) echo "ui/main ui/stopkey ui/tips ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
+    ui/main) echo "ui/main ui/stopkey ui/tips ui/about ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
     ui/dialogs) echo "ui/dialogs ui/settings ui/controls ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no Qt) and its widget (over ui/main's cover panel).
-    ui/stopkey | ui/tips) echo "$1 ui/main ui/controls ui/logic ui/settings playback recording core platform" ;;
+    ui/stopkey | ui/tips | ui/about) echo "$1 ui/main ui/controls ui/logic ui/settings playback recording core platform" ;;
     ui/settings) echo "ui/settings ui/main ui/controls ui/logic ui/stopkey playback recording core platform" ;;
     app) echo "*" ;;
     *) echo "" ;;

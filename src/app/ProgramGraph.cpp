@@ -81,6 +81,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       panelActions(platform.dialogs, program.info.title, program.settings, program.state),
       stopKeyChoice(program.state, program.run, program.settings, program.status),
       settingsChoice(program.state, program.options, panelActions, stopKeyChoice, commands),
+      about(program.state, program.settings, program.platform.dialogs, program.info, {}),
       textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
                                  program.status, program.platform.dialogs, desktop},
                 balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),

@@ -9,6 +9,7 @@
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "recording/Recorder.h"
+#include "ui/about/AboutChoice.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/GridCell.h"
 #include "ui/logic/ListCommands.h"
@@ -57,6 +58,7 @@ struct ProgramGraph {
     PanelActions panelActions;
     StopKeyChoice stopKeyChoice;
     SettingsChoice settingsChoice;
+    AboutChoice about;
     TextInput textInput;
     DidYouKnow tips;
 };

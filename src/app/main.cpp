@@ -14,6 +14,7 @@
 #include "platform/qt/QtTermination.h"
 #include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Desktop.h"
+#include "ui/about/AboutPanel.h"
 #include "ui/main/MainWindow.h"
 
 using namespace quorvin;
@@ -49,8 +50,18 @@ class WindowPanels : public NoStartupPanels {
     void showRandomTip() override {
         if (tips) tips->showRandomTip();
     }
+    void showSplash() override {
+        if (!graph) return;
+        splash = std::make_unique<SplashWindow>(graph->program.info.title,
+                                                graph->program.settings.read(kWebAddressKey));
+        splash->show();
+        QApplication::processEvents();
+    }
+    void hideSplash() override { splash.reset(); }
     MainWindow* window = nullptr;
     DidYouKnow* tips = nullptr;
+    ProgramGraph* graph = nullptr;
+    std::unique_ptr<SplashWindow> splash;
 };
 
 /// The capture library beside the executable, in a build tree and in an installed tree.
@@ -121,14 +132,15 @@ int main(int argc, char** argv) {
     }
     actions.queryClose = [&] { return graph.startup.queryClose(); };
     actions.activated = [&] { graph.startup.activated(); };
-    MainWindow window(
-        program.state, program.steps, program.options,
-        WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                    graph.stopKeyChoice, graph.textInput, graph.tips, graph.settingsChoice},
-        actions);
+    MainWindow window(program.state, program.steps, program.options,
+                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
+                                  graph.stopKeyChoice, graph.textInput, graph.tips,
+                                  graph.settingsChoice, graph.about},
+                      actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;
+    panels.graph = &graph;
     QtTermination termination([&] { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

@@ -10,6 +10,7 @@ struct ProgramInfo {
     static constexpr const char* kName = "Quorvin";
     static constexpr int kMajor = 1;
     static constexpr int kMinor = 0;
+    static constexpr int kBuild = 1;  ///< the version's third part
 
     std::string title;         ///< "Quorvin v1.0"
     std::string folder;        ///< the data folder, without a trailing separator
@@ -19,8 +20,6 @@ struct ProgramInfo {
     std::string scriptFolder;  ///< folder + "/Scripts/"
     std::string helpPath;      ///< folder + "/Quorvin.html"
     std::uintmax_t errorLogSizeAtStart = 0;
-    std::string updateBase = "https://quorvin.example.org/update/";
-    std::string supportAddress = "support@quorvin.example.org";
     std::string versionName;
 
     /// The values for a data folder, with the title built from the version.

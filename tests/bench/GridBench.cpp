@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
                        startupPanels);
     Program& program = graph.program;
     ListCommands& commands = graph.commands;
-    MainWindow window(
-        program.state, program.steps, program.options,
-        WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                    graph.stopKeyChoice, graph.textInput, graph.tips, graph.settingsChoice},
-        {});
+    MainWindow window(program.state, program.steps, program.options,
+                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
+                                  graph.stopKeyChoice, graph.textInput, graph.tips,
+                                  graph.settingsChoice, graph.about},
+                      {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();
         s.cells[ColNumber] = std::to_string(i + 1);

@@ -21,6 +21,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
+#include "ui/about/AboutPanel.h"
 #include "ui/controls/Check.h"
 #include "ui/controls/xpButton.h"
 #include "ui/dialogs/TextInputDialog.h"
@@ -88,7 +89,8 @@ struct Harness {
         window = std::make_unique<MainWindow>(
             program->state, program->steps, program->options,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        graph->stopKeyChoice, graph->textInput, graph->tips, graph->settingsChoice},
+                        graph->stopKeyChoice, graph->textInput, graph->tips, graph->settingsChoice,
+                        graph->about},
             actions);
         graph->startup.mainSub("");
     }
@@ -132,6 +134,7 @@ class MainWindowTest : public QObject {
     void theAdditionalCellOpensTheTextInputDialog();
     void theTipsPanelPagesAndHides();
     void theSettingsPanelSlidesOutAndFollowsTheWindow();
+    void theAboutPanelSlidesInAndItsLinksOpen();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -632,6 +635,35 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
                       Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(!panel->isVisible());
     QVERIFY(h.window->grid()->isEnabled());
+}
+
+void MainWindowTest::theAboutPanelSlidesInAndItsLinksOpen() {
+    Harness h;
+    h.program->settings.write("SupportEmail", "help@example.net");
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QToolButton* aboutButton = nullptr;
+    for (auto* b : h.window->findChildren<QToolButton*>()) {
+        if (b->text() == QStringLiteral("About")) aboutButton = b;
+    }
+    QVERIFY(aboutButton && aboutButton->isEnabled());
+    QTest::mouseClick(aboutButton, Qt::LeftButton);
+    AboutPanel* panel = h.window->aboutPanel();
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(!aboutButton->isEnabled());  // it cannot be opened twice
+    QVERIFY(std::abs(panel->y() - (h.window->height() / 2 - panel->height() / 2)) <= 14);
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("lblAV"))->text(),
+             QStringLiteral("Quorvin v1.0"));
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("lblAVb"))->text(),
+             QStringLiteral("Build 1"));
+    QVERIFY(panel->emailLink()->isEnabled());
+    QVERIFY(!panel->webLink()->isEnabled());  // no web address set
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/about-panel.png");
+    QVERIFY(h.window->grab().save(png));
+    qInfo("about panel: %s", qPrintable(png));
+    QTest::mouseClick(panel->emailLink(), Qt::LeftButton);
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(h.sim->dialogs.opened(), std::vector<std::string>{"mailto:help@example.net"});
+    QVERIFY(aboutButton->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)

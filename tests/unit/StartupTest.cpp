@@ -232,11 +232,12 @@ TEST_F(ShutdownTest, ErrorsLoggedDuringTheRunAreReportedOnce) {
     start();
     program.log.log("Quorvin", "first", 5, "StartButton", 3);
     program.log.log("Quorvin", "second", 6, "SScroll", 1);
+    program.settings.write("SupportEmail", "help@example.net");  // the maker's, a setting
     ASSERT_TRUE(startup.queryClose());
     ASSERT_EQ(sim.dialogs.boxes().size(), 1u);
     EXPECT_EQ(sim.dialogs.boxes()[0].text,
               "Quorvin v1.0 logged some minor errors during this run.  Please send Error.log to "
-              "support@quorvin.example.org.  Thank you.");
+              "help@example.net.  Thank you.");
     EXPECT_EQ(sim.dialogs.opened(), std::vector<std::string>{data("Error.log")});
     EXPECT_EQ(errorLog(),
               "Quorvin old 1 Init 1\r\nQuorvin first 5 StartButton 3\r\n"

@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include "ui/about/AboutChoice.h"
+#include "ui/about/AboutPanel.h"
 #include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/TextInput.h"
 #include "ui/settings/SettingsChoice.h"
@@ -70,6 +72,8 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     textInputDialog_ = new TextInputDialog(rules_.textInput, this);
     tipsPanel_ = new TipsPanel(rules_.tips, actions_.help, this);
     settingsPanel_ = new SettingsPanel(rules_.settings, this);
+    aboutPanel_ = new AboutPanel(rules_.about, this);
+    rules_.about.setListener([this] { aboutPanel_->render(); });
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
@@ -84,6 +88,7 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
 
 MainWindow::~MainWindow() {
     rules_.textInput.setListener(nullptr);
+    rules_.about.setListener(nullptr);
     state_.setListener(nullptr);
 }
 
@@ -100,8 +105,8 @@ double MainWindow::dpi() const {
 
 void MainWindow::buildToolbar() {
     toolbar_ = new MainToolbar(
-        {actions_.save, actions_.load, [this] { rules_.settings.show(); }, nullptr, actions_.help,
-         [this] { close(); }},
+        {actions_.save, actions_.load, [this] { rules_.settings.show(); },
+         [this] { rules_.about.open(); }, actions_.help, [this] { close(); }},
         [this] { rules_.tips.showAgain(); }, this);
     addToolBar(toolbar_);
 }

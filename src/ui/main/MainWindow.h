@@ -28,6 +28,8 @@ class StopKeyChoice;
 class StopKeyPanel;
 class TextInput;
 class DidYouKnow;
+class AboutChoice;
+class AboutPanel;
 class SettingsChoice;
 class SettingsPanel;
 class TipsPanel;
@@ -45,6 +47,7 @@ struct WindowRules {
     TextInput& textInput;
     DidYouKnow& tips;
     SettingsChoice& settings;
+    AboutChoice& about;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -68,6 +71,7 @@ class MainWindow : public QMainWindow {
     TextInputDialog* textInputDialog() const { return textInputDialog_; }
     TipsPanel* tipsPanel() const { return tipsPanel_; }
     SettingsPanel* settingsPanel() const { return settingsPanel_; }
+    AboutPanel* aboutPanel() const { return aboutPanel_; }
     /// Brings the text input dialog in front when it is open.
     void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
@@ -106,6 +110,7 @@ class MainWindow : public QMainWindow {
     TextInputDialog* textInputDialog_ = nullptr;
     TipsPanel* tipsPanel_ = nullptr;
     SettingsPanel* settingsPanel_ = nullptr;
+    AboutPanel* aboutPanel_ = nullptr;
     QTimer* colResize_ = nullptr;
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;

@@ -1,0 +1,79 @@
+#include "ui/about/AboutChoice.h"
+
+#include <algorithm>
+
+#include "core/MainState.h"
+#include "core/ProgramInfo.h"
+#include "core/Settings.h"
+#include "core/Text.h"
+#include "platform/Dialogs.h"
+
+namespace quorvin {
+
+namespace {
+constexpr int kStepTwips = 200;
+}  // namespace
+
+std::vector<int> AboutChoice::slideInTops(int height, int centredTop) {
+    std::vector<int> tops;
+    for (int top = -height; top <= centredTop; top += kStepTwips) tops.push_back(top);
+    return tops;
+}
+
+std::vector<int> AboutChoice::slideOutTops(int height, int centredTop) {
+    std::vector<int> tops;
+    for (int top = centredTop; top >= -height; top -= kStepTwips) tops.push_back(top);
+    return tops;
+}
+
+std::string AboutChoice::buildText() {
+    return "Build " + text::decimal(ProgramInfo::kBuild);
+}
+
+const std::string& AboutChoice::title() const {
+    return info_.title;
+}
+
+std::string AboutChoice::email() const {
+    return text::trim(settings_.read(kSupportEmailKey));
+}
+
+std::string AboutChoice::website() const {
+    return text::trim(settings_.read(kWebAddressKey));
+}
+
+void AboutChoice::open() {
+    if (shown_) return;
+    state_.setToolEnabled(ToolButton::About, false);
+    shown_ = true;
+    if (listener_) listener_();
+}
+
+void AboutChoice::close() {
+    if (!shown_) return;
+    shown_ = false;
+    if (listener_) listener_();  // the view slides the panel out
+    state_.setToolEnabled(ToolButton::About, true);
+}
+
+void AboutChoice::mailTo() {
+    // The address goes to the desktop's handler as one argument, never through a shell.
+    if (const std::string address = email(); !address.empty()) {
+        dialogs_.openWithDefaultHandler("mailto:" + address);
+    }
+    close();
+}
+
+void AboutChoice::visitWebsite() {
+    if (const std::string address = website(); !address.empty()) {
+        dialogs_.openWithDefaultHandler(address);
+    }
+    close();
+}
+
+void AboutChoice::updates() {
+    close();
+    if (openUpdates_) openUpdates_();
+}
+
+}  // namespace quorvin
