@@ -8,15 +8,15 @@ src=$(cd "$(dirname "$0")/../src" && pwd)
 allowed() {  # the include prefixes a layer may use
   case "$1" in
     platform) echo "platform" ;;
-    platform/sim | platform/qt | platform/x11) echo "platform $1" ;;
+    platform/sim | platform/qt | platform/x11 | platform/curl) echo "platform $1" ;;
     core) echo "core platform" ;;
     playback | recording) echo "$1 core platform" ;;
     ui/logic) echo "ui/logic ui/settings playback recording core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
-    ui/main) echo "ui/main ui/stopkey ui/tips ui/about ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
+    ui/main) echo "ui/main ui/stopkey ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
     ui/dialogs) echo "ui/dialogs ui/settings ui/controls ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no Qt) and its widget (over ui/main's cover panel).
-    ui/stopkey | ui/tips | ui/about) echo "$1 ui/main ui/controls ui/logic ui/settings playback recording core platform" ;;
+    ui/stopkey | ui/tips | ui/about | ui/updates) echo "$1 ui/main ui/controls ui/logic ui/settings playback recording core platform" ;;
     ui/settings) echo "ui/settings ui/main ui/controls ui/logic ui/stopkey playback recording core platform" ;;
     app) echo "*" ;;
     *) echo "" ;;
@@ -27,7 +27,7 @@ allowed() {  # the include prefixes a layer may use
 # count as layers of their own.
 layer_of() {
   case "$1" in
-    platform/sim/* | platform/qt/* | platform/x11/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
+    platform/sim/* | platform/qt/* | platform/x11/* | platform/curl/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
     ui/*) echo "ui/$(cut -d/ -f2 <<<"$1")" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;

@@ -18,6 +18,7 @@
 #include "ui/settings/SettingsChoice.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/tips/DidYouKnow.h"
+#include "ui/updates/UpdateCheck.h"
 
 namespace quorvin {
 
@@ -59,6 +60,7 @@ struct ProgramGraph {
     StopKeyChoice stopKeyChoice;
     SettingsChoice settingsChoice;
     AboutChoice about;
+    UpdateCheck updates;
     TextInput textInput;
     DidYouKnow tips;
 };

@@ -8,6 +8,7 @@
 #include "app/ProgramGraph.h"
 #include "core/CommandLine.h"
 #include "core/ShippedData.h"
+#include "platform/curl/CurlInternet.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSystemFacts.h"
@@ -58,6 +59,9 @@ class WindowPanels : public NoStartupPanels {
         QApplication::processEvents();
     }
     void hideSplash() override { splash.reset(); }
+    void checkForUpdates() override {
+        if (graph) graph->updates.checkForUpdates();
+    }
     MainWindow* window = nullptr;
     DidYouKnow* tips = nullptr;
     ProgramGraph* graph = nullptr;
@@ -135,12 +139,14 @@ int main(int argc, char** argv) {
     MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
                                   graph.stopKeyChoice, graph.textInput, graph.tips,
-                                  graph.settingsChoice, graph.about},
+                                  graph.settingsChoice, graph.about, graph.updates},
                       actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;
     panels.graph = &graph;
+    net::CurlInternet internet;
+    graph.updates.setInternet(&internet);
     QtTermination termination([&] { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;

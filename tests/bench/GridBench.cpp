@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     MainWindow window(program.state, program.steps, program.options,
                       WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
                                   graph.stopKeyChoice, graph.textInput, graph.tips,
-                                  graph.settingsChoice, graph.about},
+                                  graph.settingsChoice, graph.about, graph.updates},
                       {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();

@@ -90,7 +90,7 @@ struct Harness {
             program->state, program->steps, program->options,
             WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
                         graph->stopKeyChoice, graph->textInput, graph->tips, graph->settingsChoice,
-                        graph->about},
+                        graph->about, graph->updates},
             actions);
         graph->startup.mainSub("");
     }

@@ -8,6 +8,8 @@
 #include "ui/settings/SettingsPanel.h"
 #include "ui/tips/DidYouKnow.h"
 #include "ui/tips/TipsPanel.h"
+#include "ui/updates/UpdateCheck.h"
+#include "ui/updates/UpdatesWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +76,8 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     settingsPanel_ = new SettingsPanel(rules_.settings, this);
     aboutPanel_ = new AboutPanel(rules_.about, this);
     rules_.about.setListener([this] { aboutPanel_->render(); });
+    updatesWindow_ = new UpdatesWindow(rules_.updates, this);
+    rules_.updates.setListener([this] { updatesWindow_->render(); });
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
     colResize_ = new QTimer(this);
     colResize_->setInterval(200);
@@ -89,6 +93,7 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
 MainWindow::~MainWindow() {
     rules_.textInput.setListener(nullptr);
     rules_.about.setListener(nullptr);
+    rules_.updates.setListener(nullptr);
     state_.setListener(nullptr);
 }
 

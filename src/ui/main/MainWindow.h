@@ -30,6 +30,8 @@ class TextInput;
 class DidYouKnow;
 class AboutChoice;
 class AboutPanel;
+class UpdateCheck;
+class UpdatesWindow;
 class SettingsChoice;
 class SettingsPanel;
 class TipsPanel;
@@ -48,6 +50,7 @@ struct WindowRules {
     DidYouKnow& tips;
     SettingsChoice& settings;
     AboutChoice& about;
+    UpdateCheck& updates;
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -72,6 +75,7 @@ class MainWindow : public QMainWindow {
     TipsPanel* tipsPanel() const { return tipsPanel_; }
     SettingsPanel* settingsPanel() const { return settingsPanel_; }
     AboutPanel* aboutPanel() const { return aboutPanel_; }
+    UpdatesWindow* updatesWindow() const { return updatesWindow_; }
     /// Brings the text input dialog in front when it is open.
     void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
@@ -111,6 +115,7 @@ class MainWindow : public QMainWindow {
     TipsPanel* tipsPanel_ = nullptr;
     SettingsPanel* settingsPanel_ = nullptr;
     AboutPanel* aboutPanel_ = nullptr;
+    UpdatesWindow* updatesWindow_ = nullptr;
     QTimer* colResize_ = nullptr;
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+class EventLoop;
+class Internet;
+class MainState;
+
+/// Reads a web address as text for the program, over the network interface: the address
+/// gets "http://" when it names no scheme and is not a bare IPv4 address, the hourglass shows
+/// while it reads, and the text comes back without surrounding blanks (empty on failure).
+class WebClient {
+  public:
+    WebClient(Internet& net, MainState& state, EventLoop& loop)
+        : net_(net), state_(state), loop_(loop) {}
+
+    static std::string withScheme(const std::string& address);
+    static bool isDottedIPv4(const std::string& address);
+    std::string openUrl(const std::string& address, int timeoutMs);
+
+  private:
+    Internet& net_;
+    MainState& state_;
+    EventLoop& loop_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,65 @@
+#include "ui/updates/UpdatesWindow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/controls/xpButton.h"
+#include "ui/updates/UpdateCheck.h"
+
+namespace quorvin {
+
+UpdatesWindow::UpdatesWindow(UpdateCheck& rules, QWidget* parent) : QDialog(parent), rules_(rules) {
+    setObjectName(QStringLiteral("frmUpdates"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraUpdates"));
+    auto* column = new QVBoxLayout(frame);
+    display_ = new QLabel(frame);
+    display_->setObjectName(QStringLiteral("lblDisplay"));
+    display_->setWordWrap(true);
+    display_->setMinimumSize(300, 50);
+    column->addWidget(display_);
+    auto* buttons = new QHBoxLayout;
+    const struct {
+        const char *name, *caption;
+        void (UpdateCheck::*action)();
+    } defs[] = {{"cmdUpdates", "Updates Page", &UpdateCheck::updatesPage},
+                {"cmdDownload", "Download", &UpdateCheck::download},
+                {"cmdClose", "Close", &UpdateCheck::close}};
+    for (const auto& def : defs) {
+        auto* b = new controls::xpButton(frame);
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setCaption(QString::fromLatin1(def.caption));
+        b->setMinimumSize(100, fontMetrics().height() + 12);
+        connect(b, &controls::xpButton::clicked, this,
+                [this, action = def.action] { (rules_.*action)(); });
+        buttons->addWidget(b);
+        if (def.action == &UpdateCheck::download) download_ = b;
+    }
+    column->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+}
+
+void UpdatesWindow::render() {
+    setWindowTitle(QString::fromStdString(rules_.caption()));
+    display_->setText(QString::fromStdString(rules_.display())
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    download_->setButtonEnabled(rules_.downloadEnabled());
+    if (rules_.isOpen() && !isVisible()) show();
+    if (!rules_.isOpen() && isVisible()) hide();
+}
+
+void UpdatesWindow::closeEvent(QCloseEvent* event) {
+    rules_.close();
+    event->accept();
+}
+
+void UpdatesWindow::reject() {
+    rules_.close();
+}
+
+}  // namespace quorvin
