@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/MainState.h"
+#include "core/WebClient.h"
 #include "platform/curl/CurlInternet.h"
+#include "platform/sim/SimEventLoop.h"
 
 namespace quorvin::test {
 namespace {
@@ -40,6 +43,19 @@ TEST_F(NetTest, AWebAddressAnswersWithItsTextAndAnErrorPageWithItsOwn) {
     EXPECT_NE(missing.find("404"), std::string::npos) << missing;  // the error page's text
     EXPECT_EQ(fetch("http://127.0.0.1:1/CurVersion.txt"), "");     // nothing listens there
     EXPECT_GT(waits, 0);  // the program's events ran while it waited
+}
+
+TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
+    MainState state;
+    sim::SimEventLoop loop;
+    std::vector<bool> busy;
+    state.setListener([&](Aspect a) {
+        if (a == Aspect::Frames) busy.push_back(state.busy());
+    });
+    WebClient client(net, state, loop);
+    EXPECT_EQ(client.openUrl("127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/CurVersion.txt", 5000),
+              "124\r\n");
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
 }
 
 TEST_F(NetTest, ABigReplyIsCutAtTheLimit) {

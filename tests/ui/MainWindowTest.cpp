@@ -18,6 +18,7 @@
 #include "core/Collaborators.h"
 #include "core/Program.h"
 #include "core/Startup.h"
+#include "platform/sim/SimInternet.h"
 #include "platform/sim/SimPlatform.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
@@ -35,6 +36,7 @@
 #include "ui/settings/SettingsPanel.h"
 #include "ui/stopkey/StopKeyPanel.h"
 #include "ui/tips/TipsPanel.h"
+#include "ui/updates/UpdatesWindow.h"
 
 using namespace quorvin;
 
@@ -135,6 +137,7 @@ class MainWindowTest : public QObject {
     void theTipsPanelPagesAndHides();
     void theSettingsPanelSlidesOutAndFollowsTheWindow();
     void theAboutPanelSlidesInAndItsLinksOpen();
+    void theUpdatesWindowShowsTheServersBuild();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -664,6 +667,35 @@ void MainWindowTest::theAboutPanelSlidesInAndItsLinksOpen() {
     QTRY_VERIFY(!panel->isVisible());
     QCOMPARE(h.sim->dialogs.opened(), std::vector<std::string>{"mailto:help@example.net"});
     QVERIFY(aboutButton->isEnabled());
+}
+
+void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
+    Harness h;
+    sim::SimInternet net;
+    net.serve("http://updates.example/q/CurVersion.txt", "124");
+    h.graph->updates.setInternet(&net);
+    h.program->settings.write("UpdateAddress", "http://updates.example/q/");
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    h.graph->about.open();
+    QTRY_VERIFY(h.window->aboutPanel()->isVisible());
+    QTest::mouseClick(
+        h.window->aboutPanel()->findChild<controls::xpButton*>(QStringLiteral("cmdUpdates")),
+        Qt::LeftButton, {}, QPoint(5, 5));
+    UpdatesWindow* updates = h.window->updatesWindow();
+    QTRY_VERIFY(updates->isVisible());
+    QVERIFY(!h.window->aboutPanel()->isVisible());
+    QCOMPARE(updates->windowTitle(), QStringLiteral("Updates for Quorvin v1.0 Build 1"));
+    QCOMPARE(updates->display()->text(), QStringLiteral("There is an update available!\nPress "
+                                                        "download button to download build 124"));
+    QVERIFY(
+        updates->findChild<controls::xpButton*>(QStringLiteral("cmdDownload"))->isButtonEnabled());
+    QVERIFY(updates->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/updates-window.png");
+    QVERIFY(updates->grab().save(png));
+    qInfo("updates window: %s", qPrintable(png));
+    updates->close();
+    QVERIFY(!updates->isVisible());
+    QVERIFY(!h.program->settings.read("LastCheck").empty());
 }
 
 QTEST_MAIN(MainWindowTest)
