@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../unit/Fixture.h"
 #include "core/MainState.h"
 #include "core/WebClient.h"
 #include "platform/curl/CurlInternet.h"
@@ -56,6 +57,24 @@ TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
     EXPECT_EQ(client.openUrl("127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/CurVersion.txt", 5000),
               "124\r\n");
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+}
+
+// The updates window's check, over the real network back end and server.
+class UpdatesOverTheNetTest : public ProgramTest {};
+
+TEST_F(UpdatesOverTheNetTest, TheWindowReadsTheServersBuild) {
+    if (env("QUORVIN_HTTP_PORT").empty()) GTEST_SKIP() << "run through tests/net/run.sh";
+    net::CurlInternet internet;
+    graph.updates.setInternet(&internet);
+    program.settings.write("UpdateAddress", "127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/");
+    graph.updates.open();
+    EXPECT_TRUE(graph.updates.downloadEnabled());
+    EXPECT_EQ(graph.updates.display(),
+              "There is an update available!\r\nPress download button to download build 124");
+    graph.updates.close();
+    program.settings.write("UpdateAddress", "127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/none/");
+    graph.updates.open();  // a 404 page is judged like any text
+    EXPECT_EQ(graph.updates.display(), "No updates available at this time.");
 }
 
 TEST_F(NetTest, ABigReplyIsCutAtTheLimit) {

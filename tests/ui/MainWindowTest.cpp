@@ -138,6 +138,7 @@ class MainWindowTest : public QObject {
     void theSettingsPanelSlidesOutAndFollowsTheWindow();
     void theAboutPanelSlidesInAndItsLinksOpen();
     void theUpdatesWindowShowsTheServersBuild();
+    void theSplashWindowShowsTitleAndBuild();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -696,6 +697,21 @@ void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
     updates->close();
     QVERIFY(!updates->isVisible());
     QVERIFY(!h.program->settings.read("LastCheck").empty());
+}
+
+void MainWindowTest::theSplashWindowShowsTitleAndBuild() {
+    SplashWindow splash("Quorvin v1.0", "https://example.net/quorvin");
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblProductName"))->text(),
+             QStringLiteral("Quorvin v1.0"));
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Build 1"));
+    QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblTask"))->text(),
+             QStringLiteral("Loading..."));
+    const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/splash.png");
+    QVERIFY(splash.grab().save(png));
+    qInfo("splash: %s", qPrintable(png));
 }
 
 QTEST_MAIN(MainWindowTest)
