@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/ProgramGraph.h"
 #include "core/CommandLine.h"
@@ -83,6 +84,11 @@ std::string captureLibraryPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a window (and without a display).
+    if (const auto text = informationRequest(arguments(argc, argv))) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     x11::X11Capture::prepareThreads();  // the capture reads its own connections on a thread of its
                                         // own
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ProgramInfo.h"
 #include "core/Text.h"
 
 namespace quorvin {
@@ -24,6 +25,28 @@ CommandLine CommandLine::parse(const std::string& raw) {
         if (sw == "norep") cl.repeat = false;
     }
     return cl;
+}
+
+std::optional<std::string> informationRequest(const std::vector<std::string>& args) {
+    if (args.size() != 1) return std::nullopt;
+    const std::string version = std::to_string(ProgramInfo::kMajor) + "." +
+                                std::to_string(ProgramInfo::kMinor) + "." +
+                                std::to_string(ProgramInfo::kBuild);
+    if (args[0] == "--version") return std::string("quorvin ") + version + "\n";
+    if (args[0] != "--help") return std::nullopt;
+    return "Usage: quorvin [SCRIPT [/nostart] [/norep]]\n"
+           "       quorvin --help | --version\n"
+           "\n"
+           "Automates mouse and keyboard work: a script is a list of steps that move the\n"
+           "pointer, click, type texts or act on windows, each with its delay.\n"
+           "\n"
+           "  SCRIPT     a script file to load into the list and play at once\n"
+           "  /nostart   load the script without playing it\n"
+           "  /norep     play the script once, whatever REPEAT says\n"
+           "\n"
+           "The steps, settings and error log are kept in the data folder: $QUORVIN_HOME\n"
+           "when it is set, else the program's own folder when it is writable, else\n"
+           "$XDG_DATA_HOME/quorvin (~/.local/share/quorvin).\n";
 }
 
 }  // namespace quorvin

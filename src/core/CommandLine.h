@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ struct CommandLine {
     /// Reads a command line of the form: path [/nostart] [/norep].
     static CommandLine parse(const std::string& line);
 };
+
+/// "--help" or "--version" alone on the command line: the text to print instead of starting
+/// the window; nothing for any other command line, which keeps its meaning.
+std::optional<std::string> informationRequest(const std::vector<std::string>& args);
 
 }  // namespace quorvin

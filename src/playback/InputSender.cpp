@@ -4,8 +4,8 @@
 
 namespace quorvin {
 
-void InputSender::windowCommand(const std::string& text, std::int16_t x, std::int16_t y) {
-    quorvin::windowCommand(desktop_, text, x, y);
+bool InputSender::windowCommand(const std::string& text, std::int16_t x, std::int16_t y) {
+    return quorvin::windowCommand(desktop_, text, x, y);
 }
 
 void InputSender::key(int virtualKey, bool up) {

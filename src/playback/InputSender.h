@@ -23,7 +23,8 @@ class InputSender {
     /// The key that types a character: virtual-key code in the low byte, shift state above.
     int keyForCharacter(char c) { return desktop_.vkKeyScan(c); }
     /// Carries out a window command text on the window it names.
-    void windowCommand(const std::string& text, std::int16_t x, std::int16_t y);
+    /// false: no window has the command's caption.
+    bool windowCommand(const std::string& text, std::int16_t x, std::int16_t y);
     void key(int virtualKey, bool up);
     void mouse(unsigned flags, int x = 0, int y = 0);
     /// Releases every key and button the run pressed and did not release, so that a stopped

@@ -1,5 +1,7 @@
 #include "playback/Runner.h"
 
+#include "playback/WindowCommands.h"
+
 #include <cmath>
 
 #include "core/ErrorLog.h"
@@ -158,7 +160,11 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
         p_.pointer.click(click);
         const std::string additional = steps.cell(row, ColAdditional);
         if (additional.find("%win") != std::string::npos) {
-            p_.input.windowCommand(additional, cellX, cellY);
+            if (!p_.input.windowCommand(additional, cellX, cellY)) {
+                // The run goes on as before; the user learns why nothing happened.
+                const std::string caption = WindowCommandText::parse(additional).window;
+                p_.status.show("No window is captioned \"" + caption + "\".", false, true);
+            }
         } else {
             const std::string trimmed = text::trim(additional);
             steps.setCell(row, ColAdditional, trimmed);

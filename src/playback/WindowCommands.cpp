@@ -26,12 +26,12 @@ WindowCommandText WindowCommandText::parse(const std::string& text) {
     return out;
 }
 
-void windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y) {
+bool windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y) {
     const auto cmd = WindowCommandText::parse(text);
     const WindowId w = text::toLower(cmd.window) == "%active" ? desktop.foregroundWindow()
                                                               : desktop.findWindow(cmd.window);
     Rect rect;
-    if (w == 0 || !desktop.windowRect(w, rect)) return;
+    if (w == 0 || !desktop.windowRect(w, rect)) return false;
     if (cmd.command == "%winfoc") {
         desktop.setForegroundWindow(w);
     } else if (cmd.command == "%winmin") {
@@ -50,6 +50,7 @@ void windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, st
         if (cmd.height != -1) height = numbers::toInt16(cmd.height);
         desktop.moveWindowToBottom(w, {left, top, left + width, top + height});
     }
+    return true;
 }
 
 }  // namespace quorvin

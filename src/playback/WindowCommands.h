@@ -18,7 +18,7 @@ struct WindowCommandText {
 
 /// Carries out a window command on another program's window by its exact caption. x and y
 /// are the step's cells as written (-1 keeps the window's edge). A window that is not there
-/// and an unknown command do nothing.
-void windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y);
+/// and an unknown command do nothing. Returns false when no window has the caption.
+bool windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y);
 
 }  // namespace quorvin

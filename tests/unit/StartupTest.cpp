@@ -290,5 +290,16 @@ TEST_F(StartupTest, KeepOnTopPutsTheWindowInTheTopmostBandAtStart) {
     EXPECT_TRUE(program.state.topmost());
 }
 
+TEST(CommandLineTest, HelpAndVersionAnswerAloneAndAnythingElseKeepsItsMeaning) {
+    const auto help = informationRequest({"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->starts_with("Usage: quorvin [SCRIPT [/nostart] [/norep]]\n"));
+    EXPECT_NE(help->find("$QUORVIN_HOME"), std::string::npos);
+    EXPECT_EQ(informationRequest({"--version"}), std::optional<std::string>("quorvin 1.0.1\n"));
+    EXPECT_FALSE(informationRequest({"--help", "/norep"}));
+    EXPECT_FALSE(informationRequest({"script.qvs"}));
+    EXPECT_FALSE(informationRequest({}));
+}
+
 }  // namespace
 }  // namespace quorvin::test

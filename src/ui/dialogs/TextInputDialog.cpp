@@ -171,16 +171,14 @@ bool TextInputDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == dragIcon_) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == dragIcon_ && (press || event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (press)
             rules_.dragStarted();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        else
             rules_.dragEnded();
-            return true;
-        }
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
