@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "X11Fixture.h"
 #include "platform/x11/X11Capture.h"
 
 // Xlib's macros last: they clash with the test framework's names.
@@ -45,17 +46,22 @@ int entries(const char* folder) {
     return n;
 }
 
-class X11CaptureTest : public ::testing::Test {
+class X11CaptureTest : public X11Test {
   protected:
     X11CaptureTest() : user(XOpenDisplay(nullptr)) {}
     ~X11CaptureTest() override {
         if (user) XCloseDisplay(user);
     }
     void SetUp() override {
-        if (!user) GTEST_SKIP() << "no X display";
+        if (!user || !desktop) GTEST_SKIP() << "no X display";
         library = capture.loadLibrary(QUORVIN_CAPTURE_LIBRARY);
         ASSERT_NE(library, 0u) << QUORVIN_CAPTURE_LIBRARY;
+        // The clicks go to a window of our own: on the bare root the window manager would
+        // open its menus and keep the pointer.
+        target = client("Capture Target", {100, 100, 500, 500});
+        at = centreOf(*target);
     }
+    std::string where() const { return std::to_string(at.x) + "," + std::to_string(at.y); }
     void install() {
         mouse = capture.installHook(HookType::Mouse, capture.procAddress(library, "MouseProc"),
                                     library);
@@ -77,7 +83,7 @@ class X11CaptureTest : public ::testing::Test {
         }
     }
     void act() {
-        XTestFakeMotionEvent(user, -1, 201, 202, CurrentTime);
+        XTestFakeMotionEvent(user, -1, at.x, at.y, CurrentTime);
         XTestFakeButtonEvent(user, 3, True, CurrentTime);
         XTestFakeButtonEvent(user, 3, False, CurrentTime);
         const KeyCode q = XKeysymToKeycode(user, XK_q);
@@ -91,6 +97,8 @@ class X11CaptureTest : public ::testing::Test {
     }
 
     Display* user;
+    std::unique_ptr<TestClient> target;
+    Point at;
     x11::X11Capture capture;
     Log log;
     LibraryHandle library = 0;
@@ -102,9 +110,10 @@ TEST_F(X11CaptureTest, TheUsersInputArrivesInOrderWithScreenPositionsAndVirtualK
     act();
     deliverFor(300);
     remove();
-    EXPECT_EQ(log.events, (std::vector<std::string>{"move 0 201,202", "down 2 201,202",
-                                                    "up 2 201,202", "keydown 81", "keyup 81",
-                                                    "down 4 201,202", "up 4 201,202"}));
+    const std::string p = where();
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"move 0 " + p, "down 2 " + p, "up 2 " + p, "keydown 81",
+                                        "keyup 81", "down 4 " + p, "up 4 " + p}));
 }
 
 TEST_F(X11CaptureTest, NothingArrivesBetweenRecordingsAndNoThreadOutlivesThem) {

@@ -1,5 +1,8 @@
 #include "ui/about/AboutPanel.h"
 
+#include <functional>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -67,16 +70,18 @@ AboutPanel::AboutPanel(AboutChoice& rules, QWidget* mainWindow)
     links->addWidget(web_, 1, 1);
     column->addLayout(links);
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, void (AboutChoice::*)()> defs[] = {
-        {"Updates", &AboutChoice::updates}, {"Hide", &AboutChoice::close}};
-    for (const auto& [caption, action] : defs) {
+    AboutChoice& r = rules_;
+    const struct {
+        const char *name, *caption;
+        std::function<void()> action;
+    } defs[] = {{"cmdUpdates", "Updates", [&r] { r.updates(); }},
+                {"cmdHideAbout", "Hide", [&r] { r.close(); }}};
+    for (const auto& def : defs) {
         auto* b = new controls::xpButton(this);
-        b->setObjectName(caption == defs[0].first ? QStringLiteral("cmdUpdates")
-                                                  : QStringLiteral("cmdHideAbout"));
-        b->setCaption(QString::fromLatin1(caption));
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setCaption(QString::fromLatin1(def.caption));
         b->setMinimumSize(90, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this,
-                [this, action = action] { (rules_.*action)(); });
+        connect(b, &controls::xpButton::clicked, this, def.action);
         buttons->addWidget(b);
     }
     column->addLayout(buttons);

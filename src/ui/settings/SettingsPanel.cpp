@@ -1,5 +1,8 @@
 #include "ui/settings/SettingsPanel.h"
 
+#include <functional>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -79,21 +82,22 @@ SettingsPanel::SettingsPanel(SettingsChoice& rules, QWidget* mainWindow)
 
 void SettingsPanel::buildButtons(QWidget* frame) {
     namespace sc = settings_captions;
+    SettingsChoice& r = rules_;
     const struct {
         const char *name, *caption, *tip;
-        void (SettingsChoice::*action)();
+        std::function<void()> action;
     } buttons[] = {
-        {"cmdHideOpt", "Hide", "Press here to hide this Settings window.", &SettingsChoice::hide},
+        {"cmdHideOpt", "Hide", "Press here to hide this Settings window.", [&r] { r.hide(); }},
         {"cmdChangeStopKey", sc::kChangeStopKey,
          "Click here to change StopKey, which is used to stop anything Quorvin is doing.  You can "
          "also click Stop button, which does the same thing as pressing StopKey.",
-         &SettingsChoice::changeStopKey},
+         [&r] { r.changeStopKey(); }},
         {"cmdResetStepCounter", sc::kResetStepCounter, "Click here to reset step counter.",
-         &SettingsChoice::resetStepCounter},
+         [&r] { r.resetStepCounter(); }},
         {"cmdChangeSteps", sc::kChangeSteps,
          "Click here to change number of steps.  You can also access this feature from "
          "right-click menu on the list.",
-         &SettingsChoice::changeSteps},
+         [&r] { r.changeSteps(); }},
     };
     for (const auto& def : buttons) {
         auto* b = new controls::xpButton(frame);
@@ -101,8 +105,7 @@ void SettingsPanel::buildButtons(QWidget* frame) {
         b->setCaption(QString::fromLatin1(def.caption));
         b->setToolTip(QString::fromLatin1(def.tip));
         b->setMinimumHeight(fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this,
-                [this, action = def.action] { (rules_.*action)(); });
+        connect(b, &controls::xpButton::clicked, this, def.action);
         frame->layout()->addWidget(b);
     }
 }

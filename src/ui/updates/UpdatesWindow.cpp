@@ -1,5 +1,8 @@
 #include "ui/updates/UpdatesWindow.h"
 
+#include <functional>
+#include <string>
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,21 +26,21 @@ UpdatesWindow::UpdatesWindow(UpdateCheck& rules, QWidget* parent) : QDialog(pare
     display_->setMinimumSize(300, 50);
     column->addWidget(display_);
     auto* buttons = new QHBoxLayout;
+    UpdateCheck& r = rules_;
     const struct {
         const char *name, *caption;
-        void (UpdateCheck::*action)();
-    } defs[] = {{"cmdUpdates", "Updates Page", &UpdateCheck::updatesPage},
-                {"cmdDownload", "Download", &UpdateCheck::download},
-                {"cmdClose", "Close", &UpdateCheck::close}};
+        std::function<void()> action;
+    } defs[] = {{"cmdUpdates", "Updates Page", [&r] { r.updatesPage(); }},
+                {"cmdDownload", "Download", [&r] { r.download(); }},
+                {"cmdClose", "Close", [&r] { r.close(); }}};
     for (const auto& def : defs) {
         auto* b = new controls::xpButton(frame);
         b->setObjectName(QString::fromLatin1(def.name));
         b->setCaption(QString::fromLatin1(def.caption));
         b->setMinimumSize(100, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this,
-                [this, action = def.action] { (rules_.*action)(); });
+        connect(b, &controls::xpButton::clicked, this, def.action);
         buttons->addWidget(b);
-        if (def.action == &UpdateCheck::download) download_ = b;
+        if (std::string(def.name) == "cmdDownload") download_ = b;
     }
     column->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
