@@ -77,12 +77,8 @@ AboutPanel::AboutPanel(AboutChoice& rules, QWidget* mainWindow)
     } defs[] = {{"cmdUpdates", "Updates", [&r] { r.updates(); }},
                 {"cmdHideAbout", "Hide", [&r] { r.close(); }}};
     for (const auto& def : defs) {
-        auto* b = new controls::xpButton(this);
-        b->setObjectName(QString::fromLatin1(def.name));
-        b->setCaption(QString::fromLatin1(def.caption));
-        b->setMinimumSize(90, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this, def.action);
-        buttons->addWidget(b);
+        buttons->addWidget(
+            controls::makeButton(this, def.name, QString::fromLatin1(def.caption), def.action));
     }
     column->addLayout(buttons);
     hide();

@@ -245,4 +245,14 @@ void xpButton::readProperties(const PropertyBag& bag) {
     drawButton(0, true);
 }
 
+xpButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                     std::function<void()> action, int minWidth) {
+    auto* b = new xpButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCaption(caption);
+    b->setMinimumSize(minWidth, b->fontMetrics().height() + 12);
+    if (action) QObject::connect(b, &xpButton::clicked, parent, std::move(action));
+    return b;
+}
+
 }  // namespace quorvin::controls

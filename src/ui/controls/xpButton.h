@@ -117,4 +117,9 @@ class xpButton : public QWidget {
     std::function<bool()> pointerInside_;
 };
 
+/// A button of the program's kind for a window's row of buttons: named, captioned, at least
+/// minWidth pixels wide and as tall as its font needs, its click doing action.
+xpButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                     std::function<void()> action, int minWidth = 90);
+
 }  // namespace quorvin::controls

@@ -35,14 +35,6 @@ QPixmap pickerIcon() {
     return p;
 }
 
-controls::xpButton* button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new controls::xpButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCaption(QString::fromLatin1(caption));
-    b->setMinimumSize(90, b->fontMetrics().height() + 14);
-    return b;
-}
-
 }  // namespace
 
 TextInputDialog::TextInputDialog(TextInput& rules, QWidget* parent)
@@ -65,13 +57,13 @@ TextInputDialog::TextInputDialog(TextInput& rules, QWidget* parent)
     inputs->addWidget(new QLabel(QStringLiteral("Legend:"), inputs_));
     inputs->addWidget(buildLegend());
     auto* buttons = new QHBoxLayout;
-    auto* ok = button("cmdOK", "OK", inputs_);
-    auto* cancel = button("cmdCancel", "Cancel", inputs_);
-    auto* retrieve = button("cmdRetHwnd", "Retrieve Window", this);
-    retrieve->setMinimumWidth(130);
-    connect(ok, &controls::xpButton::clicked, this, [this] { rules_.ok(); });
-    connect(cancel, &controls::xpButton::clicked, this, [this] { rules_.cancel(); });
-    connect(retrieve, &controls::xpButton::clicked, this, [this] { rules_.retrieveWindow(); });
+    auto* ok =
+        controls::makeButton(inputs_, "cmdOK", QStringLiteral("OK"), [this] { rules_.ok(); });
+    auto* cancel = controls::makeButton(inputs_, "cmdCancel", QStringLiteral("Cancel"),
+                                        [this] { rules_.cancel(); });
+    auto* retrieve = controls::makeButton(
+        this, "cmdRetHwnd", QStringLiteral("Retrieve Window"), [this] { rules_.retrieveWindow(); },
+        130);
     buttons->addWidget(retrieve);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -115,8 +107,8 @@ QGroupBox* TextInputDialog::buildPicker() {
     palette.setColor(QPalette::Window, QColor(222, 223, 231));
     dragIcon_->setPalette(palette);
     dragIcon_->installEventFilter(this);
-    auto* cancel = button("cmdHwndGetCancel", "Cancel", picker_);
-    connect(cancel, &controls::xpButton::clicked, this, [this] { rules_.cancelPicker(); });
+    auto* cancel = controls::makeButton(picker_, "cmdHwndGetCancel", QStringLiteral("Cancel"),
+                                        [this] { rules_.cancelPicker(); });
     row->addWidget(hint, 1);
     row->addWidget(dragIcon_);
     row->addWidget(cancel);

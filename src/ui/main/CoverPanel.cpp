@@ -38,11 +38,8 @@ void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
 
 controls::xpButton* CoverPanel::addButton(QBoxLayout* row, const QString& name,
                                           const QString& caption, std::function<void()> action) {
-    auto* b = new controls::xpButton(this);
+    auto* b = controls::makeButton(this, "", caption, std::move(action), 80);
     b->setObjectName(name);
-    b->setCaption(caption);
-    b->setMinimumSize(80, fontMetrics().height() + 12);
-    connect(b, &controls::xpButton::clicked, this, std::move(action));
     row->addWidget(b);
     return b;
 }

@@ -100,12 +100,9 @@ void SettingsPanel::buildButtons(QWidget* frame) {
          [&r] { r.changeSteps(); }},
     };
     for (const auto& def : buttons) {
-        auto* b = new controls::xpButton(frame);
-        b->setObjectName(QString::fromLatin1(def.name));
-        b->setCaption(QString::fromLatin1(def.caption));
+        auto* b =
+            controls::makeButton(frame, def.name, QString::fromLatin1(def.caption), def.action, 0);
         b->setToolTip(QString::fromLatin1(def.tip));
-        b->setMinimumHeight(fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this, def.action);
         frame->layout()->addWidget(b);
     }
 }

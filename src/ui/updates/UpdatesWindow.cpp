@@ -34,11 +34,8 @@ UpdatesWindow::UpdatesWindow(UpdateCheck& rules, QWidget* parent) : QDialog(pare
                 {"cmdDownload", "Download", [&r] { r.download(); }},
                 {"cmdClose", "Close", [&r] { r.close(); }}};
     for (const auto& def : defs) {
-        auto* b = new controls::xpButton(frame);
-        b->setObjectName(QString::fromLatin1(def.name));
-        b->setCaption(QString::fromLatin1(def.caption));
-        b->setMinimumSize(100, fontMetrics().height() + 12);
-        connect(b, &controls::xpButton::clicked, this, def.action);
+        auto* b = controls::makeButton(frame, def.name, QString::fromLatin1(def.caption),
+                                       def.action, 100);
         buttons->addWidget(b);
         if (std::string(def.name) == "cmdDownload") download_ = b;
     }
