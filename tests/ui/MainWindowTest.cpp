@@ -87,6 +87,7 @@ struct Harness {
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
         actions.record = [this] { graph->recorder->recordButton(); };
+        actions.save = [this] { ++saves; };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
         window = std::make_unique<MainWindow>(
             program->state, program->steps, program->options,
@@ -104,6 +105,7 @@ struct Harness {
     Program* program = nullptr;
     Playback* playback = nullptr;
     std::unique_ptr<MainWindow> window;
+    int saves = 0;  ///< the toolbar's Save, counted
 };
 
 }  // namespace
@@ -139,6 +141,7 @@ class MainWindowTest : public QObject {
     void theAboutPanelSlidesInAndItsLinksOpen();
     void theUpdatesWindowShowsTheServersBuild();
     void theSplashWindowShowsTitleAndBuild();
+    void theGridsOwnKeys();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -712,6 +715,35 @@ void MainWindowTest::theSplashWindowShowsTitleAndBuild() {
     const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/splash.png");
     QVERIFY(splash.grab().save(png));
     qInfo("splash: %s", qPrintable(png));
+}
+
+void MainWindowTest::theGridsOwnKeys() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    clickCell(grid, 1, ColNumber);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Insert);  // a new step before row 2
+    QCOMPARE(h.program->steps.count(), 3);
+    QCOMPARE(h.program->steps.cell(1, ColButton), std::string("No Click"));
+    QCOMPARE(h.program->steps.cell(2, ColAdditional), std::string("hello"));
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(h.program->steps.selectedCount(), 3);
+    h.program->steps.setSelectedAll([](int r) { return r == 2; });
+    h.program->steps.setFocusRow(2);
+    grid->pullSelection();
+    QTest::keyClick(grid, Qt::Key_Delete);  // the selected step goes
+    QCOMPARE(h.program->steps.count(), 2);
+    QCOMPARE(h.program->steps.cell(1, ColNumber), std::string("2"));
+    // Ctrl+S is the toolbar's Save while the grid has the keyboard; not in the cell editor.
+    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.saves, 1);
+    clickCell(grid, 0, ColX);
+    QVERIFY(grid->textEditor()->isVisible());
+    QTest::keyClick(grid->textEditor(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(grid->textEditor(), Qt::Key_Delete);
+    QCOMPARE(h.saves, 1);
+    QCOMPARE(h.program->steps.count(), 2);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -250,4 +250,22 @@ bool GridView::filterDropDown(QEvent* event) {
     return false;
 }
 
+void GridView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    const auto command = [this](void (ListCommands::*run)()) {
+        pushSelection();
+        (commands_.*run)();
+        pullSelection();
+    };
+    if (event->matches(QKeySequence::SelectAll)) {
+        command(&ListCommands::selectAll);
+    } else if (plain && event->key() == Qt::Key_Delete) {
+        command(&ListCommands::remove);
+    } else if (plain && event->key() == Qt::Key_Insert) {
+        command(&ListCommands::insert);
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
 }  // namespace quorvin

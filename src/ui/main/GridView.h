@@ -36,6 +36,10 @@ class GridView : public QTableView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The grid's own keys while it has the keyboard (an open editor or panel has it first):
+    /// Delete removes the selected steps and Insert inserts one, as the menu does; Ctrl+A
+    /// selects all.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The grid's own mouse presses and releases, and the two editors' keys and focus; each

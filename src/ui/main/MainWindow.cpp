@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include <QShortcut>
+
 #include "ui/about/AboutChoice.h"
 #include "ui/about/AboutPanel.h"
 #include "ui/dialogs/TextInputDialog.h"
@@ -121,6 +123,12 @@ QWidget* MainWindow::buildFrame() {
     frame->setObjectName(QStringLiteral("fraMain"));
     auto* layout = new QVBoxLayout(frame);
     grid_ = new GridView(steps_, rules_.cell, rules_.editing, rules_.commands, frame);
+    // Ctrl+S saves as the toolbar's Save does, while the grid itself has the keyboard.
+    auto* save = new QShortcut(QKeySequence::Save, grid_);
+    save->setContext(Qt::WidgetShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (actions_.save && state_.toolEnabledFor(ToolButton::Save)) actions_.save();
+    });
     model_ = new StepTableModel(steps_, this);
     model_->setSelectionListener([this] { grid_->scheduleSelectionPull(); });
     grid_->setModel(model_);
