@@ -69,6 +69,10 @@ void Runner::startButton() {
     if (p_.steps.empty() || running_) return;
     if (!buttonsBalanced()) return;
     p_.store.saveData(false);
+    bool anyChecked = false;
+    for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
+    // The run goes as always; the user learns why it does nothing.
+    if (!anyChecked) p_.status.show("No step is checked.", false, true);
     running_ = true;
     lockWindow();
     if (p_.options.startMin == 1) {

@@ -55,6 +55,17 @@ TEST_F(RunnerTest, OnlyCheckedRowsPlayButEveryRowTurnsBlue) {
     EXPECT_TRUE(program.state.start().enabled);
 }
 
+TEST_F(RunnerTest, StartWithNoCheckedStepSaysSoAndPlaysNothing) {
+    addRow({"10", "10", "Left Click", "", "0", "0", "0"}, false);
+    start();
+    EXPECT_EQ(program.state.panel(Panel::Message), "No step is checked.");
+    EXPECT_EQ(buttons(), "");
+    EXPECT_TRUE(program.state.start().enabled);
+    addRow({"20", "30", "Right Click", "", "0", "0", "0"});
+    start();
+    EXPECT_NE(program.state.panel(Panel::Message), "No step is checked.");
+}
+
 TEST_F(RunnerTest, MinusOneKeepsThePointersCoordinate) {
     sim.desktop.userMovePointer({640, 480});
     addRow({"-1", "300", "No Click", "", "0", "0", "0"});
