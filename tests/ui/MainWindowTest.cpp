@@ -735,6 +735,12 @@ void MainWindowTest::theGridsOwnKeys() {
     QTest::keyClick(grid, Qt::Key_Delete);  // the selected step goes
     QCOMPARE(h.program->steps.count(), 2);
     QCOMPARE(h.program->steps.cell(1, ColNumber), std::string("2"));
+    h.program->steps.setSelectedAll([](int r) { return r == 1; });
+    h.program->steps.setFocusRow(1);
+    grid->pullSelection();
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);  // the selected step moves up
+    QCOMPARE(h.program->steps.cell(0, ColButton), std::string("No Click"));
+    QCOMPARE(h.program->steps.cell(1, ColButton), std::string("Left Click"));
     // Ctrl+S is the toolbar's Save while the grid has the keyboard; not in the cell editor.
     QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(h.saves, 1);

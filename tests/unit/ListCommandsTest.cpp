@@ -50,6 +50,24 @@ TEST_F(ListCommandsTest, RemoveTakesEverySelectedRow) {
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
 }
 
+TEST_F(ListCommandsTest, MovingTheSelectedStepsKeepsThemTogetherAndStopsAtTheEnds) {
+    rows(5);
+    select({1, 3});
+    commands.moveSelected(-1);
+    EXPECT_EQ(xs(), (std::vector<std::string>{"2", "1", "4", "3", "5"}));
+    EXPECT_EQ(program.steps.focusRow(), 0);
+    EXPECT_TRUE(program.steps.at(0).selected && program.steps.at(2).selected);
+    EXPECT_EQ(program.steps.cell(0, ColNumber), "1");  // numbered again
+    EXPECT_FALSE(program.steps.at(0).checked);         // each row keeps its own cells
+    commands.moveSelected(-1);                         // the first row is selected: nothing moves
+    EXPECT_EQ(xs(), (std::vector<std::string>{"2", "1", "4", "3", "5"}));
+    commands.moveSelected(1);
+    commands.moveSelected(1);
+    EXPECT_EQ(xs(), (std::vector<std::string>{"1", "3", "2", "5", "4"}));
+    commands.moveSelected(1);  // the last row is selected now
+    EXPECT_EQ(xs(), (std::vector<std::string>{"1", "3", "2", "5", "4"}));
+}
+
 TEST_F(ListCommandsTest, InsertPutsANewSelectedRowInFront) {
     rows(3);
     select({0});

@@ -82,6 +82,27 @@ void ListCommands::selectAll() {
     cell_.reset();
 }
 
+void ListCommands::moveSelected(int direction) {
+    const int n = p_.steps.count();
+    if (n == 0 || p_.steps.selectedCount() == 0) return;
+    const int edge = direction < 0 ? 0 : n - 1;
+    if (p_.steps.at(edge).selected) return;
+    const int focus = p_.steps.focusRow();
+    int newFocus = focus;
+    // Each selected row trades places with the unselected one beside it, nearest end first.
+    for (int k = 0; k < n; ++k) {
+        const int i = direction < 0 ? k : n - 1 - k;
+        if (!p_.steps.at(i).selected) continue;
+        Step moved = p_.steps.at(i);
+        p_.steps.remove(i);
+        p_.steps.insert(i + direction, std::move(moved));
+        if (i == focus) newFocus = i + direction;
+    }
+    if (newFocus >= 0) p_.steps.setFocusRow(newFocus);
+    cell_.reset();
+    p_.ops.renumberSteps();
+}
+
 void ListCommands::invertSelected() {
     p_.steps.setSelectedAll([this](int r) { return !p_.steps.at(r).selected; });
     cell_.reset();

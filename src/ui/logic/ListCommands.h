@@ -55,6 +55,9 @@ class ListCommands {
     void invertChecked();
     void selectAll();
     void invertSelected();
+    /// Moves the selected steps one row up (-1) or down (+1), keeping them selected, and
+    /// numbers the rows again; nothing moves when a selected step is already at that end.
+    void moveSelected(int direction);
     void duplicate();
 
     // The steps panel.

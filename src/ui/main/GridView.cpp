@@ -96,6 +96,9 @@ void GridView::buildMenu() {
     menu_->addSeparator();
     duplicate_ =
         add("mnuMakeSame", GridMenu::kDuplicateCaption, [](ListCommands& c) { c.duplicate(); });
+    menu_->addSeparator();
+    add("mnuMoveUp", "Move Up\tCtrl+Up", [](ListCommands& c) { c.moveSelected(-1); });
+    add("mnuMoveDown", "Move Down\tCtrl+Down", [](ListCommands& c) { c.moveSelected(1); });
 }
 
 void GridView::showMenu(const QPoint& globalPos, int row) {
@@ -263,6 +266,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         command(&ListCommands::remove);
     } else if (plain && event->key() == Qt::Key_Insert) {
         command(&ListCommands::insert);
+    } else if (event->modifiers() == Qt::ControlModifier &&
+               (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        pushSelection();
+        commands_.moveSelected(event->key() == Qt::Key_Up ? -1 : 1);
+        pullSelection();
     } else {
         QTableView::keyPressEvent(event);
     }
