@@ -1,5 +1,6 @@
 // The main window's widgets over the program on the simulated desktop, driven by real
 // mouse clicks.
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -142,6 +143,7 @@ class MainWindowTest : public QObject {
     void theUpdatesWindowShowsTheServersBuild();
     void theSplashWindowShowsTitleAndBuild();
     void theGridsOwnKeys();
+    void stepsCopiedInOneWindowPasteIntoAnother();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -750,6 +752,28 @@ void MainWindowTest::theGridsOwnKeys() {
     QTest::keyClick(grid->textEditor(), Qt::Key_Delete);
     QCOMPARE(h.saves, 1);
     QCOMPARE(h.program->steps.count(), 2);
+}
+
+void MainWindowTest::stepsCopiedInOneWindowPasteIntoAnother() {
+    Harness from, to;
+    QVERIFY(QTest::qWaitForWindowExposed(from.window.get()));
+    from.program->steps.setSelectedAll([](int r) { return r == 1; });
+    from.program->steps.setFocusRow(1);
+    from.window->grid()->pullSelection();
+    from.window->grid()->setFocus();
+    QTest::keyClick(from.window->grid(), Qt::Key_X, Qt::ControlModifier);  // cut
+    QCOMPARE(from.program->steps.count(), 1);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("False|||2||-1||-1||No Click||hello||0||2||1")));
+    to.program->steps.setFocusRow(0);
+    to.window->grid()->setFocus();
+    QTest::keyClick(to.window->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(to.program->steps.count(), 3);
+    QCOMPARE(to.program->steps.cell(1, ColAdditional), std::string("hello"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
+    QTest::keyClick(to.window->grid(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(to.program->steps.count(), 3);
+    QCOMPARE(to.program->state.panel(Panel::Message), std::string(ListCommands::kNotSteps));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -68,6 +68,33 @@ TEST_F(ListCommandsTest, MovingTheSelectedStepsKeepsThemTogetherAndStopsAtTheEnd
     EXPECT_EQ(xs(), (std::vector<std::string>{"1", "3", "2", "5", "4"}));
 }
 
+TEST_F(ListCommandsTest, CopiedStepsAreScriptLinesThatPasteBackAfterTheFocusRow) {
+    rows(4);
+    select({0, 2});
+    const std::string lines = commands.copySelected();
+    EXPECT_EQ(lines,
+              "True|||1||1||0||No Click||||0||0||0\r\nTrue|||3||3||0||No Click||||0||0||0\r\n");
+    program.steps.setSelectedAll([](int) { return false; });
+    program.steps.setFocusRow(3);
+    EXPECT_EQ(commands.paste(lines), 2);
+    EXPECT_EQ(xs(), (std::vector<std::string>{"1", "2", "3", "4", "1", "3"}));
+    EXPECT_TRUE(program.steps.at(4).selected && program.steps.at(5).selected);
+    EXPECT_FALSE(program.steps.at(3).selected);
+    EXPECT_EQ(program.steps.cell(5, ColNumber), "6");
+    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "6");
+}
+
+TEST_F(ListCommandsTest, APasteWithALineThatIsNoStepIsRefusedWhole) {
+    rows(2);
+    program.steps.setFocusRow(0);
+    for (const char* text :
+         {"hello world", "True|||1||1||0||No Click||||0||0||0\r\nnot a step", "", "\r\n\r\n"}) {
+        EXPECT_EQ(commands.paste(text), 0) << text;
+        EXPECT_EQ(xs(), (std::vector<std::string>{"1", "2"})) << text;
+        EXPECT_EQ(program.state.panel(Panel::Message), ListCommands::kNotSteps) << text;
+    }
+}
+
 TEST_F(ListCommandsTest, InsertPutsANewSelectedRowInFront) {
     rows(3);
     select({0});

@@ -6,6 +6,7 @@
 #include "core/ErrorLog.h"
 #include "core/MainState.h"
 #include "core/ProgramInfo.h"
+#include "core/ScriptFormat.h"
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
@@ -101,6 +102,47 @@ void ListCommands::moveSelected(int direction) {
     if (newFocus >= 0) p_.steps.setFocusRow(newFocus);
     cell_.reset();
     p_.ops.renumberSteps();
+}
+
+std::string ListCommands::copySelected() const {
+    std::string text;
+    for (int r = 0; r < p_.steps.count(); ++r) {
+        if (p_.steps.at(r).selected) text += script::formatLine(p_.steps.at(r), r + 1) + "\r\n";
+    }
+    return text;
+}
+
+int ListCommands::paste(const std::string& text) {
+    std::vector<Step> rows;
+    for (std::string line : text::split(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (text::trim(line).empty()) continue;
+        auto step = script::parseLine(line);
+        if (!step || !script::roundTrips(*step)) {
+            p_.status.show(kNotSteps, false, true);  // nothing is half pasted
+            return 0;
+        }
+        step->selected = true;
+        rows.push_back(std::move(*step));
+    }
+    if (rows.empty()) {
+        p_.status.show(kNotSteps, false, true);
+        return 0;
+    }
+    if (p_.steps.count() + static_cast<int>(rows.size()) > StepList::kMaxRows) {
+        p_.status.show("There is no room for so many steps: a list holds at most 32767.", false,
+                       true);
+        return 0;
+    }
+    const int at = p_.steps.focusRow() >= 0 ? p_.steps.focusRow() + 1 : p_.steps.count();
+    p_.steps.setSelectedAll([](int) { return false; });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        p_.steps.insert(at + static_cast<int>(i), std::move(rows[i]));
+    }
+    p_.steps.setFocusRow(at);
+    cell_.reset();
+    p_.ops.renumberSteps();
+    return static_cast<int>(rows.size());
 }
 
 void ListCommands::invertSelected() {

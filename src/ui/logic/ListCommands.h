@@ -58,6 +58,13 @@ class ListCommands {
     /// Moves the selected steps one row up (-1) or down (+1), keeping them selected, and
     /// numbers the rows again; nothing moves when a selected step is already at that end.
     void moveSelected(int direction);
+    /// The selected steps as script lines (CR LF after each), for the clipboard.
+    std::string copySelected() const;
+    /// Script lines put in after the focus row (at the end without one), selected; a text
+    /// with a line that is not a step is refused whole, with a message. Returns the count.
+    int paste(const std::string& text);
+    static constexpr const char* kNotSteps =
+        "The clipboard holds no steps: only script lines can be pasted.";
     void duplicate();
 
     // The steps panel.

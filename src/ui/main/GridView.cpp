@@ -1,7 +1,9 @@
 #include "ui/main/GridView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -266,6 +268,15 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         command(&ListCommands::remove);
     } else if (plain && event->key() == Qt::Key_Insert) {
         command(&ListCommands::insert);
+    } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        pushSelection();
+        const std::string lines = commands_.copySelected();
+        if (!lines.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(lines));
+        if (!lines.empty() && event->matches(QKeySequence::Cut)) command(&ListCommands::remove);
+    } else if (event->matches(QKeySequence::Paste)) {
+        pushSelection();
+        commands_.paste(QGuiApplication::clipboard()->text().toStdString());
+        pullSelection();
     } else if (event->modifiers() == Qt::ControlModifier &&
                (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         pushSelection();

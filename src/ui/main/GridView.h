@@ -38,7 +38,8 @@ class GridView : public QTableView {
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// The grid's own keys while it has the keyboard (an open editor or panel has it first):
     /// Delete removes the selected steps and Insert inserts one, as the menu does; Ctrl+A
-    /// selects all; Ctrl+Up and Ctrl+Down move the selected steps.
+    /// selects all; Ctrl+Up and Ctrl+Down move the selected steps; Ctrl+C, Ctrl+X and Ctrl+V
+    /// copy, cut and paste steps as script lines.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
