@@ -56,7 +56,7 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
         Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.state,
                         program.steps, program.ops, program.store, program.settings,
                         program.options, program.run, playback->hotKeys, hooks, program.log,
-                        program.info},
+                        program.info, program.history},
         std::move(links));
 }
 

@@ -140,6 +140,10 @@ int main(int argc, char** argv) {
         actions.record = [recorder] { recorder->recordButton(); };
         actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
     }
+    actions.undo = [&] { program.history.undo(); };
+    actions.redo = [&] { program.history.redo(); };
+    actions.canUndo = [&] { return program.history.canUndo(); };
+    actions.canRedo = [&] { return program.history.canRedo(); };
     actions.queryClose = [&] { return graph.startup.queryClose(); };
     actions.activated = [&] { graph.startup.activated(); };
     MainWindow window(program.state, program.steps, program.options,

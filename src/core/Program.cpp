@@ -11,6 +11,7 @@ Program::Program(Platform p, ProgramInfo programInfo)
       ops(steps, state, log),
       store(info, steps, state, status, log, ops, p.loop),
       fileDialogs(p.dialogs, log),
-      actions(info, store, steps, state, status, log, fileDialogs) {}
+      actions(info, store, steps, state, status, log, fileDialogs),
+      history(steps, p.loop, store, ops) {}
 
 }  // namespace quorvin

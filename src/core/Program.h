@@ -12,6 +12,7 @@
 #include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
+#include "core/UndoHistory.h"
 
 namespace quorvin {
 
@@ -49,6 +50,7 @@ class Program {
     ScriptStore store;
     FileDialogs fileDialogs;
     ScriptActions actions;
+    UndoHistory history;  ///< the user's changes to the steps, for undo and redo
 };
 
 }  // namespace quorvin

@@ -33,6 +33,7 @@ bool Startup::mainSub(const std::string& commandLine) {
         mainLoad(commandLine);
         p_.platform.loop.processEvents();
         panels_.hideSplash();
+        p_.history.start();  // what start-up loaded is not a change to undo
     } catch (const std::exception& e) {
         guard.log(e);
     }

@@ -12,17 +12,23 @@ void StepList::notifyChanged(int first, int last, int firstColumn, int lastColum
 }
 
 void StepList::setCell(int row, int column, std::string text) {
+    if (mutableRow(row).cells.at(column) == text) return;
+    aboutToChange();
     auto& cell = mutableRow(row).cells.at(column);
-    if (cell == text) return;
     cell = std::move(text);
     notifyChanged(row, row, column, column);
 }
 
 void StepList::setChecked(int row, bool on) {
-    if (std::exchange(mutableRow(row).checked, on) != on) notifyChanged(row, row, 0, 0);
+    if (mutableRow(row).checked == on) return;
+    aboutToChange();
+    mutableRow(row).checked = on;
+    notifyChanged(row, row, 0, 0);
 }
 
 void StepList::setTag(int row, std::string tag) {
+    if (mutableRow(row).tag == tag) return;
+    aboutToChange();
     mutableRow(row).tag = std::move(tag);
 }
 
@@ -37,6 +43,7 @@ void StepList::setForeColor(int row, ColorRef color) {
 }
 
 void StepList::setColumnAll(int column, const std::function<std::string(int)>& value) {
+    aboutToChange();
     for (int i = 0; i < count(); ++i) {
         auto text = value(i);
         if (rows_[i].cells.at(column) != text) rows_[i].cells[column] = std::move(text);
@@ -45,6 +52,7 @@ void StepList::setColumnAll(int column, const std::function<std::string(int)>& v
 }
 
 void StepList::setCheckedAll(const std::function<bool(int)>& value) {
+    aboutToChange();
     for (int i = 0; i < count(); ++i) rows_[i].checked = value(i);
     notifyChanged(0, count() - 1, 0, 0);
 }
@@ -63,6 +71,7 @@ void StepList::setForeColorAll(ColorRef color) {
 void StepList::insert(int row, Step step) {
     if (count() >= kMaxRows) throw Failure(Failure::kOverflow, "Overflow");
     if (row < 0 || row > count()) throw Failure(Failure::kSubscript, "Index out of bounds");
+    aboutToChange();
     if (observer_) observer_->beforeInsert(row, row);
     rows_.insert(rows_.begin() + row, std::move(step));
     if (focus_ >= row) ++focus_;
@@ -71,6 +80,7 @@ void StepList::insert(int row, Step step) {
 
 void StepList::remove(int row) {
     if (row < 0 || row >= count()) throw Failure(Failure::kSubscript, "Index out of bounds");
+    aboutToChange();
     if (observer_) observer_->beforeRemove(row, row);
     rows_.erase(rows_.begin() + row);
     if (focus_ == row)
@@ -84,6 +94,7 @@ int StepList::removeIf(const std::function<bool(const Step&)>& pick) {
     const int before = count();
     const bool any = std::any_of(rows_.begin(), rows_.end(), pick);
     if (!any) return 0;
+    aboutToChange();
     if (observer_) observer_->beforeReset();
     int newFocus = -1, kept = 0;
     std::vector<Step> keep;
@@ -101,10 +112,19 @@ int StepList::removeIf(const std::function<bool(const Step&)>& pick) {
 }
 
 void StepList::clear() {
+    if (!rows_.empty()) aboutToChange();
     if (observer_) observer_->beforeReset();
     rows_.clear();
     focus_ = -1;
     if (observer_) observer_->afterReset();
+}
+
+void StepList::assign(std::vector<Step> rows, int focus) {
+    if (observer_) observer_->beforeReset();
+    rows_ = std::move(rows);
+    focus_ = (focus >= 0 && focus < count()) ? focus : -1;
+    if (observer_) observer_->afterReset();
+    if (observer_) observer_->selectionChanged();
 }
 
 void StepList::setFocusRow(int row) {

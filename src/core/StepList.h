@@ -60,14 +60,24 @@ class StepList {
     int selectedCount() const;
 
     void setObserver(StepListObserver* observer) { observer_ = observer; }
+    /// Called before every change of the rows' contents (cells, checks, tags, rows added or
+    /// taken away); not for the selection or the colours. The undo history listens here.
+    void setBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
+    const std::vector<Step>& rows() const { return rows_; }
+    /// Puts back a whole list as it was, with its focus row.
+    void assign(std::vector<Step> rows, int focus);
 
   private:
     void notifyChanged(int first, int last, int firstColumn, int lastColumn);
+    void aboutToChange() {
+        if (beforeChange_) beforeChange_();
+    }
     Step& mutableRow(int row) { return rows_.at(row); }
 
     std::vector<Step> rows_;
     int focus_ = -1;
     StepListObserver* observer_ = nullptr;
+    std::function<void()> beforeChange_;
 };
 
 }  // namespace quorvin

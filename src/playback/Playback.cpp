@@ -23,6 +23,6 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
       runner(Runner::Parts{program.steps, program.state, program.run, program.options,
                            program.settings, program.store, program.status, program.log,
                            program.platform.dialogs, program.platform.loop, program.info.title,
-                           pointer, keys, waiter, rnd, input, timers}) {}
+                           pointer, keys, waiter, rnd, input, timers, program.history}) {}
 
 }  // namespace quorvin

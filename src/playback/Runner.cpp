@@ -1,5 +1,6 @@
 #include "playback/Runner.h"
 
+#include "core/UndoHistory.h"
 #include "playback/WindowCommands.h"
 
 #include <cmath>
@@ -62,6 +63,7 @@ void Runner::lockWindow() {
     }
     state.setGridEnabled(false);
     p_.timers.runStarted();
+    p_.history.pause(true);
     p_.run.stopFlag = false;
 }
 
@@ -218,6 +220,7 @@ void Runner::endOfRun() {
     }
     p_.steps.setForeColorAll(kButtonText);
     running_ = false;
+    p_.history.pause(false);
 }
 
 }  // namespace quorvin

@@ -6,6 +6,8 @@
 
 namespace quorvin {
 
+class UndoHistory;
+
 class StepList;
 class MainState;
 struct RunState;
@@ -44,6 +46,7 @@ class Runner : public RunControl {
         Rnd& rnd;
         InputSender& input;
         RunTimers& timers;
+        UndoHistory& history;  ///< rests while the run changes the list
     };
     explicit Runner(Parts parts) : p_(parts) {}
 

@@ -15,6 +15,7 @@
 #include "core/StepOps.h"
 #include "core/StopKeys.h"
 #include "core/Text.h"
+#include "core/UndoHistory.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "recording/InputHook.h"
@@ -74,6 +75,7 @@ bool Recorder::clearForNewScript() {
         MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes && links_.saveScript) links_.saveScript();
+    p_.history.beginLongChange();  // the list before the recording is one undo step
     if (fileio::exists(p_.info.autosavePath)) fileio::remove(p_.info.autosavePath);
     p_.steps.clear();
     p_.state.setPanel(Panel::TotalSteps, "0");
@@ -83,6 +85,7 @@ bool Recorder::clearForNewScript() {
 void Recorder::start(ErrorGuard& guard) {
     guard.step(1);
     if (!clearForNewScript()) return;
+    p_.history.beginLongChange();
     guard.step(2);
     p_.state.enableMainControls(false, true);
     guard.step(3);
@@ -145,6 +148,7 @@ void Recorder::end(ErrorGuard& guard) {
     guard.step(14);
     p_.dialogs.messageBox("Recording completed successfully.", MessageButtons::Ok,
                           MessageIcon::Exclamation, p_.info.title);
+    p_.history.pause(false);  // the whole recording, its tidying too, was one step
 }
 
 void Recorder::tidyUnreachedSteps() {
@@ -174,6 +178,7 @@ void Recorder::tidyUnreachedSteps() {
 }
 
 void Recorder::forceIdle() {
+    p_.history.pause(false);
     p_.state.setRecordCaption(MainState::kRecordCaption);
     p_.hooks.removeKeyHook();
     p_.hooks.removeMouseHook();

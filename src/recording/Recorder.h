@@ -21,6 +21,7 @@ class ScriptStore;
 class Settings;
 class StepList;
 class StepOps;
+class UndoHistory;
 struct Options;
 struct ProgramInfo;
 struct RunState;
@@ -46,6 +47,7 @@ class Recorder : public HookReceiver {
         InputHook& hooks;
         ErrorLog& log;
         const ProgramInfo& info;
+        UndoHistory& history;  ///< a recording is one step of it
     };
     /// What the recorder asks of the parts above it.
     struct Links {

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -89,6 +90,10 @@ struct Harness {
         actions.stop = [this] { playback->runner.stopButton(); };
         actions.record = [this] { graph->recorder->recordButton(); };
         actions.save = [this] { ++saves; };
+        actions.undo = [this] { program->history.undo(); };
+        actions.redo = [this] { program->history.redo(); };
+        actions.canUndo = [this] { return program->history.canUndo(); };
+        actions.canRedo = [this] { return program->history.canRedo(); };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
         window = std::make_unique<MainWindow>(
             program->state, program->steps, program->options,
@@ -144,6 +149,7 @@ class MainWindowTest : public QObject {
     void theSplashWindowShowsTitleAndBuild();
     void theGridsOwnKeys();
     void stepsCopiedInOneWindowPasteIntoAnother();
+    void undoAndRedoFromTheKeysAndTheMenu();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -774,6 +780,39 @@ void MainWindowTest::stepsCopiedInOneWindowPasteIntoAnother() {
     QTest::keyClick(to.window->grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(to.program->steps.count(), 3);
     QCOMPARE(to.program->state.panel(Panel::Message), std::string(ListCommands::kNotSteps));
+}
+
+void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    GridView* grid = h.window->grid();
+    h.program->steps.setSelectedAll([](int r) { return r == 0; });
+    h.program->steps.setFocusRow(0);
+    grid->pullSelection();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::qWait(20);  // the action ends once the events have run
+    QCOMPARE(h.program->steps.count(), 1);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.program->steps.count(), 2);
+    QCOMPARE(h.program->steps.cell(0, ColX), std::string("100"));
+    QVERIFY(h.program->steps.at(0).selected);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.program->steps.count(), 1);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.program->steps.count(), 2);
+    auto* menu = grid->findChild<QMenu*>(QStringLiteral("mnulstMain"));
+    QTimer::singleShot(50, [&] {
+        const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/grid-menu.png");
+        menu->grab().save(png);
+        qInfo("grid menu: %s", qPrintable(png));
+        QVERIFY(!menu->findChild<QAction*>(QStringLiteral("mnuUndo"))->isEnabled());
+        QVERIFY(menu->findChild<QAction*>(QStringLiteral("mnuRedo"))->isEnabled());
+        menu->findChild<QAction*>(QStringLiteral("mnuRedo"))->trigger();
+        menu->close();
+    });
+    clickCell(grid, 0, ColX, Qt::RightButton);
+    QTRY_COMPARE(h.program->steps.count(), 1);
 }
 
 QTEST_MAIN(MainWindowTest)

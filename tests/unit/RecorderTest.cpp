@@ -291,6 +291,23 @@ TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
     EXPECT_TRUE(program.run.stopFlag);  // the stop key's timer also ran STOP
 }
 
+TEST_F(RecorderTest, ARecordingIsOneUndoStep) {
+    addRows(3);
+    const auto before = rows();
+    program.history.start();
+    sim.dialogs.answer(MessageAnswer::Ok);  // the start's notice... after the question:
+    sim.dialogs.answer(MessageAnswer::No);  // a new script, the old one not saved
+    click(1000, 10, 20);
+    click(3000, 30, 40);
+    record(5000);
+    EXPECT_EQ(program.steps.count(), 2);
+    sim.loop.runFor(1);
+    ASSERT_TRUE(program.history.canUndo());
+    program.history.undo();
+    EXPECT_EQ(rows(), before);
+    EXPECT_FALSE(program.history.canUndo());
+}
+
 TEST_F(RecorderTest, ALibraryWithoutKeyProcRecordsTheMouseOnly) {
     sim.hooks.addRealLibrary(library(), {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
                                          {"InitMouse", reinterpret_cast<void*>(&InitMouse)}});
@@ -334,7 +351,7 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
     Recorder failing(
         Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state, program.steps,
                         program.ops, program.store, program.settings, program.options, program.run,
-                        playback.hotKeys, hooks, program.log, program.info},
+                        playback.hotKeys, hooks, program.log, program.info, program.history},
         links);
     failing.recordButton();
     ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");

@@ -103,7 +103,25 @@ void GridView::buildMenu() {
     add("mnuMoveDown", "Move Down\tCtrl+Down", [](ListCommands& c) { c.moveSelected(1); });
 }
 
+void GridView::addUndo(std::function<void()> undo, std::function<void()> redo,
+                       std::function<bool()> canUndo, std::function<bool()> canRedo) {
+    QAction* first = menu_->actions().isEmpty() ? nullptr : menu_->actions().first();
+    undo_ = new QAction(QStringLiteral("Undo\tCtrl+Z"), menu_);
+    undo_->setObjectName(QStringLiteral("mnuUndo"));
+    redo_ = new QAction(QStringLiteral("Redo\tCtrl+Shift+Z"), menu_);
+    redo_->setObjectName(QStringLiteral("mnuRedo"));
+    menu_->insertAction(first, undo_);
+    menu_->insertAction(first, redo_);
+    menu_->insertSeparator(first);
+    connect(undo_, &QAction::triggered, this, std::move(undo));
+    connect(redo_, &QAction::triggered, this, std::move(redo));
+    canUndo_ = std::move(canUndo);
+    canRedo_ = std::move(canRedo);
+}
+
 void GridView::showMenu(const QPoint& globalPos, int row) {
+    if (undo_) undo_->setEnabled(canUndo_ && canUndo_());
+    if (redo_) redo_->setEnabled(canRedo_ && canRedo_());
     pushSelection();
     commands_.openMenu(row);
     const GridMenu& m = commands_.menu();

@@ -34,6 +34,10 @@ class GridView : public QTableView {
     void scheduleSelectionPull();
     double dpi() const;
 
+    /// Undo and Redo at the top of the grid's menu, enabled when they can act.
+    void addUndo(std::function<void()> undo, std::function<void()> redo,
+                 std::function<bool()> canUndo, std::function<bool()> canRedo);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// The grid's own keys while it has the keyboard (an open editor or panel has it first):
@@ -61,6 +65,8 @@ class GridView : public QTableView {
     QLineEdit* cellText_ = nullptr;
     QComboBox* buttonList_ = nullptr;
     QMenu* menu_ = nullptr;
+    QAction *undo_ = nullptr, *redo_ = nullptr;
+    std::function<bool()> canUndo_, canRedo_;
     QAction *insert_ = nullptr, *remove_ = nullptr, *duplicate_ = nullptr;
     bool syncing_ = false;
     bool pullPending_ = false;

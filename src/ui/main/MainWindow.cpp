@@ -123,12 +123,23 @@ QWidget* MainWindow::buildFrame() {
     frame->setObjectName(QStringLiteral("fraMain"));
     auto* layout = new QVBoxLayout(frame);
     grid_ = new GridView(steps_, rules_.cell, rules_.editing, rules_.commands, frame);
-    // Ctrl+S saves as the toolbar's Save does, while the grid itself has the keyboard.
-    auto* save = new QShortcut(QKeySequence::Save, grid_);
-    save->setContext(Qt::WidgetShortcut);
-    connect(save, &QShortcut::activated, this, [this] {
+    // Ctrl+S saves as the toolbar's Save does, and Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and
+    // redo, while the grid itself has the keyboard (an open editor keeps its own keys).
+    const auto onGrid = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, grid_);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] {
+            if (action) action();
+        });
+    };
+    onGrid(QKeySequence::Save, [this] {
         if (actions_.save && state_.toolEnabledFor(ToolButton::Save)) actions_.save();
     });
+    onGrid(QKeySequence::Undo, actions_.undo);
+    onGrid(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), actions_.redo);
+    onGrid(QKeySequence(Qt::CTRL | Qt::Key_Y), actions_.redo);
+    if (actions_.undo)
+        grid_->addUndo(actions_.undo, actions_.redo, actions_.canUndo, actions_.canRedo);
     model_ = new StepTableModel(steps_, this);
     model_->setSelectionListener([this] { grid_->scheduleSelectionPull(); });
     grid_->setModel(model_);

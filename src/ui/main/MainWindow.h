@@ -56,6 +56,8 @@ struct WindowRules {
 /// What the window's controls do; the rules behind them live below ui/.
 struct MainWindowActions {
     std::function<void()> save, load, help, start, stop, repeat, record;
+    std::function<void()> undo, redo;  ///< the user's last change to the steps, back and again
+    std::function<bool()> canUndo, canRedo;
     std::function<void(bool fromSelected)> recordFrom;  ///< the record menu's items
     std::function<bool()> queryClose;                   ///< true when the window may close
     std::function<void()> activated;
