@@ -105,14 +105,12 @@ void GridView::buildMenu() {
 
 void GridView::addUndo(std::function<void()> undo, std::function<void()> redo,
                        std::function<bool()> canUndo, std::function<bool()> canRedo) {
-    QAction* first = menu_->actions().isEmpty() ? nullptr : menu_->actions().first();
-    undo_ = new QAction(QStringLiteral("Undo\tCtrl+Z"), menu_);
+    // After the menu's own items, which keep their places.
+    menu_->addSeparator();
+    undo_ = menu_->addAction(QStringLiteral("Undo\tCtrl+Z"));
     undo_->setObjectName(QStringLiteral("mnuUndo"));
-    redo_ = new QAction(QStringLiteral("Redo\tCtrl+Shift+Z"), menu_);
+    redo_ = menu_->addAction(QStringLiteral("Redo\tCtrl+Shift+Z"));
     redo_->setObjectName(QStringLiteral("mnuRedo"));
-    menu_->insertAction(first, undo_);
-    menu_->insertAction(first, redo_);
-    menu_->insertSeparator(first);
     connect(undo_, &QAction::triggered, this, std::move(undo));
     connect(redo_, &QAction::triggered, this, std::move(redo));
     canUndo_ = std::move(canUndo);

@@ -34,7 +34,7 @@ class GridView : public QTableView {
     void scheduleSelectionPull();
     double dpi() const;
 
-    /// Undo and Redo at the top of the grid's menu, enabled when they can act.
+    /// Undo and Redo at the end of the grid's menu, enabled when they can act.
     void addUndo(std::function<void()> undo, std::function<void()> redo,
                  std::function<bool()> canUndo, std::function<bool()> canRedo);
 
