@@ -271,24 +271,27 @@ bool GridView::filterDropDown(QEvent* event) {
     return false;
 }
 
+void GridView::runCommand(const std::function<void()>& run) {
+    pushSelection();
+    run();
+    pullSelection();
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier;
-    const auto command = [this](void (ListCommands::*run)()) {
-        pushSelection();
-        (commands_.*run)();
-        pullSelection();
-    };
+    ListCommands& commands = commands_;
     if (event->matches(QKeySequence::SelectAll)) {
-        command(&ListCommands::selectAll);
+        runCommand([&commands] { commands.selectAll(); });
     } else if (plain && event->key() == Qt::Key_Delete) {
-        command(&ListCommands::remove);
+        runCommand([&commands] { commands.remove(); });
     } else if (plain && event->key() == Qt::Key_Insert) {
-        command(&ListCommands::insert);
+        runCommand([&commands] { commands.insert(); });
     } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
         pushSelection();
         const std::string lines = commands_.copySelected();
         if (!lines.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(lines));
-        if (!lines.empty() && event->matches(QKeySequence::Cut)) command(&ListCommands::remove);
+        if (!lines.empty() && event->matches(QKeySequence::Cut))
+            runCommand([&commands] { commands.remove(); });
     } else if (event->matches(QKeySequence::Paste)) {
         pushSelection();
         commands_.paste(QGuiApplication::clipboard()->text().toStdString());

@@ -57,6 +57,8 @@ class GridView : public QTableView {
     void pushSelection();
     void placeOver(QWidget* editor, int row, int column);
     void showMenu(const QPoint& globalPos, int row);
+    /// A list command on the selection the grid shows, which then shows the outcome.
+    void runCommand(const std::function<void()>& run);
 
     StepList& steps_;
     GridCell& cell_;
