@@ -25,6 +25,9 @@ void Startup::init(bool skipAutosave) {
         p_.state.setSize(kStartWidthTwips, p_.state.geometry().heightTwips());
         p_.state.fitToColumns();
         p_.state.setHeight(p_.settings.storedHeight());
+        if (int left = 0, top = 0; p_.settings.storedPosition(left, top)) {
+            p_.state.setPosition(left, top);
+        }
         guard.step(8);
         p_.state.setCaption(p_.info.title);
         guard.step(10);

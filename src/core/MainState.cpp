@@ -39,6 +39,11 @@ void MainState::setSize(int widthTwips, int heightTwips) {
     notify(Aspect::Window);
 }
 
+void MainState::setPosition(int left, int top) {
+    geometry_.setPosition(left, top);
+    notify(Aspect::Window);
+}
+
 void MainState::setHeight(int heightTwips) {
     geometry_.setHeight(heightTwips);
     notify(Aspect::Window);

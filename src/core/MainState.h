@@ -81,6 +81,10 @@ class MainState {
     void windowResized(int widthTwips, int heightTwips) {
         geometry_.setSize(widthTwips, heightTwips);
     }
+    void windowMoved(int left, int top) { geometry_.setPosition(left, top); }
+    /// Where the window was left last time (pixels on the screen); the view puts it there
+    /// when that place is on a screen.
+    void setPosition(int left, int top);
     /// The view fits the window to the columns when the user resizes one (from the end of
     /// the start-up on); no view shows the flag itself.
     bool columnResizeWatched() const { return columnResizeWatch_; }

@@ -78,6 +78,17 @@ int Settings::storedHeight() const {
     return v > 0 ? static_cast<int>(boundedTwips(v)) : kDefaultHeight;
 }
 
+bool Settings::storedPosition(int& left, int& top) const {
+    const std::string l = text::trim(read("WindowLeft")), t = text::trim(read("WindowTop"));
+    if (!text::isNumeric(l) || !text::isNumeric(t)) return false;
+    const double x = text::leadingNumber(l), y = text::leadingNumber(t);
+    constexpr double kLargest = 32767;
+    if (x < -kLargest || x > kLargest || y < -kLargest || y > kLargest) return false;
+    left = static_cast<int>(x);
+    top = static_cast<int>(y);
+    return true;
+}
+
 bool Settings::setAsideIfOversized() {
     const std::string& path = info_.settingsPath;
     if (!ini::oversized(path)) return false;
@@ -142,6 +153,10 @@ void Settings::saveSet() {
         std::vector<std::string> widths;
         for (double w : state_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
         write("ColWidth", text::join(widths, ","));
+        if (state_.geometry().hasPosition()) {
+            write("WindowLeft", text::decimal(state_.geometry().left()));
+            write("WindowTop", text::decimal(state_.geometry().top()));
+        }
     } catch (const std::exception& e) {
         guard.log(e);
     }

@@ -50,6 +50,9 @@ class Settings {
     std::vector<double> storedColumnWidths() const;
     /// "Height" in twips; the default when it is absent or not a number.
     int storedHeight() const;
+    /// The window's stored position ("WindowLeft", "WindowTop"), when both are numbers within
+    /// the largest screen.
+    bool storedPosition(int& left, int& top) const;
 
   private:
     const ProgramInfo& info_;

@@ -26,6 +26,15 @@ class WindowGeometry {
         height_ = height;
     }
     void setWidth(int width) { width_ = width; }
+    /// Where the window's top-left corner was left on the screen, in pixels; none at first.
+    bool hasPosition() const { return hasPosition_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+    void setPosition(int left, int top) {
+        left_ = left;
+        top_ = top;
+        hasPosition_ = true;
+    }
     void setHeight(int height) { height_ = height; }
 
     /// Rounds the columns to whole twips (halves to even, each kept within the largest
@@ -38,6 +47,8 @@ class WindowGeometry {
     int height_ = 6610;
     int gridWidth_ = 6495;
     std::vector<double> columns_;
+    int left_ = 0, top_ = 0;
+    bool hasPosition_ = false;
 };
 
 }  // namespace quorvin

@@ -54,6 +54,13 @@ class Nothing : public RunControl, public StartupPanels {
     void raiseTextInput() override {}
 };
 
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -150,6 +157,7 @@ class MainWindowTest : public QObject {
     void theGridsOwnKeys();
     void stepsCopiedInOneWindowPasteIntoAnother();
     void undoAndRedoFromTheKeysAndTheMenu();
+    void theWindowComesBackWhereItWasLeft();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -813,6 +821,25 @@ void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
     });
     clickCell(grid, 0, ColX, Qt::RightButton);
     QTRY_COMPARE(h.program->steps.count(), 1);
+}
+
+void MainWindowTest::theWindowComesBackWhereItWasLeft() {
+    {
+        Harness h("[MAIN]\r\nFirstRun=0\r\nWindowLeft=40\r\nWindowTop=30\r\n");
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        // The client area's corner comes back there (the platform may add its frame's width).
+        QTRY_VERIFY(std::abs(h.window->geometry().left() - 40) <= 2 &&
+                    std::abs(h.window->geometry().top() - 30) <= 2);
+        h.window->move(70, 50);
+        QTRY_COMPARE(h.program->state.geometry().left(), h.window->geometry().left());
+        const std::string left = "WindowLeft=" + std::to_string(h.window->geometry().left());
+        QVERIFY(h.graph->startup.queryClose());
+        QVERIFY(readText(h.folder + "/Settings.ini").find(left) != std::string::npos);
+    }
+    // A place on no screen gives the default place.
+    Harness far("[MAIN]\r\nFirstRun=0\r\nWindowLeft=30000\r\nWindowTop=30000\r\n");
+    QVERIFY(QTest::qWaitForWindowExposed(far.window.get()));
+    QVERIFY(QGuiApplication::screenAt(far.window->frameGeometry().center()) != nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -6,7 +6,8 @@ source "$(dirname "$0")/common.sh"
 
 printf 'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r\n' \
   > "$home/Data.dat"
-printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\nOnTop=1\r\n' > "$home/Settings.ini"
+printf '[MAIN]\r\nFirstRun=0\r\nHeight=7000\r\nGRepeat=1\r\nOnTop=1\r\nWindowLeft=300\r\nWindowTop=200\r\n' \
+  > "$home/Settings.ini"
 
 QUORVIN_HOME=$home "$quorvin" &
 pid=$!
@@ -19,6 +20,11 @@ for _ in $(seq 1 30); do
   sleep 0.1
 done
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top: $(xprop -id "$win" _NET_WM_STATE)"
+# It comes back where it was left: its client area's corner at the stored place.
+corner=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+[[ "$corner" == "300,200" ]] || fail "the window is at $corner, not where it was left (300,200)"
+xdotool windowmove --sync "$win" 120 90 >/dev/null 2>&1 || true
+sleep 0.3
 
 # A second instance on the same data folder asks first; it must leave the first alone.
 # (Its question is answered by closing it; the first instance must still be running.)
@@ -36,6 +42,8 @@ grep -q $'^GRepeat=1\r$' "$home/Settings.ini" || fail "GRepeat not saved: $(cat 
 grep -q $'^ColWidth=800,600,600,1500,1125,700,700,800\r$' "$home/Settings.ini" \
   || fail "ColWidth not saved"
 grep -q '^Height=' "$home/Settings.ini" || fail "Height not saved"
+grep -q $'^WindowLeft=120\r$' "$home/Settings.ini" && grep -q $'^WindowTop=90\r$' "$home/Settings.ini" ||
+  fail "the place it was moved to is not saved: $(grep Window "$home/Settings.ini")"
 expected=$'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r'
 [[ "$(cat "$home/Data.dat")" == "$expected" ]] || fail "Data.dat changed: $(cat "$home/Data.dat")"
 [[ -f "$home/Scripts/FirstRun.qvs" && -f "$home/DYK.dat" ]] || fail "shipped data not installed"

@@ -292,6 +292,12 @@ void MainWindow::renderWindow() {
                                std::max(minimumWidth(), screenSize.width())));
     resize(std::min(twipsToPixels(geometry.widthTwips(), d), screenSize.width()),
            std::min(twipsToPixels(geometry.heightTwips(), d), screenSize.height()));
+    if (geometry.hasPosition() && !positionRestored_) {
+        // Where it was left, when that place is on a screen; elsewhere the default place.
+        positionRestored_ = true;
+        const QPoint corner(geometry.left(), geometry.top());
+        if (QGuiApplication::screenAt(corner + QPoint(20, 20))) move(corner);
+    }
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost()) {
         const bool wasVisible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost());  // this hides the window
@@ -351,6 +357,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const double d = dpi();
     state_.windowResized(static_cast<int>(std::lround(pixelsToTwips(width(), d))),
                          static_cast<int>(std::lround(pixelsToTwips(height(), d))));
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (applying_ || isMinimized() || isMaximized() || !isVisible()) return;
+    // The client area's corner: before the window is shown (where the place is given back)
+    // a move puts that corner there, so the place does not creep by the frame's size.
+    state_.windowMoved(geometry().left(), geometry().top());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

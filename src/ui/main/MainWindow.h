@@ -88,6 +88,7 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void buildToolbar();
@@ -115,6 +116,7 @@ class MainWindow : public QMainWindow {
     StopKeyPanel* stopKeyPanel_ = nullptr;
     TextInputDialog* textInputDialog_ = nullptr;
     TipsPanel* tipsPanel_ = nullptr;
+    bool positionRestored_ = false;
     SettingsPanel* settingsPanel_ = nullptr;
     AboutPanel* aboutPanel_ = nullptr;
     UpdatesWindow* updatesWindow_ = nullptr;
