@@ -343,8 +343,29 @@ void MainWindowTest::tabCommitsTheTextBox() {
     QTRY_VERIFY(txt->hasFocus());
     QTest::keyClicks(txt, QStringLiteral("150"));
     QTest::keyClick(txt, Qt::Key_Tab);
-    QTRY_VERIFY(!txt->isVisible());
     QCOMPARE(h.program->steps.cell(1, ColX), std::string("150"));
+    // The editor moves on to the next cell, Y, with its text selected.
+    QTRY_VERIFY(txt->isVisible() && txt->hasFocus());
+    QCOMPARE(txt->text(), QStringLiteral("-1"));
+    QCOMPARE(txt->selectedText(), QStringLiteral("-1"));
+    QTest::keyClicks(txt, QStringLiteral("250"));
+    QTest::keyClick(txt, Qt::Key_Backtab, Qt::ShiftModifier);  // back to X
+    QCOMPARE(h.program->steps.cell(1, ColY), std::string("250"));
+    QCOMPARE(txt->text(), QStringLiteral("150"));
+    QTest::keyClick(txt, Qt::Key_Escape);
+    QTRY_VERIFY(!txt->isVisible());
+    // Enter on the grid opens the current cell's editor; Tab from the last column goes on to
+    // the next row's X.
+    grid->setCurrentIndex(grid->model()->index(0, ColSecs));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(txt->isVisible());
+    QCOMPARE(txt->text(), QStringLiteral("5"));
+    QTest::keyClick(txt, Qt::Key_Tab);  // Secs -> Repeat
+    QTest::keyClick(txt, Qt::Key_Tab);  // Repeat -> the next row's X
+    QCOMPARE(txt->text(), QStringLiteral("150"));
+    QCOMPARE(h.program->steps.focusRow(), 1);
+    QTest::keyClick(txt, Qt::Key_Escape);
 }
 
 // Space must never reach the toolbar's Save button after a pick or a run.

@@ -159,6 +159,29 @@ TEST_F(GridEditingTest, WithoutTheDialogAdditionalIsEditedInTheTextBox) {
     EXPECT_TRUE(fileExists(data("Data.dat")));
 }
 
+TEST_F(GridEditingTest, TabCommitsAndMovesOverTheRowPassingAdditional) {
+    editing.openCell(0, ColX);
+    ASSERT_TRUE(cell.textVisible);
+    editing.textChanged("42");
+    EXPECT_TRUE(editing.tabKey(true));
+    EXPECT_EQ(program.steps.cell(0, ColX), "42");
+    EXPECT_EQ(cell.column, ColY);
+    EXPECT_TRUE(editing.tabKey(true));
+    EXPECT_TRUE(cell.dropVisible);  // the Button's list
+    EXPECT_TRUE(editing.tabKey(true));
+    EXPECT_EQ(cell.column, ColMins);  // over Additional, whose dialog a click opens
+    EXPECT_TRUE(cell.textVisible);
+    editing.textChanged("-3");
+    EXPECT_TRUE(editing.tabKey(true));  // refused: the editor stays on Mins
+    EXPECT_EQ(cell.column, ColMins);
+    EXPECT_TRUE(cell.textVisible);
+    editing.textChanged("1");
+    EXPECT_TRUE(editing.tabKey(false));
+    EXPECT_EQ(program.steps.cell(0, ColMins), "1");
+    EXPECT_TRUE(cell.dropVisible);  // back over Additional to the Button's list
+    EXPECT_TRUE(textInputRows.empty());
+}
+
 TEST_F(GridEditingTest, OtherCellsAndPlaces) {
     clickCell(0, ColNumber);
     EXPECT_FALSE(cell.textVisible || cell.dropVisible);

@@ -107,6 +107,35 @@ void CellEditing::click() {
     }
 }
 
+void CellEditing::openCell(int row, int column) {
+    if (row < 0 || row >= p_.steps.count() || column <= ColNumber || column >= kColumnCount) return;
+    if (cell_.textVisible || cell_.dropVisible) return;
+    p_.steps.setFocusRow(row);
+    cell_.menuShown = false;
+    cell_.column = static_cast<std::int16_t>(column);
+    click();
+}
+
+bool CellEditing::tabKey(bool forward) {
+    if (!cell_.textVisible && !cell_.dropVisible) return false;
+    const int row = cell_.row - 1, column = cell_.column;
+    if (cell_.textVisible && !checkCell()) return true;  // refused: the editor stays
+    cellUpdate();
+    int r = row, c = column;
+    do {
+        c += forward ? 1 : -1;
+        if (c > ColRepeat) {
+            c = ColX;
+            ++r;
+        } else if (c < ColX) {
+            c = ColRepeat;
+            --r;
+        }
+    } while (c == ColAdditional);
+    if (r >= 0 && r < p_.steps.count()) openCell(r, c);
+    return true;
+}
+
 void CellEditing::textChanged(const std::string& t) {
     cell_.text = t;
     if (rndPrefix(t))

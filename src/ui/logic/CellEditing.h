@@ -43,6 +43,13 @@ class CellEditing {
     /// A key in the text box; true when it was used (Enter commits, Escape cancels).
     bool textKey(int virtualKey);
     void textLostFocus();
+    /// Enter or F2 on the grid: opens the editor of a row's cell as a click on it does.
+    void openCell(int row, int column);
+    /// Tab (forward) or Shift+Tab in an editor: the cell is committed, and the editor of the
+    /// next or previous cell opens (X to Repeat, over Additional, whose dialog a click opens,
+    /// on to the next or previous row). A text the checks refuse keeps its editor. Returns
+    /// whether the key was used.
+    bool tabKey(bool forward);
     void dropPicked(const std::string& name);
     void dropEscape() { cellUpdate(); }
     void dropLostFocus() { cellUpdate(); }

@@ -242,7 +242,20 @@ bool GridView::filterGridMouse(QEvent* event) {
     return false;
 }
 
+bool GridView::tabbed(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+    const bool forward =
+        key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier);
+    if (!editing_.tabKey(forward)) return false;
+    pullSelection();
+    renderEditors();
+    return true;
+}
+
 bool GridView::filterTextBox(QEvent* event) {
+    if (tabbed(event)) return true;
     if (event->type() == QEvent::KeyPress) {
         const int vk = controls::virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
         if (vk && editing_.textKey(vk)) {
@@ -257,6 +270,7 @@ bool GridView::filterTextBox(QEvent* event) {
 }
 
 bool GridView::filterDropDown(QEvent* event) {
+    if (tabbed(event)) return true;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         editing_.dropEscape();  // the drop-down has no cancel: Escape commits the shown entry
@@ -280,7 +294,14 @@ void GridView::runCommand(const std::function<void()>& run) {
 void GridView::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier;
     ListCommands& commands = commands_;
-    if (event->matches(QKeySequence::SelectAll)) {
+    if (plain && (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                  event->key() == Qt::Key_Enter)) {
+        if (currentIndex().isValid()) {
+            pushSelection();
+            editing_.openCell(currentIndex().row(), currentIndex().column());
+            renderEditors();
+        }
+    } else if (event->matches(QKeySequence::SelectAll)) {
         runCommand([&commands] { commands.selectAll(); });
     } else if (plain && event->key() == Qt::Key_Delete) {
         runCommand([&commands] { commands.remove(); });

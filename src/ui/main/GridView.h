@@ -59,6 +59,8 @@ class GridView : public QTableView {
     void showMenu(const QPoint& globalPos, int row);
     /// A list command on the selection the grid shows, which then shows the outcome.
     void runCommand(const std::function<void()>& run);
+    /// Tab or Shift+Tab in an editor: commit and move to the next or previous cell.
+    bool tabbed(QEvent* event);
 
     StepList& steps_;
     GridCell& cell_;
