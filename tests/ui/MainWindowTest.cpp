@@ -842,6 +842,11 @@ void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
     });
     clickCell(grid, 0, ColX, Qt::RightButton);
     QTRY_COMPARE(h.program->steps.count(), 1);
+    QVERIFY(menu->toolTipsVisible());
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("mnuUndo"))->toolTip(),
+             QStringLiteral("Take back the last change to the steps."));
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("mnuMoveUp"))->toolTip(),
+             QStringLiteral("Move the selected steps one row up."));
 }
 
 void MainWindowTest::theWindowComesBackWhereItWasLeft() {

@@ -99,8 +99,13 @@ void GridView::buildMenu() {
     duplicate_ =
         add("mnuMakeSame", GridMenu::kDuplicateCaption, [](ListCommands& c) { c.duplicate(); });
     menu_->addSeparator();
-    add("mnuMoveUp", "Move Up\tCtrl+Up", [](ListCommands& c) { c.moveSelected(-1); });
-    add("mnuMoveDown", "Move Down\tCtrl+Down", [](ListCommands& c) { c.moveSelected(1); });
+    add("mnuMoveUp", "Move Up\tCtrl+Up", [](ListCommands& c) {
+        c.moveSelected(-1);
+    })->setToolTip(QStringLiteral("Move the selected steps one row up."));
+    add("mnuMoveDown", "Move Down\tCtrl+Down", [](ListCommands& c) {
+        c.moveSelected(1);
+    })->setToolTip(QStringLiteral("Move the selected steps one row down."));
+    menu_->setToolTipsVisible(true);
 }
 
 void GridView::addUndo(std::function<void()> undo, std::function<void()> redo,
@@ -111,6 +116,8 @@ void GridView::addUndo(std::function<void()> undo, std::function<void()> redo,
     undo_->setObjectName(QStringLiteral("mnuUndo"));
     redo_ = menu_->addAction(QStringLiteral("Redo\tCtrl+Shift+Z"));
     redo_->setObjectName(QStringLiteral("mnuRedo"));
+    undo_->setToolTip(QStringLiteral("Take back the last change to the steps."));
+    redo_->setToolTip(QStringLiteral("Make the change taken back again."));
     connect(undo_, &QAction::triggered, this, std::move(undo));
     connect(redo_, &QAction::triggered, this, std::move(redo));
     canUndo_ = std::move(canUndo);
