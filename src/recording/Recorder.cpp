@@ -125,10 +125,8 @@ void Recorder::end(ErrorGuard& guard) {
     doubleClicked_ = false;
     p_.state.setRecordCaption(MainState::kRecordCaption);
     guard.step(4);
-    p_.hooks.removeKeyHook();
-    p_.hooks.removeMouseHook();
+    stopCapture();
     lastStepTime_ = 0;
-    if (links_.watchStopKey) links_.watchStopKey(false);
     guard.step(7);
     if (!p_.steps.empty()) {
         tidyUnreachedSteps();
@@ -139,9 +137,7 @@ void Recorder::end(ErrorGuard& guard) {
         }
     }
     guard.step(12);
-    p_.state.setGridMultiSelect(true);
-    p_.hotKeys.shiftNextTimer().setEnabled(true);
-    p_.hotKeys.hotkeyTimer().setEnabled(true);
+    restoreEditing();
     p_.ops.renumberSteps();
     guard.step(13);
     if (links_.checkRecordedTexts) links_.checkRecordedTexts();
@@ -180,10 +176,18 @@ void Recorder::tidyUnreachedSteps() {
 void Recorder::forceIdle() {
     p_.history.pause(false);
     p_.state.setRecordCaption(MainState::kRecordCaption);
+    stopCapture();
+    p_.state.enableMainControls(true, true);
+    restoreEditing();
+}
+
+void Recorder::stopCapture() {
     p_.hooks.removeKeyHook();
     p_.hooks.removeMouseHook();
     if (links_.watchStopKey) links_.watchStopKey(false);
-    p_.state.enableMainControls(true, true);
+}
+
+void Recorder::restoreEditing() {
     p_.state.setGridMultiSelect(true);
     p_.hotKeys.shiftNextTimer().setEnabled(true);
     p_.hotKeys.hotkeyTimer().setEnabled(true);

@@ -77,6 +77,10 @@ class Recorder : public HookReceiver {
     void end(ErrorGuard& guard);
     /// After a failure in the ending's own recovery: idle again, whatever else went wrong.
     void forceIdle();
+    /// The hooks come off and the stop key rests.
+    void stopCapture();
+    /// Several rows may be selected again and the editing hot keys work again.
+    void restoreEditing();
     /// Asks about the old script in "from the beginning" mode; false: Cancel.
     bool clearForNewScript();
     void tidyUnreachedSteps();

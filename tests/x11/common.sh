@@ -40,3 +40,17 @@ wait_for_window() {
   done
   return 1
 }
+
+# geometry <window id>: prints "x y width height" of the window's client area on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'
+}
+
+# frame_geometry <window id>: the same for the frame the window manager put around it.
+frame_geometry() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  [[ "$frame" == 0x* ]] || frame=$1
+  geometry "$frame"
+}

@@ -20,8 +20,7 @@ pids+=("$qpid")
 win=$(wait_for_window '^Quorvin v1\.0$') || fail "no program window"
 xdotool windowmove --sync "$win" 0 150 >/dev/null 2>&1 || true
 sleep 0.5
-eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print "wx=" $4}
-  /Absolute upper-left Y/ {print "wy=" $4} /Width/ {print "ww=" $2} /Height/ {print "wh=" $2}')"
+read -r wx wy ww wh < <(geometry "$win")
 
 echo "RECORD, then the notice, then the user's actions"
 xdotool mousemove $((wx + ww * 81 / 100)) $((wy + wh - 46)) click 1  # RECORD

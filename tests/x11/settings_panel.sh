@@ -10,23 +10,14 @@ pids+=($!)
 win=$(wait_for_window '^Quorvin v1\.0$') || fail "no program window"
 xdotool windowmove --sync "$win" 20 150 >/dev/null 2>&1 || true
 sleep 0.5
-geometry() {  # prints "x y w h" of a window on the screen, with the frame the WM gave it
-  local frame
-  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
-  [[ "$frame" == 0x* ]] || frame=$1
-  xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'
-}
-read -r wx wy ww wh < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4}
-  /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(geometry "$win")
 xdotool mousemove $((wx + 129)) $((wy + 24)) click 1  # the Settings button
 panel=$(wait_for_window '^Settings$') || fail "the settings panel did not come out"
 sleep 0.5
 check_attached() {
   local fx fy fw fh px py pw ph
-  read -r fx fy fw fh < <(geometry "$win")
-  read -r px py pw ph < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$4}
-    /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
+  read -r fx fy fw fh < <(frame_geometry "$win")
+  read -r px py pw ph < <(geometry "$panel")
   # Within two pixels: the toolkit and the window manager may count the frame's border apart.
   local dx=$((px - (fx + fw)))
   [[ $dx -le 2 && $dx -ge -2 ]] || fail "$1: the panel is at x $px, the window's right edge at $((fx + fw))"
@@ -38,8 +29,7 @@ check_attached "slid out"
 xdotool windowmove "$win" 80 60
 sleep 0.3
 check_attached "after the window moved"
-read -r px py pw ph < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$4}
-  /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
+read -r px py pw ph < <(geometry "$panel")
 xdotool mousemove $((px + pw / 2)) $((py + ph - 120)) click 1  # Hide, the first button
 sleep 0.8
 xdotool search --onlyvisible --name '^Settings$' >/dev/null 2>&1 && fail "Hide left the panel out"

@@ -21,7 +21,7 @@ for _ in $(seq 1 30); do
 done
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top: $(xprop -id "$win" _NET_WM_STATE)"
 # It comes back where it was left: its client area's corner at the stored place.
-corner=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}')
+corner=$(geometry "$win" | awk '{print $1 "," $2}')
 [[ "$corner" == "300,200" ]] || fail "the window is at $corner, not where it was left (300,200)"
 xdotool windowmove --sync "$win" 120 90 >/dev/null 2>&1 || true
 sleep 0.3

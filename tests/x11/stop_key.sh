@@ -114,7 +114,7 @@ xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 sleep 0.5
 xdotool key Escape
 sleep 0.3
-eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4} /Height/ {print "wh=" $2}')"
+read -r wx wy _ wh < <(geometry "$win")
 xdotool mousemove $((wx + 62)) $((wy + wh - 46)) click 1  # START
 wait_log '^key press z' 50 || fail "the run ended early: $(grep -c . "$log") events"
 close_program

@@ -16,15 +16,13 @@ pids+=("$qpid")
 win=$(wait_for_window '^Quorvin v1\.0$') || fail "no program window"
 xdotool windowmove --sync "$win" 0 150 >/dev/null 2>&1 || true
 sleep 0.5
-eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print "wx=" $4}
-  /Absolute upper-left Y/ {print "wy=" $4}')"
+read -r wx wy _ _ < <(geometry "$win")
 xdotool mousemove $((wx + 280)) $((wy + 93)) click 1  # row 1's Additional cell
 wait_for_window '^Typing & Special Commands$' >/dev/null || fail "the dialog did not open"
 xdotool type --delay 30 '%winfoc '
 sleep 0.5
 dialog=$(xdotool search --onlyvisible --name '^Typing & Special Commands$' | tail -1)
-eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "dx=" $4}
-  /Absolute upper-left Y/ {print "dy=" $4} /Width/ {print "dw=" $2} /Height/ {print "dh=" $2}')"
+read -r dx dy dw dh < <(geometry "$dialog")
 xdotool mousemove $((dx + dw - 139)) $((dy + dh - 44)) mousedown 1  # the picker's icon
 sleep 0.2
 xdotool mousemove 700 305

@@ -301,6 +301,10 @@ void X11Capture::push(const QvRawEvent& event) {
         std::lock_guard lock(mutex_);
         queue_.push_back(event);
     }
+    wakeUp();
+}
+
+void X11Capture::wakeUp() {
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(wake_[1], &byte, 1);
 }
@@ -325,10 +329,7 @@ void X11Capture::deliverPending() {
             more = !queue_.empty();
         }
         // An event's handler may wait with the events running: the rest must reach it there.
-        if (more) {
-            const char byte = 1;
-            [[maybe_unused]] const auto n = ::write(wake_[1], &byte, 1);
-        }
+        if (more) wakeUp();
         const QvHookProc proc = isKey(e) ? keyProc_ : mouseProc_;
         if (trace_) traceHandOver(trace_, e);
         if (proc) proc(&e);

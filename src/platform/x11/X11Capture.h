@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -51,6 +51,8 @@ class X11Capture : public HookSystem {
     void stopSession();
     void capture(Session& session);
     void push(const QvRawEvent& event);
+    /// Makes wakeFd() readable.
+    void wakeUp();
     void clearQueue();
 
     std::string displayName_;

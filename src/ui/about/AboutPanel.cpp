@@ -4,7 +4,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,19 +12,18 @@
 #include <QVBoxLayout>
 
 #include "ui/about/AboutChoice.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/xpButton.h"
+#include "ui/main/Twips.h"
 
 namespace quorvin {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using controls::qs;
 
 double twipsPerPixel(const QWidget* w) {
-    const QScreen* s = w->screen() ? w->screen() : QApplication::primaryScreen();
-    return 1440.0 / (s ? s->logicalDotsPerInchY() : 96.0);
+    return pixelsToTwips(1, dpiOf(*w));
 }
 
 QLabel* bold(const QString& text, QWidget* parent, int pointsMore = 0) {
@@ -158,11 +156,7 @@ void AboutPanel::slide(bool in) {
     raise();
     for (int top : tops) {
         move(x(), qRound(top / tpp));
-        QElapsedTimer t;
-        t.start();
-        do {
-            QApplication::processEvents();
-        } while (t.elapsed() < 8);
+        controls::slideStep();
     }
     if (!in) hide();
     sliding_ = false;

@@ -1,4 +1,5 @@
 #include "ui/dialogs/TextInputDialog.h"
+#include "ui/controls/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,9 +18,7 @@ namespace quorvin {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using controls::qs;
 
 /// The picker's icon: cross hairs on a window, drawn once.
 QPixmap pickerIcon() {
@@ -80,9 +79,7 @@ QWidget* TextInputDialog::buildLegend() {
     columns->setContentsMargins(0, 0, 0, 0);
     const auto texts = TextInput::legend();
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(qs(texts[static_cast<std::size_t>(i)])
-                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                             legend);
+        auto* l = new QLabel(controls::displayText(texts[static_cast<std::size_t>(i)]), legend);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         columns->addWidget(l);

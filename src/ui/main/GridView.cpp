@@ -45,8 +45,7 @@ GridView::GridView(StepList& steps, GridCell& cell, CellEditing& editing, ListCo
 }
 
 double GridView::dpi() const {
-    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
-    return s ? s->logicalDotsPerInchX() : 96.0;
+    return dpiOf(*this);
 }
 
 void GridView::buildEditors() {

@@ -1,4 +1,5 @@
 #include "ui/main/MainWindow.h"
+#include "ui/controls/QtText.h"
 
 #include <QShortcut>
 
@@ -47,9 +48,7 @@ namespace quorvin {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using controls::qs;
 
 constexpr const char* kPanelTips[kPanelCount] = {"Information (general, warnings, errors, etc.)",
                                                  "X-Coordinate",
@@ -106,8 +105,7 @@ void MainWindow::raiseTextInput() {
 }
 
 double MainWindow::dpi() const {
-    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
-    return s ? s->logicalDotsPerInchX() : 96.0;
+    return dpiOf(*this);
 }
 
 void MainWindow::buildToolbar() {

@@ -1,4 +1,5 @@
 #include "ui/main/RunButtons.h"
+#include "ui/controls/QtText.h"
 
 #include <QActionGroup>
 #include <QCursor>
@@ -11,9 +12,7 @@
 namespace quorvin {
 
 namespace {
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using controls::qs;
 }  // namespace
 
 RunButtons::RunButtons(RunButtonActions actions, QWidget* parent)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace quorvin {
@@ -10,6 +13,12 @@ inline int twipsToPixels(double twips, double dpi) {
 }
 inline double pixelsToTwips(int pixels, double dpi) {
     return pixels * 1440.0 / dpi;
+}
+
+/// The DPI of the screen a widget is on (the primary screen before it is shown).
+inline double dpiOf(const QWidget& widget) {
+    const QScreen* s = widget.screen() ? widget.screen() : QApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
 }
 
 }  // namespace quorvin

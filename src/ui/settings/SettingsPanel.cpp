@@ -4,7 +4,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QScreen>
 #include <QTimer>
@@ -12,7 +11,9 @@
 #include <algorithm>
 
 #include "ui/controls/Check.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/xpButton.h"
+#include "ui/main/Twips.h"
 #include "ui/settings/SettingsCaptions.h"
 #include "ui/settings/SettingsChoice.h"
 
@@ -23,18 +24,7 @@ namespace {
 constexpr int kWidthTwips = 2820, kStepTwips = 200, kFrameLeftTwips = 60;
 
 int pixels(int twips, const QWidget* w) {
-    const QScreen* s = w->screen() ? w->screen() : QApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return qRound(twips * dpi / 1440.0);
-}
-
-/// Lets the events run for a few milliseconds: one step of a slide.
-void slideStep() {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QApplication::processEvents();
-    } while (t.elapsed() < 8);
+    return twipsToPixels(twips, dpiOf(*w));
 }
 
 }  // namespace
@@ -141,7 +131,7 @@ void SettingsPanel::slideOut() {
         const int w = full * i / steps;
         resize(std::max(1, w), height());
         frame_->move(w - pixels(kFrameLeftTwips, this) - frameWidth, frame_->y());
-        slideStep();
+        controls::slideStep();
     }
     move(attachedPlace());
     resize(full, height());
@@ -162,7 +152,7 @@ void SettingsPanel::slideIn() {
         const int x = fullWidth_ * i / steps;
         frame_->move(margin - x, frame_->y());
         resize(std::max(1, frameWidth + 2 * margin - x), height());
-        slideStep();
+        controls::slideStep();
     }
     hide();
     resize(fullWidth_, height());

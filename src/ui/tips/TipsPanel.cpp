@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/controls/Check.h"
+#include "ui/controls/QtText.h"
 #include "ui/tips/DidYouKnow.h"
 
 namespace quorvin {
@@ -56,9 +57,8 @@ TipsPanel::TipsPanel(DidYouKnow& tips, std::function<void()> help, QWidget* pare
 }
 
 void TipsPanel::render() {
-    hint_->setText(QString::fromStdString(tips_.hint()));
-    tip_->setText(
-        QString::fromStdString(tips_.tip()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    hint_->setText(controls::qs(tips_.hint()));
+    tip_->setText(controls::displayText(tips_.tip()));
     if ((doNotShow_->value() == 1) != tips_.doNotShowAgain()) {
         doNotShow_->setValue(tips_.doNotShowAgain() ? 1 : 0);
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/controls/QtText.h"
 #include "ui/controls/xpButton.h"
 #include "ui/updates/UpdateCheck.h"
 
@@ -45,9 +46,8 @@ UpdatesWindow::UpdatesWindow(UpdateCheck& rules, QWidget* parent) : QDialog(pare
 }
 
 void UpdatesWindow::render() {
-    setWindowTitle(QString::fromStdString(rules_.caption()));
-    display_->setText(QString::fromStdString(rules_.display())
-                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setWindowTitle(controls::qs(rules_.caption()));
+    display_->setText(controls::displayText(rules_.display()));
     download_->setButtonEnabled(rules_.downloadEnabled());
     if (rules_.isOpen() && !isVisible()) show();
     if (!rules_.isOpen() && isVisible()) hide();
