@@ -25,7 +25,6 @@ class WindowGeometry {
         width_ = width;
         height_ = height;
     }
-    void setWidth(int width) { width_ = width; }
     /// Where the window's top-left corner was left on the screen, in pixels; none at first.
     bool hasPosition() const { return hasPosition_; }
     int left() const { return left_; }

@@ -73,7 +73,7 @@ void SimHooks::initLibrary(LibraryHandle library, HookType type, HookReceiver* r
     auto init = lib->real.find(type == HookType::Mouse ? "InitMouse" : "InitKeys");
     if (init == lib->real.end()) return;
     const QvReceiver r = captureReceiver(
-        receiver, static_cast<std::uint32_t>(desktop_.doubleClickTime()), doubleClickDistance_);
+        receiver, static_cast<std::uint32_t>(desktop_.doubleClickTime()), kDoubleClickDistance);
     reinterpret_cast<QvInitProc>(init->second)(&r, hook);
 }
 

@@ -37,7 +37,6 @@ class SimHooks : public HookSystem {
     void addRealLibrary(const std::string& path, EntryPoints entryPoints);
     /// The user's input as the system side sees it, through the installed hook of its kind.
     void play(const QvRawEvent& event);
-    void setDoubleClickDistance(int pixels) { doubleClickDistance_ = pixels; }
     /// The receiver of installed hooks of a kind, or nullptr when none is installed.
     HookReceiver* receiver(HookType type) const;
     /// Every call made, in order, e.g. "load /x/libquorvin-capture.so", "install 7 -> 1".
@@ -51,7 +50,7 @@ class SimHooks : public HookSystem {
     const Library* libraryOf(LibraryHandle handle) const;
 
     SimDesktop& desktop_;
-    int doubleClickDistance_ = 4;
+    static constexpr int kDoubleClickDistance = 4;  /// pixels, as the X11 default
     std::map<std::string, Library> libraries_;
     std::map<HookHandle, HookProc> procs_;
     std::map<LibraryHandle, std::string> loaded_;

@@ -38,7 +38,6 @@ class TextInput {
     static std::array<std::string, 3> legend();
 
     bool isOpen() const { return open_; }
-    int row() const { return row_; }
     const std::string& text() const { return text_; }
     /// The caption picker's frame is shown: only it takes input, the dialog stays on top.
     bool pickerShown() const { return pickerShown_; }

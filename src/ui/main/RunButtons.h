@@ -27,7 +27,6 @@ class RunButtons : public QWidget {
     RunButtons(RunButtonActions actions, QWidget* parent);
     /// Shows the captions, colours, enabled flags and the record menu's ticks the state holds.
     void render(const MainState& state);
-    QMenu* recordMenu() const { return recordMenu_; }
 
   private:
     controls::xpButton* make(const char* name, const char* tip, std::function<void()> action);
