@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/ProgramGraph.h"
+#include "app/WindowRules.h"
 #include "core/CommandLine.h"
 #include "core/ShippedData.h"
 #include "platform/curl/CurlInternet.h"
@@ -81,6 +82,50 @@ std::string captureLibraryPath() {
     return (dir + QLatin1Char('/') + name).toStdString();
 }
 
+/// What the main window's controls do, over the program's object graph.
+MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
+    Program& program = graph.program;
+    Playback* playback = graph.playback.get();
+    MainWindowActions actions;
+    actions.save = [&program] { program.actions.saveScript(); };
+    actions.load = [&program] { program.actions.loadScript(); };
+    actions.help = [&program, &dialogs] {
+        if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
+            program.status.show("Unable to open the help file " + program.info.helpPath + ".",
+                                false, true);
+        }
+    };
+    actions.repeat = [&program] { program.state.clickRepeat(); };
+    if (playback) {
+        actions.start = [playback] { playback->runner.startButton(); };
+        actions.stop = [playback] { playback->runner.stopButton(); };
+    }
+    if (Recorder* recorder = graph.recorder.get()) {
+        actions.record = [recorder] { recorder->recordButton(); };
+        actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
+    }
+    actions.undo = [&program] { program.history.undo(); };
+    actions.redo = [&program] { program.history.redo(); };
+    actions.canUndo = [&program] { return program.history.canUndo(); };
+    actions.canRedo = [&program] { return program.history.canRedo(); };
+    actions.queryClose = [&graph] { return graph.startup.queryClose(); };
+    actions.activated = [&graph] { graph.startup.activated(); };
+    return actions;
+}
+
+/// Recording captures the whole X display; its events are handed over on this thread.
+struct X11Recording {
+    explicit X11Recording(bool onX11) {
+        if (!onX11) return;
+        capture = std::make_unique<x11::X11Capture>();
+        notifier = std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated,
+                         [this] { capture->deliverPending(); });
+    }
+    std::unique_ptr<x11::X11Capture> capture;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,8 +134,8 @@ int main(int argc, char** argv) {
         std::fputs(text->c_str(), stdout);
         return 0;
     }
-    x11::X11Capture::prepareThreads();  // the capture reads its own connections on a thread of its
-                                        // own
+    // The capture reads its own connections on a thread of its own.
+    x11::X11Capture::prepareThreads();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
 
@@ -105,52 +150,17 @@ int main(int argc, char** argv) {
     // Playing needs the real desktop; on another display server START says it cannot.
     std::unique_ptr<X11Desktop> desktop;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
-    // Recording captures the whole X display; its events are handed over on this thread.
-    std::unique_ptr<x11::X11Capture> capture;
-    std::unique_ptr<QSocketNotifier> captureNotifier;
-    if (desktop) {
-        capture = std::make_unique<x11::X11Capture>();
-        captureNotifier =
-            std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
-        QObject::connect(captureNotifier.get(), &QSocketNotifier::activated,
-                         [&capture] { capture->deliverPending(); });
-    }
-    HookSystem& captureSystem = capture ? static_cast<HookSystem&>(*capture) : noCapture;
+    X11Recording recording(desktop != nullptr);
+    HookSystem& captureSystem =
+        recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;
     WindowPanels panels;
     ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
                        panels, nullptr, captureLibraryPath());
     Program& program = graph.program;
     Playback* playback = graph.playback.get();
 
-    MainWindowActions actions;
-    actions.save = [&] { program.actions.saveScript(); };
-    actions.load = [&] { program.actions.loadScript(); };
-    actions.help = [&] {
-        if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
-            program.status.show("Unable to open the help file " + program.info.helpPath + ".",
-                                false, true);
-        }
-    };
-    actions.repeat = [&] { program.state.clickRepeat(); };
-    if (playback) {
-        actions.start = [playback] { playback->runner.startButton(); };
-        actions.stop = [playback] { playback->runner.stopButton(); };
-    }
-    if (Recorder* recorder = graph.recorder.get()) {
-        actions.record = [recorder] { recorder->recordButton(); };
-        actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
-    }
-    actions.undo = [&] { program.history.undo(); };
-    actions.redo = [&] { program.history.redo(); };
-    actions.canUndo = [&] { return program.history.canUndo(); };
-    actions.canRedo = [&] { return program.history.canRedo(); };
-    actions.queryClose = [&] { return graph.startup.queryClose(); };
-    actions.activated = [&] { graph.startup.activated(); };
-    MainWindow window(program.state, program.steps, program.options,
-                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice, graph.textInput, graph.tips,
-                                  graph.settingsChoice, graph.about, graph.updates},
-                      actions);
+    MainWindowActions actions = windowActions(graph, dialogs);
+    MainWindow window(program.state, program.steps, program.options, windowRulesOf(graph), actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/ProgramGraph.h"
+#include "app/WindowRules.h"
 #include "platform/sim/SimPlatform.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
@@ -24,11 +25,7 @@ int main(int argc, char** argv) {
                        startupPanels);
     Program& program = graph.program;
     ListCommands& commands = graph.commands;
-    MainWindow window(program.state, program.steps, program.options,
-                      WindowRules{graph.cell, graph.editing, graph.commands, graph.panelActions,
-                                  graph.stopKeyChoice, graph.textInput, graph.tips,
-                                  graph.settingsChoice, graph.about, graph.updates},
-                      {});
+    MainWindow window(program.state, program.steps, program.options, windowRulesOf(graph), {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();
         s.cells[ColNumber] = std::to_string(i + 1);

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "app/ProgramGraph.h"
+#include "app/WindowRules.h"
 #include "core/Collaborators.h"
 #include "core/Program.h"
 #include "core/Startup.h"
@@ -102,12 +103,8 @@ struct Harness {
         actions.canUndo = [this] { return program->history.canUndo(); };
         actions.canRedo = [this] { return program->history.canRedo(); };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
-        window = std::make_unique<MainWindow>(
-            program->state, program->steps, program->options,
-            WindowRules{graph->cell, graph->editing, graph->commands, graph->panelActions,
-                        graph->stopKeyChoice, graph->textInput, graph->tips, graph->settingsChoice,
-                        graph->about, graph->updates},
-            actions);
+        window = std::make_unique<MainWindow>(program->state, program->steps, program->options,
+                                              windowRulesOf(*graph), actions);
         graph->startup.mainSub("");
     }
     QTemporaryDir dir;
