@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     // Playing needs the real desktop; on another display server START says it cannot.
     std::unique_ptr<X11Desktop> desktop;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
+    if (desktop) desktop->setEventLoop(loop);
     X11Recording recording(desktop != nullptr);
     HookSystem& captureSystem =
         recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;

@@ -1,5 +1,7 @@
 #include "core/ScriptStore.h"
 
+#include "platform/Utf8.h"
+
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/FileIO.h"
@@ -97,7 +99,8 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, Error
         if (line.size() > script::kMaxLineLength || line.find('\0') != std::string_view::npos) {
             throw Failure(Failure::kBadFileFormat, "Bad file format");
         }
-        auto row = script::parseLine(line);
+        // Texts are UTF-8; a line of an older file in Latin-1 is read as Latin-1.
+        auto row = script::parseLine(utf8::fromUtf8OrLatin1(line));
         if (!row) throw Failure(Failure::kTypeMismatch, "Type mismatch");
         // A row that its own line would not give back (a crafted or damaged line): the file
         // cannot be written again as it was read, so it counts as read only in part.

@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Geometry.h"
 #include "UsLayout.h"
 
 namespace quorvin {
+
+/// Key codes from here up name a key by its number on the keyboard (kUnnamedKeyBase + key
+/// number): a key that types a character of the layout but has no virtual-key code.
+inline constexpr int kUnnamedKeyBase = 0x100;
 
 /// Identifies a top-level window of any program; 0 means "no window".
 using WindowId = std::uint64_t;
@@ -41,12 +46,22 @@ class Desktop {
     virtual void keyEvent(int virtualKey, bool up) = 0;
     /// Sends every event held back so far; a burst of keys ends with it.
     virtual void flush() {}
-    /// The key that types a character on the US layout: virtual-key code in the low byte,
-    /// shift state (1 Shift, 2 Ctrl, 4 Alt) in the high byte; -1 when no key types it.
-    virtual int vkKeyScan(char c) = 0;
-    /// The character a key types without Shift on the keyboard layout, 0 for none: what a
-    /// recording writes for the key. The US layout unless a back end knows the real one.
-    virtual char keyCharacter(int virtualKey) { return usLayoutCharacter(virtualKey); }
+    /// Types one character, a Unicode code point, as itself on the keyboard layout in use:
+    /// the key that makes it with the Shift or AltGr level it needs, whatever CAPS LOCK
+    /// says; a character that no key makes is typed through a key set aside for it. Keys the
+    /// run holds (Shift, Ctrl, Alt) apply on top, as when the user holds them. The events
+    /// may be held back until flush().
+    virtual void typeCharacter(char32_t c) = 0;
+    /// Before a burst: every character it will type, so that keys for the ones no key of
+    /// the layout makes are set aside at once, not one at a time while typing.
+    virtual void prepareTyping(std::u32string_view characters) { (void)characters; }
+    /// The character a key types without Shift on the keyboard layout, as UTF-8, empty for
+    /// none: what a recording writes for the key. Codes from kUnnamedKeyBase up stand for
+    /// keys the program has no name for (the layout's own characters), by key number.
+    virtual std::string keyCharacter(int virtualKey) {
+        const char c = usLayoutCharacter(virtualKey);
+        return c ? std::string(1, c) : std::string();
+    }
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;

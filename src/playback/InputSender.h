@@ -20,8 +20,10 @@ class InputSender {
     /// Puts the pointer on a pixel of the screen at once.
     void warpPointer(Point p) { desktop_.setCursorPos(p); }
     Size screenSize() { return desktop_.screenSize(); }
-    /// The key that types a character: virtual-key code in the low byte, shift state above.
-    int keyForCharacter(char c) { return desktop_.vkKeyScan(c); }
+    /// Types one character as itself (nothing stays held).
+    void typeCharacter(char32_t c) { desktop_.typeCharacter(c); }
+    /// Tells the desktop every character of the burst to come.
+    void prepareTyping(std::u32string_view characters) { desktop_.prepareTyping(characters); }
     /// Carries out a window command text on the window it names.
     /// false: no window has the command's caption.
     bool windowCommand(const std::string& text, std::int16_t x, std::int16_t y);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/Utf8.h"
+
 namespace quorvin {
 
 namespace {
@@ -27,27 +29,29 @@ std::vector<KeyAction> parseKeystrokes(std::string_view text) {
     using Kind = KeyAction::Kind;
     std::vector<KeyAction> actions;
     actions.reserve(text.size());
-    char prefix = 0;  // a "%" or "$" read and not yet used
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        const char ch = text[p];
+    char32_t prefix = 0;  // a "%" or "$" read and not yet used
+    std::size_t p = 0;
+    while (p < text.size()) {
+        // The codes are ASCII, so a byte of a multi-byte character is never taken for one.
+        const char32_t ch = utf8::next(text, p);
         if (!prefix && (ch == '%' || ch == '$')) {
             prefix = ch;
             continue;
         }
-        if (!prefix || !isKeyCode(ch)) {
+        if (!prefix || ch > 0x7F || !isKeyCode(static_cast<char>(ch))) {
             if (prefix) actions.push_back({Kind::Character, prefix});
             actions.push_back({Kind::Character, ch});
             prefix = 0;
             continue;
         }
-        const char code = lower(ch);
+        const char code = lower(static_cast<char>(ch));
         if (code == 'l') {
             actions.push_back({Kind::Tap, 0, kCapsLock});
         } else if (code == 'f') {
             // A function key takes the digit after it; without one, nothing is pressed and
             // the next character is read as usual.
-            if (p + 1 < text.size() && isDigit(text[p + 1])) {
-                actions.push_back({Kind::Tap, 0, kFunctionKeyBase + (text[p + 1] - '0')});
+            if (p < text.size() && isDigit(text[p])) {
+                actions.push_back({Kind::Tap, 0, kFunctionKeyBase + (text[p] - '0')});
                 ++p;
             }
         } else {

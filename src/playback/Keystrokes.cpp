@@ -42,6 +42,11 @@ void Keystrokes::keyType(const std::string& text) {
     waiter_.pause(0.2);
     const auto actions = parseKeystrokes(text);
     const auto restore = suspendKeyboardTimers_ ? suspendKeyboardTimers_() : nullptr;
+    std::u32string characters;
+    for (const KeyAction& action : actions) {
+        if (action.kind == KeyAction::Kind::Character) characters += action.character;
+    }
+    input_.prepareTyping(characters);
     for (const KeyAction& action : actions) {
         try {
             send(action);
@@ -56,7 +61,7 @@ void Keystrokes::keyType(const std::string& text) {
 void Keystrokes::send(const KeyAction& action) {
     switch (action.kind) {
         case KeyAction::Kind::Character:
-            typeCharacter(action.character);
+            input_.typeCharacter(action.character);
             break;
         case KeyAction::Kind::Press:
             input_.key(action.virtualKey, false);
@@ -69,15 +74,6 @@ void Keystrokes::send(const KeyAction& action) {
             input_.key(action.virtualKey, true);
             break;
     }
-}
-
-void Keystrokes::typeCharacter(char c) {
-    const int vk = input_.keyForCharacter(c) & 0xFF;
-    const bool shifted = kShiftedChars.find(c) != std::string_view::npos;
-    if (shifted) input_.key(vk::Shift, false);
-    input_.key(vk, false);
-    input_.key(vk, true);
-    if (shifted) input_.key(vk::Shift, true);
 }
 
 std::string Keystrokes::repeatText(const std::string& text, int n) {

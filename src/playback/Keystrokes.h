@@ -35,13 +35,8 @@ class Keystrokes {
     void checkRecordedTexts(StepList& steps);
     static std::string repeatText(const std::string& text, int n);
 
-    /// The characters typed with Shift on the US layout.
-    static constexpr std::string_view kShiftedChars =
-        "~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?";
-
   private:
     void send(const KeyAction& action);
-    void typeCharacter(char c);
     std::string report(const std::string& text) const;
     std::string fix(std::string text) const;
 

@@ -13,7 +13,7 @@ constexpr int kF1 = 112, kF12 = 123;
 
 }  // namespace
 
-std::string keyText(int virtualKey, bool down, const std::function<char(int)>& characterOf) {
+std::string keyText(int virtualKey, bool down, const std::function<std::string(int)>& characterOf) {
     if (virtualKey == kCapsLockKey) return down ? std::string("%") + kCapsLockCode : "";
     for (const auto& key : kHeldKeys) {
         // Tab is recorded as the character it types; Backspace edits the text instead.
@@ -24,9 +24,9 @@ std::string keyText(int virtualKey, bool down, const std::function<char(int)>& c
         return down ? "%F" + text::decimal(virtualKey - kF1 + 1) : std::string();
     }
     if (down) return {};
-    const char c = characterOf ? characterOf(virtualKey) : 0;
-    if (c == 0) return {};
-    return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::string c = characterOf ? characterOf(virtualKey) : std::string();
+    if (c.size() == 1) c[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(c[0])));
+    return c;
 }
 
 }  // namespace quorvin

@@ -93,7 +93,7 @@ class Recorder : public HookReceiver {
     void setButton(const char* left, const char* right);
     bool recording() const;
     /// The character a key types, for the key texts.
-    std::function<char(int)> characterOf();
+    std::function<std::string(int)> characterOf();
 
     Parts p_;
     Links links_;

@@ -129,7 +129,7 @@ void Recorder::keyUp(int virtualKey, int) {
     lastKey_ = 0;
 }
 
-std::function<char(int)> Recorder::characterOf() {
+std::function<std::string(int)> Recorder::characterOf() {
     return [this](int virtualKey) { return p_.desktop.keyCharacter(virtualKey); };
 }
 

@@ -256,6 +256,17 @@ TEST_F(RecorderTest, KeyTextsForTheNamedKeysBackspaceAndTheFunctionKeys) {
     }
 }
 
+TEST_F(RecorderTest, KeysAreRecordedAsTheCharactersTheyTypeOnTheLayout) {
+    sim.desktop.setLayout(sim::SimLayout::German);
+    // The keys right of the letters and of the digits: an umlaut, sharp s, plus.
+    std::int64_t at = 100;
+    for (int vk : {0xBA, 0xDB, 0xBB, int{'Z'}}) tap(at += 100, vk);
+    tap(600, kF11);
+    record(900);
+    ASSERT_EQ(program.steps.count(), 1);
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "\xC3\xBC\xC3\x9F+z");
+}
+
 TEST_F(RecorderTest, TheReleaseOfAKeyHeldBeforeTheStartIsNotRecorded) {
     key(100, kReturn, false);  // the Enter that closed the notice
     key(150, kShift, false);

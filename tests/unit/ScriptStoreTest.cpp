@@ -66,6 +66,15 @@ TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
                                                 "False|||9||3||4||Right Click||||1||0||2"}));
 }
 
+TEST_F(ScriptStoreTest, TextsAreUtf8AndAnOlderLatin1LineIsReadAsLatin1) {
+    writeFile(data("s.qvs"),
+              "True|||1||1||2||No Click||caf\xC3\xA9 \xE2\x82\xAC||0||0||0\r\n"
+              "True|||2||1||2||No Click||caf\xE9 \xA3||0||0||0\r\n");
+    ASSERT_TRUE(program.store.readData(data("s.qvs"), false));
+    EXPECT_EQ(program.steps.cell(0, ColAdditional), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(program.steps.cell(1, ColAdditional), "caf\xC3\xA9 \xC2\xA3");
+}
+
 TEST_F(ScriptStoreTest, AMalformedLineKeepsTheRowsBeforeIt) {
     writeFile(data("Data.dat"),
               "True|||1||1||2||No Click||||0||1||0\r\n"

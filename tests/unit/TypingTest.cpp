@@ -94,6 +94,49 @@ TEST_F(TypingTest, RecordedTextsAreBalancedWithAMessage) {
     EXPECT_EQ(Keystrokes::repeatText("%c", -1), "");
 }
 
+TEST_F(TypingTest, TheParserWalksCodePointsSoCodesNextToMultiByteCharactersWork) {
+    using Kind = KeyAction::Kind;
+    const auto character = [](char32_t c) { return KeyAction{Kind::Character, c}; };
+    const struct {
+        const char* text;
+        std::vector<KeyAction> actions;
+    } cases[] = {
+        {"\xC3\xA9%s$s", {character(U'\xE9'), {Kind::Press, 0, 16}, {Kind::Release, 0, 16}}},
+        {"\xE6\x97\xA5\xE6\x9C\xAC%e",
+         {character(U'\u65E5'), character(U'\u672C'), {Kind::Press, 0, 27}}},
+        // A prefix alone at the end, after a multi-byte character, is typed itself.
+        {"\xE2\x82\xAC%", {character(U'\u20AC'), character(U'%')}},
+        // A prefix before a multi-byte character is no code: both are typed.
+        {"$\xC3\xA9", {character(U'$'), character(U'\xE9')}},
+        // A byte of no well-formed sequence is its Latin-1 character; the next is read anew.
+        {"\xE9%c", {character(U'\xE9'), {Kind::Press, 0, 17}}},
+        {"a\xE2\x82", {character(U'a'), character(U'\xE2'), character(U'\x82')}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseKeystrokes(c.text), c.actions) << c.text;
+}
+
+TEST_F(TypingTest, EachLayoutTypesItsOwnKeysAndBindsTheMissingCharactersOnce) {
+    const auto whats = [this] {
+        std::vector<std::string> out;
+        for (const auto& e : sim.desktop.trace()) out.push_back(e.what);
+        return out;
+    };
+    sim.desktop.setLayout(sim::SimLayout::German);
+    // "/" is Shift+7 and "@" AltGr+Q there; "^" is only a dead key, an e acute no key at all.
+    playback.keys.keyType("/@\xC3\xBC^\xC3\xA9^");
+    EXPECT_EQ(whats(),
+              (std::vector<std::string>{"bind U+005E U+00E9", "key 16 down", "key 55 down",
+                                        "key 55 up", "key 16 up", "key 165 down", "key 81 down",
+                                        "key 81 up", "key 165 up", "key 186 down", "key 186 up",
+                                        "char U+005E", "char U+00E9", "char U+005E"}));
+    sim.desktop.clearTrace();
+    sim.desktop.setLayout(sim::SimLayout::Us);
+    playback.keys.keyType("^a");
+    EXPECT_EQ(whats(), (std::vector<std::string>{"key 16 down", "key 54 down", "key 54 up",
+                                                 "key 16 up", "key 65 down", "key 65 up"}));
+    EXPECT_TRUE(sim.desktop.keysHeld().empty());
+}
+
 TEST_F(TypingTest, CodeCharactersAreKnownInEitherCase) {
     for (char c : std::string("acerstdlbnhuj;.,/fwACFW")) EXPECT_TRUE(isKeyCode(c)) << c;
     for (char c : std::string("gikmopqvxyz0-'")) EXPECT_FALSE(isKeyCode(c)) << c;

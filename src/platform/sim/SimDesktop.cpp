@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/UsLayout.h"
 #include "platform/sim/SimEventLoop.h"
 
 namespace quorvin::sim {
@@ -59,8 +58,43 @@ void SimDesktop::keyEvent(int virtualKey, bool up) {
         programKeys_.insert(virtualKey);
 }
 
-int SimDesktop::vkKeyScan(char c) {
-    return usLayoutKeyScan(c);
+namespace {
+
+std::string codePoint(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+}  // namespace
+
+void SimDesktop::typeCharacter(char32_t c) {
+    const auto stroke = simKeystroke(layout_, c);
+    if (!stroke) {
+        record("char " + codePoint(c));
+        return;
+    }
+    if (stroke->altGr) keyEvent(kAltGrKey, false);
+    if (stroke->shift) keyEvent(0x10, false);
+    keyEvent(stroke->virtualKey, false);
+    keyEvent(stroke->virtualKey, true);
+    if (stroke->shift) keyEvent(0x10, true);
+    if (stroke->altGr) keyEvent(kAltGrKey, true);
+}
+
+void SimDesktop::prepareTyping(std::u32string_view characters) {
+    std::u32string missing;
+    for (char32_t c : characters) {
+        if (!simKeystroke(layout_, c) && missing.find(c) == std::u32string::npos) missing += c;
+    }
+    if (missing.empty()) return;
+    std::string what = "bind";
+    for (char32_t c : missing) what += " " + codePoint(c);
+    record(what);
+}
+
+std::string SimDesktop::keyCharacter(int virtualKey) {
+    return simKeyCharacter(layout_, virtualKey);
 }
 
 std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/sim/SimLayout.h"
 
 namespace quorvin::sim {
 
@@ -27,7 +28,9 @@ struct SimWindow {
 };
 
 /// A simulated screen, pointer, keyboard and set of top-level windows. Everything the
-/// program synthesizes is recorded in the trace with its virtual time.
+/// program synthesizes is recorded in the trace with its virtual time. A character that no
+/// key of the layout makes shows as "char U+XXXX", and a burst that needs such characters
+/// begins with "bind" and their code points, as a back end sets keys aside for them.
 class SimDesktop : public Desktop {
   public:
     explicit SimDesktop(SimEventLoop& loop, Size screen = {1024, 768});
@@ -36,7 +39,9 @@ class SimDesktop : public Desktop {
     void setCursorPos(Point p) override;
     void mouseEvent(unsigned flags, int x, int y) override;
     void keyEvent(int virtualKey, bool up) override;
-    int vkKeyScan(char c) override;
+    void typeCharacter(char32_t c) override;
+    void prepareTyping(std::u32string_view characters) override;
+    std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
@@ -65,6 +70,8 @@ class SimDesktop : public Desktop {
     const SimWindow* window(WindowId w) const;
     void setDoubleClickTime(int ms) { doubleClickTime_ = ms; }
     void setScreenSize(Size s) { screen_ = s; }
+    /// The keyboard layout characters are typed on; the US layout at first.
+    void setLayout(SimLayout layout) { layout_ = layout; }
 
     const std::vector<TraceEvent>& trace() const { return trace_; }
     /// The trace as "time what" lines.
@@ -84,6 +91,7 @@ class SimDesktop : public Desktop {
     Size screen_;
     Point cursor_{0, 0};
     int doubleClickTime_ = 500;
+    SimLayout layout_ = SimLayout::Us;
     std::set<int> down_, pressedSince_, programKeys_;
     bool leftDown_ = false, rightDown_ = false;
     std::vector<SimWindow> windows_;  // front first

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/Desktop.h"
+#include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/XSettings.h"
 
@@ -232,8 +234,11 @@ bool X11Capture::startSession() {
     int minKeycode = 0, maxKeycode = 0;
     XDisplayKeycodes(s->control, &minKeycode, &maxKeycode);
     for (int kc = minKeycode; kc <= maxKeycode && kc < 256; ++kc) {
-        s->virtualKeys[static_cast<std::size_t>(kc)] =
-            virtualKeyForKeysym(XkbKeycodeToKeysym(s->control, static_cast<KeyCode>(kc), 0, 0));
+        const KeySym sym = XkbKeycodeToKeysym(s->control, static_cast<KeyCode>(kc), 0, 0);
+        int code = virtualKeyForKeysym(sym);
+        // A key of the layout's own (an umlaut, "+" on a German keyboard) by its number.
+        if (code == 0 && keysymTypesCharacter(sym)) code = kUnnamedKeyBase + kc;
+        s->virtualKeys[static_cast<std::size_t>(kc)] = code;
     }
     XRecordRange* range = XRecordAllocRange();
     if (!range) return fail();

@@ -2,13 +2,18 @@
 
 #include <X11/Xlib.h>
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
-#include "platform/UsLayout.h"
+#include "platform/EventLoop.h"
+
 #include "platform/x11/X11KeyState.h"
+#include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/X11Windows.h"
 #include "platform/x11/XSettings.h"
@@ -23,19 +28,56 @@ std::unique_ptr<X11Desktop> X11Desktop::open(const char* displayName) {
         XCloseDisplay(display);
         return nullptr;
     }
-    return std::unique_ptr<X11Desktop>(new X11Desktop(display));
+    int xkbOpcode = 0, xkbEvent = 0, xkbError = 0, xkbMajor = XkbMajorVersion,
+        xkbMinor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &xkbOpcode, &xkbEvent, &xkbError, &xkbMajor, &xkbMinor)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(display, xkbEvent));
 }
 
-X11Desktop::X11Desktop(Display* display)
+X11Desktop::X11Desktop(Display* display, int xkbEventBase)
     : display_(display),
       windowsPtr_(std::make_unique<x11::X11Windows>(display)),
       windows_(*windowsPtr_),
-      keyState_(std::make_unique<x11::X11KeyState>(display)) {
+      keyState_(std::make_unique<x11::X11KeyState>(display)),
+      keymap_(std::make_unique<x11::X11Keymap>(display)),
+      xkbEventBase_(xkbEventBase) {
     keycodes_.fill(-1);
+    // A new layout (setxkbmap, another keyboard) is read again before the next typing.
+    const unsigned long changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
+    XkbSelectEvents(display_, XkbUseCoreKbd, changes, changes);
+    keyState_->setOtherEvents([this](XEvent& e) { keymapChanged(e); });
 }
 
 X11Desktop::~X11Desktop() {
+    if (inBurst_) endBurst();
+    keymap_.reset();  // empties the spare keys
     XCloseDisplay(display_);
+}
+
+void X11Desktop::setEventLoop(EventLoop& loop) {
+    unbindTimer_ = loop.createTimer(1000, [this] {
+        unbindTimer_->setEnabled(false);
+        if (!inBurst_) keymap_->unbindSpares();
+    });
+}
+
+void X11Desktop::keymapChanged(XEvent& e) {
+    if (e.type == MappingNotify) {
+        XRefreshKeyboardMapping(&e.xmapping);
+    } else if (e.type == xkbEventBase_) {
+        const auto& xkb = reinterpret_cast<const XkbAnyEvent&>(e);
+        if (xkb.xkb_type != XkbMapNotify && xkb.xkb_type != XkbNewKeyboardNotify) return;
+        if (xkb.xkb_type == XkbMapNotify) {
+            XkbRefreshKeyboardMapping(reinterpret_cast<XkbMapNotifyEvent*>(&e));
+        }
+    } else {
+        return;
+    }
+    keymap_->invalidate();
+    keycodes_.fill(-1);
 }
 
 std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
@@ -90,20 +132,76 @@ int X11Desktop::keycode(int virtualKey) {
     return code;
 }
 
+void X11Desktop::sendKey(unsigned code, bool press) {
+    keyState_->sent(code, press);
+    // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
+    XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+}
+
 void X11Desktop::keyEvent(int virtualKey, bool up) {
     const int code = keycode(virtualKey);
     if (code == 0) return;  // no key of this keyboard makes it
-    keyState_->sent(static_cast<unsigned>(code), !up);
-    // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
-    XTestFakeKeyEvent(display_, static_cast<unsigned>(code), up ? False : True, CurrentTime);
+    sendKey(static_cast<unsigned>(code), !up);
+}
+
+void X11Desktop::prepareTyping(std::u32string_view characters) {
+    if (unbindTimer_) unbindTimer_->setEnabled(false);
+    keyState_->pump();  // a layout changed since is read again
+    keymap_->prepare(characters);
+    keyState_->pump();  // the notices of the program's own bindings
+    burst_.assign(characters);
+    typed_ = 0;
+    inBurst_ = true;
+    typingGroup_ = keymap_->userGroup();
+}
+
+void X11Desktop::typeCharacter(char32_t c) {
+    if (!inBurst_) prepareTyping(std::u32string(1, c));
+    auto key = keymap_->choose(c);
+    if (!key && x11::keysymForCodePoint(c) && typed_ < burst_.size() && keymap_->hasSpareKeys()) {
+        // More characters that no key makes than spare keys: the keys typed so far are let
+        // to arrive under the bindings they were typed with, then the spare keys are bound
+        // to the characters still to come.
+        XSync(display_, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        keymap_->prepare(std::u32string_view(burst_).substr(typed_));
+        keyState_->pump();
+        key = keymap_->choose(c);
+    }
+    ++typed_;
+    if (!key) return;
+    if (key->group != typingGroup_) {
+        XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(key->group));
+        typingGroup_ = key->group;
+    }
+    if (key->shift) sendKey(keymap_->shiftKeycode(), true);
+    if (key->levelThree) sendKey(keymap_->levelThreeKeycode(), true);
+    sendKey(key->keycode, true);
+    sendKey(key->keycode, false);
+    if (key->levelThree) sendKey(keymap_->levelThreeKeycode(), false);
+    if (key->shift) sendKey(keymap_->shiftKeycode(), false);
+}
+
+void X11Desktop::endBurst() {
+    inBurst_ = false;
+    burst_.clear();
+    if (typingGroup_ != keymap_->userGroup()) {
+        XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(keymap_->userGroup()));
+    }
+    if (unbindTimer_ && keymap_->hasBindings()) unbindTimer_->setEnabled(true);
 }
 
 void X11Desktop::flush() {
+    if (inBurst_) endBurst();
     XFlush(display_);
 }
 
-int X11Desktop::vkKeyScan(char c) {
-    return usLayoutKeyScan(c);
+std::string X11Desktop::keyCharacter(int virtualKey) {
+    if (virtualKey >= kUnnamedKeyBase) {
+        keyState_->pump();
+        return keymap_->characterOf(static_cast<unsigned>(virtualKey - kUnnamedKeyBase));
+    }
+    return Desktop::keyCharacter(virtualKey);
 }
 
 Size X11Desktop::screenSize() {

@@ -2,22 +2,30 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/Desktop.h"
 
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 namespace quorvin {
+
+class EventLoop;
+class Timer;
 
 namespace x11 {
 class X11Windows;
 class X11KeyState;
+class X11Keymap;
 }  // namespace x11
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
 /// state from XInput2 raw key events (a tap between two queries still counts), and other
-/// programs' windows through the window manager.
+/// programs' windows through the window manager. Characters are typed from the live XKB
+/// keyboard map, in whatever group has them; characters that no key makes go through spare
+/// keys bound for the burst and emptied again a second after the typing ends.
 class X11Desktop : public Desktop {
   public:
     /// Opens its own connection to the display; nothing when there is no X display or it
@@ -30,7 +38,9 @@ class X11Desktop : public Desktop {
     void mouseEvent(unsigned flags, int x, int y) override;
     void keyEvent(int virtualKey, bool up) override;
     void flush() override;
-    int vkKeyScan(char c) override;
+    void typeCharacter(char32_t c) override;
+    void prepareTyping(std::u32string_view characters) override;
+    std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     Size screenSize() override;
     int doubleClickTime() override;
@@ -45,15 +55,29 @@ class X11Desktop : public Desktop {
     WindowId windowFromPoint(Point p) override;
     std::string windowText(WindowId w) override;
 
+    /// Lets the spare keys be emptied after the typing rests; without an event loop they
+    /// stay bound until the desktop is closed.
+    void setEventLoop(EventLoop& loop);
+
   private:
-    explicit X11Desktop(Display* display);
+    explicit X11Desktop(Display* display, int xkbEventBase);
     int keycode(int virtualKey);
+    void sendKey(unsigned keycode, bool press);
+    void keymapChanged(XEvent& e);
+    void endBurst();
 
     Display* display_;
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
     std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
+    std::unique_ptr<x11::X11Keymap> keymap_;
+    int xkbEventBase_;
+    bool inBurst_ = false;
+    int typingGroup_ = 0;   // the group locked while the burst types
+    std::u32string burst_;  // the characters of the burst, and how many are typed
+    std::size_t typed_ = 0;
+    std::unique_ptr<Timer> unbindTimer_;
 };
 
 }  // namespace quorvin

@@ -88,7 +88,10 @@ void X11KeyState::readEvents() {
     while (XPending(display_) > 0) {
         XEvent e;
         XNextEvent(display_, &e);
-        if (e.xcookie.type != GenericEvent || e.xcookie.extension != xiOpcode_) continue;
+        if (e.xcookie.type != GenericEvent || e.xcookie.extension != xiOpcode_) {
+            if (otherEvents_) otherEvents_(e);
+            continue;
+        }
         if (!XGetEventData(display_, &e.xcookie)) continue;
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail),

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 namespace quorvin::x11 {
 
@@ -25,6 +27,10 @@ class X11KeyState {
     /// Bit 15 when the key is down now, bit 0 when the user pressed it since the last query
     /// of that key; keycode is the key's code, used when the server has no XInput2.
     std::uint16_t query(int virtualKey, unsigned keycode);
+    /// Reads the events that have come in; those that are not raw key events go to
+    /// otherEvents.
+    void pump() { readEvents(); }
+    void setOtherEvents(std::function<void(XEvent&)> handler) { otherEvents_ = std::move(handler); }
 
   private:
     struct SentKey {
@@ -43,6 +49,7 @@ class X11KeyState {
     std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
     std::array<bool, 256> down_{};     // by virtual-key code
     std::array<bool, 256> pressedSince_{};
+    std::function<void(XEvent&)> otherEvents_;
 };
 
 }  // namespace quorvin::x11
