@@ -71,6 +71,15 @@ class WindowPanels : public NoStartupPanels {
 };
 
 /// The capture library beside the executable, in a build tree and in an installed tree.
+// The files that come with the program: beside it in a build, in ../share/quorvin once
+// installed.
+std::string shippedDataFolder() {
+    const QString dir = QApplication::applicationDirPath();
+    const QString built = dir + QStringLiteral("/share");
+    if (QFileInfo::exists(built)) return built.toStdString();
+    return QFileInfo(dir + QStringLiteral("/../share/quorvin")).absoluteFilePath().toStdString();
+}
+
 std::string captureLibraryPath() {
     const QString dir = QApplication::applicationDirPath();
     const QString name = QString::fromLatin1(InputHook::kLibraryName);
@@ -144,8 +153,7 @@ int main(int argc, char** argv) {
     QtSystemFacts system;
     NoCaptureHooks noCapture;
     const std::string folder = system.dataFolder();
-    installShippedData(
-        (QApplication::applicationDirPath() + QStringLiteral("/share")).toStdString(), folder);
+    installShippedData(shippedDataFolder(), folder);
 
     // Playing needs the real desktop; on another display server START says it cannot.
     std::unique_ptr<X11Desktop> desktop;
@@ -168,7 +176,7 @@ int main(int argc, char** argv) {
     panels.graph = &graph;
     net::CurlInternet internet;
     graph.updates.setInternet(&internet);
-    QtTermination termination([&] { closeOnSignal(playback, window); });
+    QtTermination termination([&](int) { closeOnSignal(playback, window); });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
     if (program.state.unloaded()) return 0;

@@ -21,6 +21,7 @@ bool RunTimers::pressed(int virtualKey) {
 
 void RunTimers::runStarted() {
     p_.desktop.asyncKeyState(p_.run.stopKey);  // a press before the run does not stop it
+    p_.run.stoppedByKey = false;
     p_.hotKeys.runStarted();
     stopKeyTimer_->setEnabled(true);
 }
@@ -50,6 +51,7 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
 
 void RunTimers::stopTick() {
     if (!pressed(p_.run.stopKey)) return;
+    p_.run.stoppedByKey = true;
     if (text::endsWith(p_.state.record().caption, "TO STOP") && recordClick_) recordClick_();
     if (stop_) stop_();
 }

@@ -55,6 +55,8 @@ class Runner : public RunControl {
     /// Asks the run to end and gives the window back to the user.
     void stopButton();
     bool running() const { return running_; }
+    /// The row being played, -1 between runs.
+    int currentRow() const { return activeRow_; }
 
   private:
     bool buttonsBalanced();

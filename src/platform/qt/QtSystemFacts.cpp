@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace quorvin {
@@ -25,7 +26,11 @@ std::string QtSystemFacts::chooseDataFolder() {
     QString folder = qEnvironmentVariable("QUORVIN_HOME");
     if (folder.isEmpty()) {
         const QString programFolder = QCoreApplication::applicationDirPath();
-        if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
+        // An installed program (its data beside it in ../share/quorvin) keeps the user's
+        // files in the user's data folder, even where its own folder could be written.
+        const bool installed =
+            QFileInfo::exists(programFolder + QStringLiteral("/../share/quorvin"));
+        if (!installed && ::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
             folder = programFolder;
         } else {
             folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

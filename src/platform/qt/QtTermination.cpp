@@ -21,7 +21,7 @@ void writeSignalByte(int number) {
 
 }  // namespace
 
-QtTermination::QtTermination(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
+QtTermination::QtTermination(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal)) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { readSignal(); });
@@ -43,9 +43,9 @@ QtTermination::~QtTermination() {
 
 void QtTermination::readSignal() {
     char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    if (onSignal_) onSignal_();
+    int last = 0;
+    for (ssize_t n; (n = ::read(signalPipe[0], bytes, sizeof bytes)) > 0;) last = bytes[n - 1];
+    if (onSignal_) onSignal_(last);
 }
 
 }  // namespace quorvin

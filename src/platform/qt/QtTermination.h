@@ -12,13 +12,14 @@ namespace quorvin {
 /// One instance at a time.
 class QtTermination : public QObject {
   public:
-    explicit QtTermination(std::function<void()> onSignal);
+    /// onSignal gets the signal's number.
+    explicit QtTermination(std::function<void(int)> onSignal);
     ~QtTermination() override;
 
   private:
     void readSignal();
 
-    std::function<void()> onSignal_;
+    std::function<void(int)> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

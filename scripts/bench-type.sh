@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Typing speed of the real program on the user's own layout: quorvin started with a one-step
+# script types a text into an xterm whose receiver notes the time of the first and of the
+# last byte; beside it, in the same round, xdotool types the same text (delay 0, and its
+# default delay of 12 ms on a 300-character text). Layouts us, de, fr and us+de, and a mixed
+# Unicode text on us; every result is checked byte for byte. Prints the median, minimum and
+# maximum of 5 rounds, and quorvin's median ratio to xdotool within the rounds.
+#   QUORVIN=path       the program to time (default: a release build of this tree)
+#   QUORVIN_BASELINE=path  another build timed beside it on the same texts (an older one)
+#   ROUNDS=n           rounds (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+if [[ -z "${QUORVIN:-}" ]]; then
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release -j"$(nproc)" --target quorvin >/dev/null
+  QUORVIN=$PWD/build/release/src/app/quorvin
+fi
+rounds=${ROUNDS:-5}
+unset DISPLAY
+source scripts/xsession.sh
+start_virtual_display
+work=$(mktemp -d)
+trap 'rm -rf "$work"; stop_virtual_display' EXIT
+export LC_ALL=C.UTF-8
+printf '[MAIN]\r\nFirstRun=0\r\n' > "$work/Settings.ini"
+
+# The texts: for each, what quorvin's step holds, what xdotool types, what arrives.
+python3 - "$work" <<'PY'
+import sys, os
+work = sys.argv[1]
+ascii_base = "The Quick Brown Fox, 0123456789 jumps (5% of 100$) over [the] {lazy} dog; a/b=c? <@#&*> _-+~|\\'\"`^!"
+ascii = (ascii_base * 120)[:9990]
+# Enter keys among them: "%r$r" for quorvin, a line feed for xdotool, CR at the receiver.
+parts = [ascii[i:i + 999] for i in range(0, len(ascii), 999)]
+# xdotool types a line feed as the Linefeed key, which the terminal passes on as LF.
+def write(name, quorvin, xdotool, arrives, xdotool_arrives=None):
+    for suffix, data in (("q", quorvin), ("x", xdotool), ("out", arrives),
+                         ("xout", xdotool_arrives or arrives)):
+        open(os.path.join(work, name + "." + suffix), "wb").write(data.encode("utf-8"))
+write("ascii", "%r$r".join(parts), "\n".join(parts), "\r".join(parts), "\n".join(parts))
+short = ascii[:300]
+write("short", short, short, short)
+uni_base = "Grüße, café – naïve Ærø £¥§ Łódź Čeština Ελληνικά ΣΩ Кириллица ЖЯ 日本語の文字 😀 "
+uni = (uni_base * 40)[:1999] + "!"
+write("unicode", uni, uni, uni)
+write("unishort", uni[:299] + "!", uni[:299] + "!", uni[:299] + "!")
+PY
+
+# The receiver: raw bytes from the terminal, the times of the first and the last.
+cat > "$work/recv.py" <<'PY'
+import os, sys, time
+out, expected = sys.argv[1], int(sys.argv[2])
+data, first = b"", None
+while len(data) < expected:
+    chunk = os.read(0, 65536)
+    if not chunk: break
+    if first is None: first = time.monotonic()
+    data += chunk
+    last = time.monotonic()
+    if data[-1:] == b"\x04": break
+open(out + ".data", "wb").write(data)
+open(out + ".time", "w").write("%.6f" % (last - first))
+PY
+
+# run_one <expected: out|xout> <text> <command...>: prints characters per second, or
+# "MISMATCH".
+run_one() {
+  local arrives=$1 text=$2; shift 2
+  local out=$work/r.$RANDOM expected chars
+  expected=$(stat -c %s "$work/$text.$arrives")
+  chars=$(python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' "$work/$text.$arrives")
+  xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $out $expected" 2>/dev/null &
+  local term=$!
+  local win=""
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --name '^bench-target$' 2>/dev/null | head -n1 || true)
+    [[ -n "$win" ]] && break
+    sleep 0.1
+  done
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.3
+  "$@" &
+  local cmd=$!
+  for _ in $(seq 1 1200); do
+    [[ -f $out.time ]] && break
+    sleep 0.05
+  done
+  kill "$cmd" "$term" 2>/dev/null || true
+  wait "$cmd" "$term" 2>/dev/null || true
+  if [[ -f $out.time ]] && cmp -s "$out.data" "$work/$text.$arrives"; then
+    awk -v n="$chars" -v t="$(cat "$out.time")" 'BEGIN { printf "%.0f\n", n / (t > 0 ? t : 1e-6) }'
+  else
+    echo "MISMATCH"
+  fi
+}
+
+quorvin_types() {  # quorvin_types <binary> <text>
+  { printf 'True|||1||-1||-1||No Click||%%winfoc bench-target||0||0.3||0\r\n'
+    printf 'True|||2||-1||-1||No Click||%s||0||0||0\r\n' "$(cat "$work/$2.q")"; } > "$work/play.qvs"
+  QUORVIN_HOME=$work exec "$1" "$work/play.qvs" /norep
+}
+xdotool_types() { exec xdotool type --delay "$1" --file "$work/$2.x"; }
+
+# stats <values...>: "median (min-max)", counting mismatches apart.
+stats() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+v = [x.strip() for x in sys.stdin if x.strip()]
+n = [float(x) for x in v if x != "MISMATCH"]
+bad = len(v) - len(n)
+s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "      -"
+print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
+}
+ratio() {  # median of the per-round ratios of two lists given as "a1 a2 ..." "b1 b2 ..."
+  python3 -c '
+import sys, statistics
+a, b = sys.argv[1].split(), sys.argv[2].split()
+r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
+print("%.1fx" % statistics.median(r) if r else "-")' "$1" "$2"
+}
+
+echo "characters per second from the first to the last byte at the receiver;"
+echo "median (min-max) of $rounds rounds, each checked byte for byte"
+for case in us:ascii de:ascii fr:ascii us,de:ascii us:unicode; do
+  layout=${case%%:*} text=${case#*:}
+  setxkbmap -layout "$layout"
+  q=() b=() d0=() d12=()
+  for _ in $(seq 1 "$rounds"); do
+    q+=("$(run_one out "$text" quorvin_types "$QUORVIN" "$text")")
+    [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one out "$text" quorvin_types "$QUORVIN_BASELINE" "$text")")
+    d0+=("$(run_one xout "$text" xdotool_types 0 "$text")")
+    short=short; [[ $text == unicode ]] && short=unishort
+    d12+=("$(run_one xout "$short" xdotool_types 12 "$short")")
+  done
+  echo "$layout, $text:"
+  echo "  quorvin             $(stats "${q[@]}")"
+  [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build      $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"
+  echo "  xdotool --delay 0   $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"
+  echo "  xdotool (12 ms)     $(stats "${d12[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d12[*]}")"
+done
+setxkbmap -layout us

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The command-line player on the real X server: the same events as the window's START for
+# the same script, --repeat, --speed, the stop key and signals ending a run with nothing
+# held, and the exit codes.
+player=$1
+client=$2
+quorvin=$3
+source "$(dirname "$0")/common.sh"
+
+printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
+line() {  # line <n> <x> <y> <button> <text> <secs>: one step of a script
+  printf 'True|||%s||%s||%s||%s||%s||0||%s||0\r\n' "$@"
+}
+focus() { line 1 -1 -1 "No Click" "%winfoc E2E Target" 0.5; }
+{ focus; line 2 300 250 "Left Click" abc 0; } > "$home/play.qvs"
+
+"$client" "E2E Target" 100 100 500 400 "$home/events.log" &
+pids+=($!)
+target=$(wait_for_window '^E2E Target$') || fail "the target window did not appear"
+xdotool windowmove --sync "$target" 100 100 >/dev/null 2>&1 || true
+events() { grep -a -E '^(button|key)' "$home/events.log" || true; }
+mark() { wc -l < "$home/events.log"; }
+since() { tail -n +"$(($1 + 1))" "$home/events.log" | grep -a -E '^(button|key)' || true; }
+
+# The window's START, then the player, on the same script.
+QUORVIN_HOME=$home "$quorvin" "$home/play.qvs" /norep &
+qpid=$!
+pids+=("$qpid")
+for _ in $(seq 1 200); do
+  [[ $(events | grep -c '^key release') -ge 3 ]] && break
+  sleep 0.1
+done
+kill "$qpid"; wait "$qpid" 2>/dev/null || true
+by_window=$(events)
+[[ $(grep -c . <<<"$by_window") -eq 8 ]] || fail "the window's START sent: $by_window"
+m=$(mark)
+"$player" --quiet "$home/play.qvs" || fail "the player ended with $?"
+[[ "$(since "$m")" == "$by_window" ]] || fail "the player sent other events: $(since "$m")"
+echo "ok: the same events as START"
+
+m=$(mark)
+"$player" --quiet --repeat 3 "$home/play.qvs" || fail "--repeat 3 ended with $?"
+[[ $(since "$m" | grep -c '^key press [abc] ') -eq 9 ]] || fail "--repeat 3 typed: $(since "$m")"
+echo "ok: --repeat 3"
+
+# A 6 s wait at speed 3 takes 2 s.
+{ focus; line 2 -1 -1 "No Click" a 6; line 3 -1 -1 "No Click" b 0; } > "$home/wait.qvs"
+start=$(date +%s.%N)
+"$player" --quiet --speed 3 "$home/wait.qvs" || fail "--speed 3 ended with $?"
+took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+awk -v t="$took" 'BEGIN { exit !(t >= 2 && t < 5) }' || fail "--speed 3 took $took s for a 6 s wait"
+echo "ok: --speed 3 ($took s)"
+
+# Shift held through a long wait: the stop key, then a signal, end the run and let it go.
+{ focus; line 2 -1 -1 "No Click" "%s" 30; } > "$home/held.qvs"
+held_run() {  # held_run <how to end it>: prints the exit code
+  local m pid code
+  m=$(mark)
+  "$player" --quiet "$home/held.qvs" &
+  pid=$!
+  for _ in $(seq 1 100); do
+    since "$m" | grep -q '^key press Shift_L' && break
+    sleep 0.1
+  done
+  sleep 0.5
+  "$@" "$pid"
+  code=0; wait "$pid" || code=$?
+  sleep 0.3
+  [[ $(since "$m" | grep -c '^key press Shift_L') -eq $(since "$m" | grep -c '^key release Shift_L') ]] ||
+    fail "Shift was left held: $(since "$m")"
+  echo "$code"
+}
+escape() { xdotool key Escape; }
+code=$(held_run escape)
+[[ $code == 2 ]] || fail "the stop key ended the player with $code, not 2"
+echo "ok: the stop key (exit 2, nothing held)"
+code=$(held_run kill -INT)
+[[ $code == 130 ]] || fail "SIGINT ended the player with $code, not 130"
+echo "ok: SIGINT (exit 130, nothing held)"
+code=$(held_run kill -TERM)
+[[ $code == 143 ]] || fail "SIGTERM ended the player with $code, not 143"
+echo "ok: SIGTERM (exit 143, nothing held)"
+
+# Scripts that cannot be played, arguments that make no sense.
+printf 'hello\r\n' > "$home/bad.qvs"
+for args in "$home/bad.qvs" "$home/missing.qvs" "--speed 0 $home/play.qvs" "--frobnicate"; do
+  code=0; "$player" $args 2>"$home/err" || code=$?
+  [[ $code == 3 ]] || fail "\"$args\" ended with $code, not 3: $(cat "$home/err")"
+  grep -q '^quorvin-play: ' "$home/err" || fail "\"$args\" said nothing"
+done
+echo "ok: exit code 3"
+
+# A window that is not there: the run goes on, and the player ends with an error naming it.
+{ line 1 -1 -1 "No Click" "%winfoc No Such Window" 0; } > "$home/nowin.qvs"
+code=0; "$player" "$home/nowin.qvs" 2>"$home/err" || code=$?
+[[ $code == 1 ]] || fail "a missing window ended with $code, not 1"
+grep -q 'step 1: No window is captioned "No Such Window".' "$home/err" ||
+  fail "the message was: $(cat "$home/err")"
+echo "ok: a missing window (exit 1)"
+
+# The window's question before a run whose buttons do not balance: an error with its text.
+{ line 1 300 250 "Left Down" "" 0; } > "$home/unbalanced.qvs"
+code=0; "$player" "$home/unbalanced.qvs" 2>"$home/err" || code=$?
+[[ $code == 1 ]] || fail "an unbalanced script ended with $code, not 1"
+grep -q '^quorvin-play: Left Down is not followed by Left Up.$' "$home/err" ||
+  fail "the message was: $(cat "$home/err")"
+echo "ok: an unbalanced script (exit 1)"
+echo "PASS"
