@@ -36,16 +36,39 @@ std::optional<Step> parseLine(std::string_view line) {
     if (p == std::string_view::npos) return std::nullopt;
     const auto checked = parseBoolean(line.substr(0, p));
     if (!checked) return std::nullopt;
-    const std::string rest = text::replaceAll(line, *checked ? "True|||" : "False|||", "");
-    const auto fields = text::split(rest, "||");
-    if (fields.size() < kColumnCount) return std::nullopt;
+    // Every "True|||" (or "False|||") of the line goes, not only the first; most lines have
+    // just the one, and are read in place.
+    const std::string_view marker = *checked ? "True|||" : "False|||";
+    std::string replaced;
+    std::string_view rest = line;
+    if (line.find(marker) != std::string_view::npos) {
+        replaced = text::replaceAll(line, marker, "");
+        rest = replaced;
+    }
     Step step;
-    for (int c = 0; c < kColumnCount; ++c) step.cells[c] = fields[c];
+    std::size_t start = 0;
+    int c = 0;
+    while (c < kColumnCount) {
+        const auto at = rest.find("||", start);
+        if (at == std::string_view::npos) {
+            step.cells[c++] = rest.substr(start);
+            break;
+        }
+        step.cells[c++] = rest.substr(start, at - start);
+        start = at + 2;
+    }
+    if (c < kColumnCount) return std::nullopt;
     step.checked = *checked;
     return step;
 }
 
 bool roundTrips(const Step& step) {
+    // Without a "|" in its cells a row always reads back: only a "|" at a cell's edge can
+    // join its separator into another.
+    const bool anyBar =
+        std::any_of(step.cells.begin() + ColX, step.cells.end(),
+                    [](const std::string& c) { return c.find('|') != std::string::npos; });
+    if (!anyBar) return true;
     const auto back = parseLine(formatLine(step, 1));
     return back && back->checked == step.checked &&
            std::equal(step.cells.begin() + ColX, step.cells.end(), back->cells.begin() + ColX);

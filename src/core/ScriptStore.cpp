@@ -100,7 +100,8 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, Error
             throw Failure(Failure::kBadFileFormat, "Bad file format");
         }
         // Texts are UTF-8; a line of an older file in Latin-1 is read as Latin-1.
-        auto row = script::parseLine(utf8::fromUtf8OrLatin1(line));
+        auto row = utf8::isValid(line) ? script::parseLine(line)
+                                       : script::parseLine(utf8::fromUtf8OrLatin1(line));
         if (!row) throw Failure(Failure::kTypeMismatch, "Type mismatch");
         // A row that its own line would not give back (a crafted or damaged line): the file
         // cannot be written again as it was read, so it counts as read only in part.

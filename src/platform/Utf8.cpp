@@ -70,6 +70,8 @@ std::string encode(char32_t c) {
 
 bool isValid(std::string_view text) {
     std::size_t pos = 0;
+    // ASCII, the most of every text, is passed over a byte at a time.
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
     while (pos < text.size()) {
         const std::size_t before = pos;
         const char32_t c = next(text, pos);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/Collaborators.h"
+#include "core/FileIO.h"
 #include "core/Program.h"
 #include "platform/sim/SimPlatform.h"
 
@@ -56,6 +57,35 @@ void BM_ReadData32767(benchmark::State& state) {
     }
 }
 
+// The peer: the same file's bytes read and split into lines and fields, each a string.
+void BM_PlainSplit32767(benchmark::State& state) {
+    Bench b;
+    b.fill(false);
+    b.program.store.saveData(false);
+    for (auto _ : state) {
+        const auto content = fileio::readAll(b.program.info.autosavePath);
+        std::vector<std::vector<std::string>> rows;
+        rows.reserve(StepList::kMaxRows);
+        std::string_view rest = *content;
+        while (!rest.empty()) {
+            auto end = rest.find('\n');
+            if (end == std::string_view::npos) end = rest.size();
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            std::vector<std::string> fields;
+            for (std::size_t start = 0;;) {
+                const auto at = line.find("||", start);
+                fields.emplace_back(
+                    line.substr(start, at == std::string_view::npos ? at : at - start));
+                if (at == std::string_view::npos) break;
+                start = at + 2;
+            }
+            rows.push_back(std::move(fields));
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 void BM_SaveRemovingUntouched(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
@@ -70,5 +100,6 @@ void BM_SaveRemovingUntouched(benchmark::State& state) {
 
 BENCHMARK(BM_SaveData32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadData32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSplit32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRemovingUntouched)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
