@@ -7,7 +7,7 @@
 # maximum of 5 rounds, and quorvin's median ratio to xdotool within the rounds.
 #   QUORVIN=path       the program to time (default: a release build of this tree)
 #   QUORVIN_BASELINE=path  another build timed beside it on the same texts (an older one)
-#   ROUNDS=n           rounds (default 5)
+#   ROUNDS=n           rounds (default 5); CASES="layout:text ..." to run only some
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -122,7 +122,7 @@ print("%.1fx" % statistics.median(r) if r else "-")' "$1" "$2"
 
 echo "characters per second from the first to the last byte at the receiver;"
 echo "median (min-max) of $rounds rounds, each checked byte for byte"
-for case in us:ascii de:ascii fr:ascii us,de:ascii us:unicode; do
+for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
   layout=${case%%:*} text=${case#*:}
   setxkbmap -layout "$layout"
   q=() b=() d0=() d12=()

@@ -114,6 +114,7 @@ void MainState::setRepeat(bool on) {
 }
 
 void MainState::setRunning(bool on) {
+    running_ = on;
     start_.enabled = recOptions_.enabled = !on;
     record_.enabled = !on && captureAvailable_;
     notify(Aspect::Buttons);

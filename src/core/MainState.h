@@ -107,6 +107,8 @@ class MainState {
     /// A run is going: START, RECORD and its options button rest; false gives them back
     /// (RECORD only when the capture library is there).
     void setRunning(bool on);
+    /// A run is playing.
+    bool running() const { return running_; }
     /// RECORD's caption: "RECORD", or the stop key's name and " TO STOP" while recording.
     void setRecordCaption(std::string text);
     /// REPEAT on (tag "1", green) or off (tag "0", the face colour).
@@ -190,6 +192,7 @@ class MainState {
     bool saving_ = false;
     std::array<std::string, kPanelCount> panels_;
     std::function<void(Aspect)> listener_;
+    bool running_ = false;
 };
 
 }  // namespace quorvin

@@ -126,6 +126,7 @@ class MainWindowTest : public QObject {
     void showsTheGridOfDataDat();
     void clickingTheCheckBoxTicksTheStep();
     void repeatButtonToggles();
+    void aRunIsDrawnAtMostOncePerFrame();
     void closeIsRefusedWhenSavingFails();
     void editingAnXCellWithTheKeyboard();
     void theButtonDropDownStoresAPick();
@@ -538,6 +539,43 @@ void MainWindowTest::clickingTheCheckBoxTicksTheStep() {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() + 10, cell.center().y()));
     QVERIFY(h.program->steps.at(1).checked);
+}
+
+void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* grid = h.window->findChild<QTableView*>();
+    QVERIFY(grid);
+    QSignalSpy rows(grid->model(), &QAbstractItemModel::dataChanged);
+    QLabel* counter = statusPanel(*h.window, QStringLiteral("Total clicks counter"));
+    QVERIFY(counter);
+    auto& state = h.program->state;
+    // While a run plays, a thousand changes in one turn of the loop reach the view as one,
+    // after a frame; the status bar shows the last counter then.
+    state.setRunning(true);
+    for (int i = 0; i < 1000; ++i) {
+        h.program->steps.setCell(i % 2, ColRepeat, std::to_string(i));
+        state.setPanel(Panel::StepCounter, std::to_string(i));
+    }
+    QCOMPARE(rows.count(), 0);
+    QVERIFY(counter->text() != QStringLiteral("999"));
+    QTRY_COMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0).at(0).value<QModelIndex>().row(), 0);
+    QCOMPARE(rows.at(0).at(1).value<QModelIndex>().row(), 1);
+    QTRY_COMPARE(counter->text(), QStringLiteral("999"));
+    QCOMPARE(grid->model()->data(grid->model()->index(1, ColRepeat)).toString(),
+             QStringLiteral("999"));
+    // The end of a run shows what is pending at once; between runs every change is shown
+    // as it comes.
+    rows.clear();
+    h.program->steps.setCell(0, ColRepeat, "6");
+    state.setPanel(Panel::StepCounter, "7");
+    state.setRunning(false);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(counter->text(), QStringLiteral("7"));
+    h.program->steps.setCell(0, ColRepeat, "8");
+    h.program->steps.setCell(1, ColRepeat, "9");
+    QCOMPARE(rows.count(), 3);
 }
 
 void MainWindowTest::repeatButtonToggles() {

@@ -1,5 +1,6 @@
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -180,6 +181,34 @@ TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {
     EXPECT_TRUE(a->waitFor([&] { return !a->lines("closed").empty(); }));
     EXPECT_TRUE(a->waitFor([&] { return desktop->findWindow("Quorvin Test A") == 0; }));
     EXPECT_NE(desktop->findWindow("Quorvin Test B"), 0u);
+}
+
+TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
+    auto c = client("Quorvin Test Present", {100, 100, 400, 300});
+    const WindowId w = windowOf(*c);
+    ASSERT_NE(w, 0u);
+    const auto step = [](const char* additional) {
+        Step s = defaultStep();
+        s.cells = {"1", "-1", "-1", "No Click", additional, "0", "0", "0"};
+        s.checked = true;
+        return s;
+    };
+    program.state.setRepeat(false);  // one pass
+    program.steps.append(step("%winfoc Quorvin Test Absent"));
+    program.steps.append(step("%winfoc Quorvin Test Present"));
+    std::vector<std::string> messages;
+    program.state.setListener([&](Aspect a) {
+        const std::string& m = program.state.panel(Panel::Message);
+        if (a == Aspect::Panels && (messages.empty() || messages.back() != m))
+            messages.push_back(m);
+    });
+    playback->runner.startButton();
+    program.state.setListener({});
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "No window is captioned \"Quorvin Test Absent\"."),
+              messages.end());
+    // The next step ran: the window that is there came to the front.
+    EXPECT_TRUE(c->waitFor([&] { return desktop->foregroundWindow() == w; }));
 }
 
 TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {

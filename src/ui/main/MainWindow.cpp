@@ -29,6 +29,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Layout.h"
 #include "core/Options.h"
 #include "core/StepList.h"
@@ -139,6 +142,9 @@ QWidget* MainWindow::buildFrame() {
     if (actions_.undo)
         grid_->addUndo(actions_.undo, actions_.redo, actions_.canUndo, actions_.canRedo);
     model_ = new StepTableModel(steps_, this);
+    panelsFrame_ = new QTimer(this);
+    panelsFrame_->setSingleShot(true);
+    connect(panelsFrame_, &QTimer::timeout, this, [this] { renderStatusPanels(); });
     model_->setSelectionListener([this] { grid_->scheduleSelectionPull(); });
     grid_->setModel(model_);
     connect(model_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->pullSelection(); });
@@ -223,7 +229,33 @@ void MainWindow::showPanel(QWidget* panel, bool visible, QWidget* focus) {
     focus->setFocus();
 }
 
+int MainWindow::frameMs() const {
+    const QScreen* s = screen();
+    const double hz = s && s->refreshRate() > 1 ? s->refreshRate() : 60.0;
+    return std::max(1, static_cast<int>(std::ceil(1000.0 / hz)));
+}
+
+void MainWindow::renderStatusPanels() {
+    messagePanel_->setFullText(qs(state_.panel(Panel::Message)));
+    for (int i = 1; i < kPanelCount; ++i) {
+        panels_[i]->setText(qs(state_.panel(static_cast<Panel>(i))));
+    }
+}
+
 void MainWindow::render(Aspect what) {
+    // What a run changes (the running row, its Repeat cell, the counters, the countdown) is
+    // drawn at most once per frame of the screen while it plays; the run itself goes on
+    // between the frames.
+    const bool running = state_.running();
+    model_->setDeferred(running, frameMs());
+    if (what == Aspect::Panels && running) {
+        if (!panelsFrame_->isActive()) panelsFrame_->start(frameMs());
+        return;
+    }
+    if (!running && panelsFrame_->isActive()) {
+        panelsFrame_->stop();
+        renderStatusPanels();
+    }
     switch (what) {
         case Aspect::Buttons:
             runButtons_->render(state_);
@@ -232,10 +264,7 @@ void MainWindow::render(Aspect what) {
             toolbar_->render(state_);
             break;
         case Aspect::Panels:
-            messagePanel_->setFullText(qs(state_.panel(Panel::Message)));
-            for (int i = 1; i < kPanelCount; ++i) {
-                panels_[i]->setText(qs(state_.panel(static_cast<Panel>(i))));
-            }
+            renderStatusPanels();
             break;
         case Aspect::Columns:
             renderColumns();

@@ -91,6 +91,8 @@ class MainWindow : public QMainWindow {
     void moveEvent(QMoveEvent* event) override;
 
   private:
+    int frameMs() const;
+    void renderStatusPanels();
     void buildToolbar();
     QWidget* buildFrame();
     void buildStatusBar();
@@ -121,6 +123,7 @@ class MainWindow : public QMainWindow {
     AboutPanel* aboutPanel_ = nullptr;
     UpdatesWindow* updatesWindow_ = nullptr;
     QTimer* colResize_ = nullptr;
+    QTimer* panelsFrame_ = nullptr;  // the status bar's next frame while a run plays
     long long lastColumnSum_ = 0;
     MainWindowActions actions_;
     StepTableModel* model_ = nullptr;

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <algorithm>
 
 namespace quorvin {
 
 StepTableModel::StepTableModel(StepList& steps, QObject* parent)
     : QAbstractTableModel(parent), steps_(steps) {
     steps_.setObserver(this);
+    frame_.setSingleShot(true);
+    connect(&frame_, &QTimer::timeout, this, [this] { flushChanges(); });
 }
 
 StepTableModel::~StepTableModel() {
@@ -75,8 +78,56 @@ Qt::ItemFlags StepTableModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+void StepTableModel::setDeferred(bool on, int frameMs) {
+    frame_.setInterval(frameMs);
+    if (deferred_ == on) return;
+    deferred_ = on;
+    if (!on) flushChanges();
+}
+
 void StepTableModel::changed(int first, int last, int firstColumn, int lastColumn) {
-    Q_EMIT dataChanged(index(first, firstColumn), index(last, lastColumn));
+    if (!deferred_) {
+        Q_EMIT dataChanged(index(first, firstColumn), index(last, lastColumn));
+        return;
+    }
+    if (pendingFirst_ < 0) {
+        pendingFirst_ = first;
+        pendingLast_ = last;
+        pendingFirstColumn_ = firstColumn;
+        pendingLastColumn_ = lastColumn;
+    } else {
+        pendingFirst_ = std::min(pendingFirst_, first);
+        pendingLast_ = std::max(pendingLast_, last);
+        pendingFirstColumn_ = std::min(pendingFirstColumn_, firstColumn);
+        pendingLastColumn_ = std::max(pendingLastColumn_, lastColumn);
+    }
+    if (!frame_.isActive()) frame_.start();
+}
+
+void StepTableModel::selectionChanged() {
+    if (!deferred_) {
+        if (selectionListener_) selectionListener_();
+        return;
+    }
+    pendingSelection_ = true;
+    if (!frame_.isActive()) frame_.start();
+}
+
+void StepTableModel::flushChanges() {
+    frame_.stop();
+    if (pendingFirst_ >= 0) {
+        // Rows removed meanwhile are not told about.
+        const int last = std::min(pendingLast_, steps_.count() - 1);
+        if (pendingFirst_ <= last) {
+            Q_EMIT dataChanged(index(pendingFirst_, pendingFirstColumn_),
+                               index(last, pendingLastColumn_));
+        }
+        pendingFirst_ = -1;
+    }
+    if (pendingSelection_) {
+        pendingSelection_ = false;
+        if (selectionListener_) selectionListener_();
+    }
 }
 
 }  // namespace quorvin

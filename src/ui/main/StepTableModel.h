@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QTimer>
 #include <functional>
 
 #include "core/StepList.h"
@@ -26,21 +27,37 @@ class StepTableModel : public QAbstractTableModel, private StepListObserver {
     void setSelectionListener(std::function<void()> listener) {
         selectionListener_ = std::move(listener);
     }
+    /// While on (a run plays), the changes are told to the view at most once per frame of
+    /// the screen, together; off tells what is pending at once.
+    void setDeferred(bool on, int frameMs);
 
   private:
-    void beforeInsert(int first, int last) override { beginInsertRows({}, first, last); }
+    void beforeInsert(int first, int last) override {
+        flushChanges();
+        beginInsertRows({}, first, last);
+    }
     void afterInsert() override { endInsertRows(); }
-    void beforeRemove(int first, int last) override { beginRemoveRows({}, first, last); }
+    void beforeRemove(int first, int last) override {
+        flushChanges();
+        beginRemoveRows({}, first, last);
+    }
     void afterRemove() override { endRemoveRows(); }
-    void beforeReset() override { beginResetModel(); }
+    void beforeReset() override {
+        flushChanges();
+        beginResetModel();
+    }
     void afterReset() override { endResetModel(); }
     void changed(int first, int last, int firstColumn, int lastColumn) override;
-    void selectionChanged() override {
-        if (selectionListener_) selectionListener_();
-    }
+    void selectionChanged() override;
+    void flushChanges();
 
     StepList& steps_;
     std::function<void()> selectionListener_;
+    bool deferred_ = false;
+    QTimer frame_;
+    // The rows and columns changed since the last frame; first row -1 for none.
+    int pendingFirst_ = -1, pendingLast_ = -1, pendingFirstColumn_ = 0, pendingLastColumn_ = 0;
+    bool pendingSelection_ = false;
 };
 
 }  // namespace quorvin

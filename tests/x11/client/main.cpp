@@ -3,6 +3,8 @@
 //   quorvin-test-client <title> <x> <y> <width> <height> <log file>
 // Lines: "key press <keysym> <state>", "key release ...", "button press <n> <x> <y>",
 // "button release ...", "motion <x> <y>" (root coordinates). It ends when asked to close.
+// With QUORVIN_CLIENT_TIMES set, button and motion lines end in the server's time of the
+// event, in ms.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                      PointerMotionMask | StructureNotifyMask);
     XMapWindow(d, win);
     XFlush(d);
+    const bool times = std::getenv("QUORVIN_CLIENT_TIMES") != nullptr;
     std::fprintf(log, "ready\n");
     std::fflush(log);
     for (;;) {
@@ -55,12 +58,15 @@ int main(int argc, char** argv) {
             }
             case ButtonPress:
             case ButtonRelease:
-                std::fprintf(log, "button %s %u %d %d\n",
-                             e.type == ButtonPress ? "press" : "release", e.xbutton.button,
-                             e.xbutton.x_root, e.xbutton.y_root);
+                std::fprintf(log, "button %s %u %d %d", e.type == ButtonPress ? "press" : "release",
+                             e.xbutton.button, e.xbutton.x_root, e.xbutton.y_root);
+                if (times) std::fprintf(log, " %lu", e.xbutton.time);
+                std::fputc('\n', log);
                 break;
             case MotionNotify:
-                std::fprintf(log, "motion %d %d\n", e.xmotion.x_root, e.xmotion.y_root);
+                std::fprintf(log, "motion %d %d", e.xmotion.x_root, e.xmotion.y_root);
+                if (times) std::fprintf(log, " %lu", e.xmotion.time);
+                std::fputc('\n', log);
                 break;
             case ClientMessage:
                 if (static_cast<Atom>(e.xclient.data.l[0]) == deleteWindow) {
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
             default:
                 break;
         }
-        std::fflush(log);
+        // A burst is written in a few blocks; each event is in the file once it is read.
+        if (!times || XPending(d) == 0) std::fflush(log);
     }
 }

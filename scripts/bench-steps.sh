@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Playback speed of the real program with its window visible: quorvin started with a script
+# of zero-delay "No Click" steps (32,767) and of "Left Click" steps (10,000) at changing
+# places, timed by the receiving window from the first to the last event it gets (the X
+# server's event times), every place checked in order. Beside it in the same round:
+# xdotool's chained moves and clicks, and xte's batched moves. Medians (min-max) of 5 rounds
+# and the median of the ratios within the rounds.
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+if [[ -z "${QUORVIN:-}" ]]; then
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release -j"$(nproc)" --target quorvin quorvin-test-client >/dev/null
+  QUORVIN=$PWD/build/release/src/app/quorvin
+fi
+client=${CLIENT:-$PWD/build/release/tests/x11/client/quorvin-test-client}
+[[ -x $client ]] || cmake --build build/release -j"$(nproc)" --target quorvin-test-client >/dev/null
+rounds=${ROUNDS:-5}
+unset DISPLAY
+source scripts/xsession.sh
+start_virtual_display
+work=$(mktemp -d)
+trap 'rm -rf "$work"; stop_virtual_display' EXIT
+export QUORVIN_CLIENT_TIMES=1
+
+# The places: right of and below the program's window, which stays at the top left.
+python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+def places(n):
+    return [(560 + (i * 37) % 450, 420 + (i * 53) % 340) for i in range(n)]
+for name, n, button in (("moves", 32767, "No Click"), ("clicks", 10000, "Left Click")):
+    pts = places(n)
+    with open(f"{work}/{name}.qvs", "w", newline="") as f:
+        for i, (x, y) in enumerate(pts):
+            f.write(f"True|||{i + 1}||{x}||{y}||{button}||||0||0||0\r\n")
+    with open(f"{work}/{name}.places", "w") as f:
+        f.write("".join(f"{x} {y}\n" for x, y in pts))
+    with open(f"{work}/{name}.xdotool", "w") as f:
+        f.write(" ".join(f"mousemove {x} {y}" + (" click 1" if n == 10000 else "") for x, y in pts))
+    with open(f"{work}/{name}.xte", "w") as f:
+        f.write("".join(f"mousemove {x} {y}\n" for x, y in pts))
+PY
+printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$work/Settings.ini"
+
+"$client" "bench-receiver" 0 0 1024 768 "$work/events.log" &
+receiver=$!
+for _ in $(seq 1 100); do grep -q ready "$work/events.log" 2>/dev/null && break; sleep 0.1; done
+
+# run_one <moves|clicks> <command...>: prints steps per second, or MISMATCH.
+run_one() {
+  local kind=$1; shift
+  local n from
+  n=$(wc -l < "$work/$kind.places")
+  from=$(wc -l < "$work/events.log")
+  "$@" >/dev/null 2>&1 &
+  local cmd=$!
+  local want=motion; [[ $kind == clicks ]] && want="button release"
+  for _ in $(seq 1 1200); do
+    [[ $(tail -n +"$((from + 1))" "$work/events.log" | grep -c "^$want ") -ge $n ]] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  kill "$cmd" 2>/dev/null || true
+  wait "$cmd" 2>/dev/null || true
+  tail -n +"$((from + 1))" "$work/events.log" | python3 -c '
+import sys
+kind, n, places = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+want = [tuple(map(int, l.split())) for l in open(places)]
+lines = [l.split() for l in sys.stdin]
+if kind == "moves":
+    got = [(int(l[1]), int(l[2]), int(l[3])) for l in lines if l[0] == "motion"]
+else:
+    got = [(int(l[3]), int(l[4]), int(l[5])) for l in lines if l[:2] == ["button", "release"]]
+# Each place arrives, in order (a pointer already there makes no event: none repeats here).
+places_got = [(x, y) for x, y, _ in got]
+i = 0
+for p in places_got:
+    if i < len(want) and p == want[i]: i += 1
+if i < len(want) or not got:
+    print("MISMATCH"); sys.exit()
+t = (got[-1][2] - got[0][2]) / 1000.0
+print("%.0f" % (n / t if t > 0 else float("inf")))' "$kind" "$n" "$work/$kind.places"
+}
+
+quorvin_plays() { QUORVIN_HOME=$work exec "$1" "$work/$2.qvs" /norep; }
+xdotool_plays() { exec xargs -a "$work/$1.xdotool" xdotool; }
+xte_plays() { exec xte < "$work/$1.xte"; }
+
+stats() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+v = [x.strip() for x in sys.stdin if x.strip()]
+n = [float(x) for x in v if x != "MISMATCH"]
+bad = len(v) - len(n)
+s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "      -"
+print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
+}
+ratio() {
+  python3 -c '
+import sys, statistics
+a, b = sys.argv[1].split(), sys.argv[2].split()
+r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
+print("%.2fx" % statistics.median(r) if r else "-")' "$1" "$2"
+}
+
+echo "steps per second, from the first to the last event at the receiver (server times);"
+echo "median (min-max) of $rounds rounds, every place checked in order"
+for kind in moves clicks; do
+  q=() b=() d=() x=()
+  for _ in $(seq 1 "$rounds"); do
+    q+=("$(run_one "$kind" quorvin_plays "$QUORVIN" "$kind")")
+    [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one "$kind" quorvin_plays "$QUORVIN_BASELINE" "$kind")")
+    d+=("$(run_one "$kind" xdotool_plays "$kind")")
+    [[ $kind == moves ]] && x+=("$(run_one "$kind" xte_plays "$kind")")
+  done
+  label="No Click, 32,767"; [[ $kind == clicks ]] && label="Left Click, 10,000"
+  echo "$label:"
+  echo "  quorvin           $(stats "${q[@]}")"
+  [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build    $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"
+  echo "  xdotool           $(stats "${d[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d[*]}")"
+  [[ $kind == moves ]] && echo "  xte               $(stats "${x[@]}")   quorvin/xte $(ratio "${q[*]}" "${x[*]}")"
+done
+kill "$receiver" 2>/dev/null || true
