@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Playback speed of the real program with its window visible: quorvin started with a script
-# of zero-delay "No Click" steps (32,767) and of "Left Click" steps (10,000) at changing
+# of zero-delay "No Click" steps (32,767) and of "Left Click" steps (1,000) at changing
 # places, timed by the receiving window from the first to the last event it gets (the X
 # server's event times), every place checked in order. Beside it in the same round:
 # xdotool's chained moves and clicks, and xte's batched moves. Medians (min-max) of 5 rounds
 # and the median of the ratios within the rounds.
-#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
+#   KINDS="moves clicks" (or one of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,6 +20,7 @@ client=${CLIENT:-$PWD/build/release/tests/x11/client/quorvin-test-client}
 rounds=${ROUNDS:-5}
 unset DISPLAY
 source scripts/xsession.sh
+source scripts/bench-common.sh
 start_virtual_display
 work=$(mktemp -d)
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
@@ -29,8 +31,8 @@ python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
 def places(n):
-    return [(560 + (i * 37) % 450, 420 + (i * 53) % 340) for i in range(n)]
-for name, n, button in (("moves", 32767, "No Click"), ("clicks", 10000, "Left Click")):
+    return [(560 + (i * 37) % 450, 490 + (i * 53) % 270) for i in range(n)]
+for name, n, button in (("moves", 32767, "No Click"), ("clicks", 1000, "Left Click")):
     pts = places(n)
     with open(f"{work}/{name}.qvs", "w", newline="") as f:
         for i, (x, y) in enumerate(pts):
@@ -38,7 +40,7 @@ for name, n, button in (("moves", 32767, "No Click"), ("clicks", 10000, "Left Cl
     with open(f"{work}/{name}.places", "w") as f:
         f.write("".join(f"{x} {y}\n" for x, y in pts))
     with open(f"{work}/{name}.xdotool", "w") as f:
-        f.write(" ".join(f"mousemove {x} {y}" + (" click 1" if n == 10000 else "") for x, y in pts))
+        f.write(" ".join(f"mousemove {x} {y}" + (" click 1" if name == "clicks" else "") for x, y in pts))
     with open(f"{work}/{name}.xte", "w") as f:
         f.write("".join(f"mousemove {x} {y}\n" for x, y in pts))
 PY
@@ -57,8 +59,15 @@ run_one() {
   "$@" >/dev/null 2>&1 &
   local cmd=$!
   local want=motion; [[ $kind == clicks ]] && want="button release"
-  for _ in $(seq 1 1200); do
+  # Until every event is there, or nothing more has come for 3 s.
+  local size=-1 still=0
+  for _ in $(seq 1 2400); do
     [[ $(tail -n +"$((from + 1))" "$work/events.log" | grep -c "^$want ") -ge $n ]] && break
+    if [[ $(stat -c %s "$work/events.log") == "$size" ]]; then
+      still=$((still + 1)); [[ $still -ge 60 ]] && break
+    else
+      size=$(stat -c %s "$work/events.log"); still=0
+    fi
     sleep 0.05
   done
   sleep 0.2
@@ -88,26 +97,10 @@ quorvin_plays() { QUORVIN_HOME=$work exec "$1" "$work/$2.qvs" /norep; }
 xdotool_plays() { exec xargs -a "$work/$1.xdotool" xdotool; }
 xte_plays() { exec xte < "$work/$1.xte"; }
 
-stats() {
-  printf '%s\n' "$@" | python3 -c '
-import sys, statistics
-v = [x.strip() for x in sys.stdin if x.strip()]
-n = [float(x) for x in v if x != "MISMATCH"]
-bad = len(v) - len(n)
-s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "      -"
-print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
-}
-ratio() {
-  python3 -c '
-import sys, statistics
-a, b = sys.argv[1].split(), sys.argv[2].split()
-r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
-print("%.2fx" % statistics.median(r) if r else "-")' "$1" "$2"
-}
 
 echo "steps per second, from the first to the last event at the receiver (server times);"
 echo "median (min-max) of $rounds rounds, every place checked in order"
-for kind in moves clicks; do
+for kind in ${KINDS:-moves clicks}; do
   q=() b=() d=() x=()
   for _ in $(seq 1 "$rounds"); do
     q+=("$(run_one "$kind" quorvin_plays "$QUORVIN" "$kind")")
@@ -115,7 +108,7 @@ for kind in moves clicks; do
     d+=("$(run_one "$kind" xdotool_plays "$kind")")
     [[ $kind == moves ]] && x+=("$(run_one "$kind" xte_plays "$kind")")
   done
-  label="No Click, 32,767"; [[ $kind == clicks ]] && label="Left Click, 10,000"
+  label="No Click, 32,767"; [[ $kind == clicks ]] && label="Left Click, 1,000"
   echo "$label:"
   echo "  quorvin           $(stats "${q[@]}")"
   [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build    $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"

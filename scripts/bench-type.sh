@@ -7,7 +7,8 @@
 # maximum of 5 rounds, and quorvin's median ratio to xdotool within the rounds.
 #   QUORVIN=path       the program to time (default: a release build of this tree)
 #   QUORVIN_BASELINE=path  another build timed beside it on the same texts (an older one)
-#   ROUNDS=n           rounds (default 5); CASES="layout:text ..." to run only some
+#   ROUNDS=n           rounds (default 5); CASES="layout:text ..." to run only some;
+#   SKIP_XDOTOOL=1     quorvin (and the baseline) only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -19,6 +20,7 @@ fi
 rounds=${ROUNDS:-5}
 unset DISPLAY
 source scripts/xsession.sh
+source scripts/bench-common.sh
 start_virtual_display
 work=$(mktemp -d)
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
@@ -72,12 +74,8 @@ run_one() {
   chars=$(python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' "$work/$text.$arrives")
   xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $out $expected" 2>/dev/null &
   local term=$!
-  local win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^bench-target$' 2>/dev/null | head -n1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.1
-  done
+  local win
+  win=$(wait_window '^bench-target$')
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   sleep 0.3
   "$@" &
@@ -103,22 +101,6 @@ quorvin_types() {  # quorvin_types <binary> <text>
 xdotool_types() { exec xdotool type --delay "$1" --file "$work/$2.x"; }
 
 # stats <values...>: "median (min-max)", counting mismatches apart.
-stats() {
-  printf '%s\n' "$@" | python3 -c '
-import sys, statistics
-v = [x.strip() for x in sys.stdin if x.strip()]
-n = [float(x) for x in v if x != "MISMATCH"]
-bad = len(v) - len(n)
-s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "      -"
-print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
-}
-ratio() {  # median of the per-round ratios of two lists given as "a1 a2 ..." "b1 b2 ..."
-  python3 -c '
-import sys, statistics
-a, b = sys.argv[1].split(), sys.argv[2].split()
-r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
-print("%.1fx" % statistics.median(r) if r else "-")' "$1" "$2"
-}
 
 echo "characters per second from the first to the last byte at the receiver;"
 echo "median (min-max) of $rounds rounds, each checked byte for byte"
@@ -129,6 +111,7 @@ for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
   for _ in $(seq 1 "$rounds"); do
     q+=("$(run_one out "$text" quorvin_types "$QUORVIN" "$text")")
     [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one out "$text" quorvin_types "$QUORVIN_BASELINE" "$text")")
+    [[ -n "${SKIP_XDOTOOL:-}" ]] && continue
     d0+=("$(run_one xout "$text" xdotool_types 0 "$text")")
     short=short; [[ $text == unicode ]] && short=unishort
     d12+=("$(run_one xout "$short" xdotool_types 12 "$short")")
@@ -136,6 +119,7 @@ for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
   echo "$layout, $text:"
   echo "  quorvin             $(stats "${q[@]}")"
   [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build      $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"
+  [[ -n "${SKIP_XDOTOOL:-}" ]] && continue
   echo "  xdotool --delay 0   $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"
   echo "  xdotool (12 ms)     $(stats "${d12[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d12[*]}")"
 done

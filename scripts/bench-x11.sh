@@ -14,6 +14,7 @@ cmake --build build/release -j"$(nproc)" --target quorvin-type-probe quorvin-lat
 probe=$PWD/build/release/tests/bench/quorvin-type-probe
 unset DISPLAY
 source scripts/xsession.sh
+source scripts/bench-common.sh
 start_virtual_display
 work=$(mktemp -d)
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
@@ -34,12 +35,8 @@ type_into() {
   local out=$work/out.$RANDOM
   xterm -title bench-target -e sh -c "stty -echo -icanon; exec cat > $out" &
   local term=$!
-  local win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^bench-target$' 2>/dev/null | head -n1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.1
-  done
+  local win
+  win=$(wait_window '^bench-target$')
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   sleep 0.5
   local t0 t1

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Shared by the benchmarks that time the real program beside its peers. Meant to be sourced.
+
+# wait_window <title regex>: prints the id of the first visible window so titled (up to 10 s).
+wait_window() {
+  local win=""
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [[ -n "$win" ]] && break
+    sleep 0.1
+  done
+  echo "$win"
+}
+
+# stats <values...>: "median (min-max)" of the figures, counting the rounds that were not
+# exact (MISMATCH) apart.
+stats() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+v = [x.strip() for x in sys.stdin if x.strip()]
+n = [float(x) for x in v if x != "MISMATCH"]
+bad = len(v) - len(n)
+s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "      -"
+print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
+}
+
+# ratio "a1 a2 ..." "b1 b2 ...": the median of the ratios a/b within the same rounds.
+ratio() {
+  python3 -c '
+import sys, statistics
+a, b = sys.argv[1].split(), sys.argv[2].split()
+r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
+print("%.2fx" % statistics.median(r) if r else "-")' "$1" "$2"
+}
