@@ -19,6 +19,8 @@ base = "Grüße, café – naïve Ærø £¥§ Łódź Čeština Ελληνικ�
 text = (base * 40)[:1999] + "!"  # typed trimmed: no blank at the end
 print(text, end="")')
 
+many=$(python3 -c 'print("".join(chr(0x4E00 + i) for i in range(300)) + "!", end="")')
+
 # script <text>: a script that brings the target to the front and types the text.
 script() {
   printf 'True|||1||-1||-1||No Click||%%winfoc Typing target||0||0.5||0\r\n'
@@ -87,6 +89,10 @@ group_state() {
 g=$(group_state); [[ $g == 1 ]] || fail "the probe could not lock the second group ($g): $(cat "$home/group.log")"
 play_into xterm "ascii-us,de" "$ascii"
 [[ $(group_state) == 1 ]] || fail "the user's group was not put back after the burst"
+# More characters that no key makes than the spare keys hold at once (300 CJK characters,
+# bound again while the burst goes on): exact, and the user's group still comes back.
+play_into xterm "many-us,de" "$many"
+[[ $(group_state) == 1 ]] || fail "the user's group was not put back after a long burst"
 setxkbmap -layout us -option
 
 play_into xterm "unicode-xterm" "$unicode"

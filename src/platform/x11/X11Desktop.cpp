@@ -164,7 +164,7 @@ void X11Desktop::typeCharacter(char32_t c) {
         // to the characters still to come.
         XSync(display_, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        keymap_->prepare(std::u32string_view(burst_).substr(typed_));
+        keymap_->bindNext(std::u32string_view(burst_).substr(typed_));
         keyState_->pump();
         key = keymap_->choose(c);
     }

@@ -195,6 +195,11 @@ void X11Keymap::prepare(std::u32string_view characters) {
     bindAhead(characters);
 }
 
+void X11Keymap::bindNext(std::u32string_view characters) {
+    if (stale_ || !xkb_) read();
+    if (xkb_) bindAhead(characters);
+}
+
 void X11Keymap::bindAhead(std::u32string_view characters) {
     // A spare key holds two characters in each of its four groups, the second with Shift. A
     // letter with a case shares its group with its other case, as on a keyboard, so that

@@ -41,6 +41,10 @@ class X11Keymap {
     /// to the characters that no key makes, in the order they come, as many as there are
     /// spare keys for. A later call binds the next ones in place of those no longer needed.
     void prepare(std::u32string_view characters);
+    /// During a burst: binds spare keys to the next characters that no key makes, in place
+    /// of those no longer needed, keeping the state read when the burst was prepared (the
+    /// group the burst has locked since is not the user's).
+    void bindNext(std::u32string_view characters);
     /// How to type a character with the map as prepared; nothing when no key makes it.
     std::optional<KeyChoice> choose(char32_t c);
     unsigned shiftKeycode() const { return shiftKeycode_; }
