@@ -176,9 +176,17 @@ int main(int argc, char** argv) {
     panels.graph = &graph;
     net::CurlInternet internet;
     graph.updates.setInternet(&internet);
-    QtTermination termination([&](int) { closeOnSignal(playback, window); });
+    // A signal during start-up (a question open, say) ends the program too: no question
+    // shows from then on, and once start-up is through the window closes.
+    bool terminated = false;
+    QtTermination termination([&](int) {
+        terminated = true;
+        dialogs.declineAll();
+        closeOnSignal(playback, window);
+    });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
+    if (terminated && !program.state.unloaded()) closeOnSignal(playback, window);
     if (program.state.unloaded()) return 0;
     return QApplication::exec();
 }

@@ -18,7 +18,12 @@ done
 for size in 16 24 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/quorvin.png
   [[ -f $png ]] || fail "no ${size}px icon"
-  file "$png" 2>/dev/null | grep -q "$size x $size" || [[ ! -x /usr/bin/file ]] || fail "$png is not ${size}px"
+  python3 - "$png" "$size" <<'PY' || fail "$png is not ${size}px"
+import struct, sys
+head = open(sys.argv[1], "rb").read(24)
+w, h = struct.unpack(">II", head[16:24])
+sys.exit(0 if head[:8] == b"\x89PNG\r\n\x1a\n" and w == h == int(sys.argv[2]) else 1)
+PY
 done
 desktop-file-validate "$usr/share/applications/quorvin.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml >/dev/null ||
@@ -37,7 +42,7 @@ for _ in $(seq 1 50); do [[ -f $fresh/data/quorvin/DYK.dat ]] && break; sleep 0.
 [[ -f $fresh/data/quorvin/DYK.dat && -f $fresh/data/quorvin/Scripts/FirstRun.qvs ]] ||
   fail "no data folder under XDG_DATA_HOME: $(find "$fresh" | tr '\n' ' ')"
 [[ ! -e $usr/bin/Data.dat ]] || fail "the installed program wrote beside itself"
-"$usr/bin/quorvin-play" --version | grep -q '^quorvin-play ' || fail "quorvin-play --version"
+[[ $("$usr/bin/quorvin-play" --version) == "quorvin-play "* ]] || fail "quorvin-play --version"
 kill "$qpid"; wait "$qpid" 2>/dev/null || true
 echo "ok: the installed program runs"
 
@@ -46,8 +51,11 @@ echo "ok: the installed program runs"
   fail "cpack failed"
 deb=$(ls "$home"/package/*.deb 2>/dev/null | head -n1)
 [[ -n "$deb" ]] || fail "cpack made no package"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6' || fail "the package declares no dependencies: $(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -c "$deb" | grep -q './usr/bin/quorvin-play$' || fail "the package lacks quorvin-play"
+# (Listings are read whole first: grep -q would end the pipe early, which pipefail reports.)
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libqt6* ]] || fail "the package declares no dependencies: $depends"
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/quorvin-play$' <<<"$contents" || fail "the package lacks quorvin-play"
 echo "ok: the package builds ($(basename "$deb"))"
 if [[ $(id -u) -ne 0 ]]; then
   echo "SKIP: dpkg -i and -r need root"
@@ -55,7 +63,8 @@ elif dpkg -s quorvin >/dev/null 2>&1; then
   echo "SKIP: a quorvin package is installed on this machine already; not touched"
 else
   dpkg -i "$deb" >/dev/null || fail "dpkg -i failed"
-  /usr/bin/quorvin-play --version | grep -q '^quorvin-play ' || { dpkg -r quorvin >/dev/null; fail "the installed quorvin-play does not run"; }
+  [[ $(/usr/bin/quorvin-play --version) == "quorvin-play "* ]] ||
+    { dpkg -r quorvin >/dev/null; fail "the installed quorvin-play does not run"; }
   dpkg -r quorvin >/dev/null || fail "dpkg -r failed"
   [[ ! -e /usr/bin/quorvin && ! -e /usr/lib/quorvin ]] || fail "dpkg -r left files behind"
   echo "ok: dpkg -i and dpkg -r"

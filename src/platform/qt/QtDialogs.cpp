@@ -65,6 +65,16 @@ QWidget* QtDialogs::parentWidget() const {
 
 MessageAnswer QtDialogs::messageBox(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& caption) {
+    if (declining_) {
+        switch (buttons) {
+            case MessageButtons::Ok:
+                return MessageAnswer::Ok;
+            case MessageButtons::OkCancel:
+                return MessageAnswer::Cancel;
+            default:
+                return MessageAnswer::No;
+        }
+    }
     QMessageBox box(toIcon(icon), qs(caption), qs(text), toButtons(buttons), parentWidget());
     switch (box.exec()) {
         case QMessageBox::Yes:
