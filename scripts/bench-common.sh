@@ -32,3 +32,19 @@ a, b = sys.argv[1].split(), sys.argv[2].split()
 r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
 print("%.2fx" % statistics.median(r) if r else "-")' "$1" "$2"
 }
+
+# release_build <target...>: builds the targets in the release build folder.
+release_build() {
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release -j"$(nproc)" --target "$@" >/dev/null
+}
+
+# bench_display: a private virtual display with openbox, and $work, a scratch folder; both
+# go when the benchmark ends.
+bench_display() {
+  unset DISPLAY
+  source scripts/xsession.sh
+  start_virtual_display
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"; stop_virtual_display' EXIT
+}

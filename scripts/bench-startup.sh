@@ -4,14 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target quorvin >/dev/null
+source scripts/bench-common.sh
+release_build quorvin
 program=$PWD/build/release/src/app/quorvin
-unset DISPLAY
-source scripts/xsession.sh
-start_virtual_display
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_virtual_display' EXIT
+bench_display
 
 measure() {  # measure <rows>: prints "startup_ms peak_kb"
   local home=$work/home$1

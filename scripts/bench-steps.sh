@@ -10,20 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+source scripts/bench-common.sh
 if [[ -z "${QUORVIN:-}" ]]; then
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j"$(nproc)" --target quorvin quorvin-test-client >/dev/null
+  release_build quorvin quorvin-test-client
   QUORVIN=$PWD/build/release/src/app/quorvin
 fi
 client=${CLIENT:-$PWD/build/release/tests/x11/client/quorvin-test-client}
-[[ -x $client ]] || cmake --build build/release -j"$(nproc)" --target quorvin-test-client >/dev/null
+[[ -x $client ]] || release_build quorvin-test-client
 rounds=${ROUNDS:-5}
-unset DISPLAY
-source scripts/xsession.sh
-source scripts/bench-common.sh
-start_virtual_display
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_virtual_display' EXIT
+bench_display
 export QUORVIN_CLIENT_TIMES=1
 
 # The places: right of and below the program's window, which stays at the top left.

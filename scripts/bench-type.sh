@@ -12,18 +12,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+source scripts/bench-common.sh
 if [[ -z "${QUORVIN:-}" ]]; then
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j"$(nproc)" --target quorvin >/dev/null
+  release_build quorvin
   QUORVIN=$PWD/build/release/src/app/quorvin
 fi
 rounds=${ROUNDS:-5}
-unset DISPLAY
-source scripts/xsession.sh
-source scripts/bench-common.sh
-start_virtual_display
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_virtual_display' EXIT
+bench_display
 export LC_ALL=C.UTF-8
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$work/Settings.ini"
 

@@ -5,19 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+source scripts/bench-common.sh
 for p in xterm xautomation; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
     { [[ $(id -u) -eq 0 ]] && apt-get install -y -q "$p" >/dev/null || sudo apt-get install -y -q "$p" >/dev/null; }
 done
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target quorvin-type-probe quorvin-latency-probe >/dev/null
+release_build quorvin-type-probe quorvin-latency-probe
 probe=$PWD/build/release/tests/bench/quorvin-type-probe
-unset DISPLAY
-source scripts/xsession.sh
-source scripts/bench-common.sh
-start_virtual_display
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_virtual_display' EXIT
+bench_display
 
 # 10,000 characters: letters of both cases, digits, blanks and punctuation.
 python3 - "$work/text" <<'PY'

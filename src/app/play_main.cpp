@@ -40,15 +40,7 @@ class TerminalDialogs : public Dialogs {
                              const std::string&) override {
         say(text);
         if (icon == MessageIcon::Critical || icon == MessageIcon::Exclamation) failed = true;
-        switch (buttons) {
-            case MessageButtons::YesNo:
-            case MessageButtons::YesNoCancel:
-                return MessageAnswer::No;
-            case MessageButtons::OkCancel:
-                return MessageAnswer::Cancel;
-            default:
-                return MessageAnswer::Ok;
-        }
+        return declinedAnswer(buttons);
     }
     bool openFile(FileDialogRequest&) override { return false; }
     bool saveFile(FileDialogRequest&) override { return false; }
@@ -90,7 +82,6 @@ class Progress {
         program_.state.setListener({});
         endLine();
     }
-    bool failed = false;
 
   private:
     void panelsChanged() {
@@ -105,8 +96,10 @@ class Progress {
         const bool saving =
             message == "Saving...  Please wait." || message == "Saved successfully.";
         if (!countdown && !saving && !message.empty()) {
-            if (message.rfind("No window is captioned", 0) == 0) failed = true;
-            if (!quiet_ || failed) {
+            // A window that was not there is an error, told even when quiet.
+            const bool error = program_.run.windowsNotFound != windowsNotFound_;
+            windowsNotFound_ = program_.run.windowsNotFound;
+            if (!quiet_ || error) {
                 endLine();
                 say(row >= 0 ? step + ": " + message : message);
             }
@@ -129,6 +122,7 @@ class Progress {
     bool lineOpen_ = false;
     std::string shownMessage_;
     int shownRow_ = -2;
+    int windowsNotFound_ = 0;
 };
 
 void writeSettings(const std::string& folder, const PlayArguments& a) {
@@ -189,17 +183,16 @@ int play(const PlayArguments& a, char* programName) {
         playback.input.releaseAll();
         if (playback.runner.running()) playback.runner.stopButton();
     });
-    bool failed = false;
     {
         Progress progress(program, playback.runner, a.quiet);
         for (int pass = 0; pass < a.passes && !signalled && !program.run.stoppedByKey; ++pass) {
             playback.runner.startButton();
             if (dialogs.failed) break;  // the run could not start
         }
-        failed = progress.failed;
     }
     playback.input.releaseAll();
-    failed = reportErrorLog(program.info.errorLogPath) || failed || dialogs.failed;
+    const bool failed = reportErrorLog(program.info.errorLogPath) || dialogs.failed ||
+                        program.run.windowsNotFound > 0;
     if (signalled) return 128 + signalled;
     if (program.run.stoppedByKey) return kStoppedByKey;
     return failed ? kError : kRanToEnd;

@@ -11,6 +11,7 @@ namespace quorvin {
 struct RunState {
     bool stopFlag = false;                   ///< the current run is to end
     bool stoppedByKey = false;               ///< the stop key ended the last run (or recording)
+    int windowsNotFound = 0;                 ///< window commands whose window was not there
     std::int16_t stopKey = kDefaultStopKey;  ///< virtual-key code of the stop key
     std::int16_t lastPointerX = 0, lastPointerY = 0;  ///< where the run last put the pointer
     bool firstRun = false;         ///< start-up set the first-run example to play

@@ -9,6 +9,20 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Exclamation, Critical };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+/// The answer to a message box that nobody is there to answer (the program is ending, or
+/// plays without a window): Ok for a notice, Cancel for Ok/Cancel, and No for a Yes/No or
+/// Yes/No/Cancel question, so that nothing waits on it.
+inline MessageAnswer declinedAnswer(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Cancel;
+        default:
+            return MessageAnswer::No;
+    }
+}
+
 /// One filter of a file dialog: a description and its patterns separated by ";".
 struct FileFilter {
     std::string description;

@@ -169,6 +169,7 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
             if (!p_.input.windowCommand(additional, cellX, cellY)) {
                 // The run goes on as before; the user learns why nothing happened.
                 const std::string caption = WindowCommandText::parse(additional).window;
+                ++p_.run.windowsNotFound;
                 p_.status.show("No window is captioned \"" + caption + "\".", false, true);
             }
         } else {

@@ -54,3 +54,19 @@ frame_geometry() {
   [[ "$frame" == 0x* ]] || frame=$1
   geometry "$frame"
 }
+
+# start_quorvin [argument...]: starts the program on $home; $qpid is its process.
+start_quorvin() {
+  QUORVIN_HOME=$home "$quorvin" "$@" &
+  qpid=$!
+  pids+=("$qpid")
+}
+
+# program_window <x> <y>: prints the id of the program's main window once it shows, moved to
+# x, y on the screen; returns 1 when it does not show.
+program_window() {
+  local w
+  w=$(wait_for_window '^Quorvin v1\.0$') || return 1
+  xdotool windowmove --sync "$w" "$1" "$2" >/dev/null 2>&1 || true
+  echo "$w"
+}

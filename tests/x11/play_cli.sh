@@ -23,9 +23,7 @@ mark() { wc -l < "$home/events.log"; }
 since() { tail -n +"$(($1 + 1))" "$home/events.log" | grep -a -E '^(button|key)' || true; }
 
 # The window's START, then the player, on the same script.
-QUORVIN_HOME=$home "$quorvin" "$home/play.qvs" /norep &
-qpid=$!
-pids+=("$qpid")
+start_quorvin "$home/play.qvs" /norep
 for _ in $(seq 1 200); do
   [[ $(events | grep -c '^key release') -ge 3 ]] && break
   sleep 0.1

@@ -17,9 +17,7 @@ target=$(wait_for_window '^E2E Target$') || fail "the target window did not appe
 # Put it where the script clicks, wherever the window manager placed it first.
 xdotool windowmove --sync "$target" 100 100 >/dev/null 2>&1 || true
 
-QUORVIN_HOME=$home "$quorvin" "$home/play.qvs" /norep &
-qpid=$!
-pids+=("$qpid")
+start_quorvin "$home/play.qvs" /norep
 for _ in $(seq 1 200); do  # up to 20 s: a sanitizer build starts slowly
   [[ $(grep -c '^key release' "$home/events.log" 2>/dev/null || true) -ge 3 ]] && break
   sleep 0.1

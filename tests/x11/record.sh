@@ -14,11 +14,8 @@ target=$(wait_for_window '^Record Target$') || fail "the target window did not a
 xdotool windowmove --sync "$target" 500 100 >/dev/null 2>&1 || true
 
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
-QUORVIN_HOME=$home "$quorvin" &
-qpid=$!
-pids+=("$qpid")
-win=$(wait_for_window '^Quorvin v1\.0$') || fail "no program window"
-xdotool windowmove --sync "$win" 0 150 >/dev/null 2>&1 || true
+start_quorvin
+win=$(program_window 0 150) || fail "no program window"
 sleep 0.5
 read -r wx wy ww wh < <(geometry "$win")
 
@@ -69,9 +66,7 @@ echo "Played back, the same buttons and keys arrive"
 cp "$home/Data.dat" "$home/recorded.qvs"
 rm -f "$home/Data.dat"
 : > "$log"
-QUORVIN_HOME=$home "$quorvin" "$home/recorded.qvs" /norep &
-qpid=$!
-pids+=("$qpid")
+start_quorvin "$home/recorded.qvs" /norep
 for _ in $(seq 1 100); do grep -aq '^key release i' "$log" && break; sleep 0.1; done
 sleep 0.5
 # The log was emptied while the client held it open: NULs stand before the new lines.

@@ -10,11 +10,8 @@ pids+=($!)
 wait_for_window '^Pick Me$' >/dev/null || fail "the xterm did not appear"
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
 printf 'True|||1||-1||-1||No Click||||0||1||0\r\n' > "$home/Data.dat"
-QUORVIN_HOME=$home "$quorvin" &
-qpid=$!
-pids+=("$qpid")
-win=$(wait_for_window '^Quorvin v1\.0$') || fail "no program window"
-xdotool windowmove --sync "$win" 0 150 >/dev/null 2>&1 || true
+start_quorvin
+win=$(program_window 0 150) || fail "no program window"
 sleep 0.5
 read -r wx wy _ _ < <(geometry "$win")
 xdotool mousemove $((wx + 280)) $((wy + 93)) click 1  # row 1's Additional cell

@@ -65,16 +65,7 @@ QWidget* QtDialogs::parentWidget() const {
 
 MessageAnswer QtDialogs::messageBox(const std::string& text, MessageButtons buttons,
                                     MessageIcon icon, const std::string& caption) {
-    if (declining_) {
-        switch (buttons) {
-            case MessageButtons::Ok:
-                return MessageAnswer::Ok;
-            case MessageButtons::OkCancel:
-                return MessageAnswer::Cancel;
-            default:
-                return MessageAnswer::No;
-        }
-    }
+    if (declining_) return declinedAnswer(buttons);
     QMessageBox box(toIcon(icon), qs(caption), qs(text), toButtons(buttons), parentWidget());
     switch (box.exec()) {
         case QMessageBox::Yes:

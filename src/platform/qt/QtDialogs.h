@@ -12,8 +12,8 @@ class QtDialogs : public Dialogs {
   public:
     /// The window that owns the dialogs; none until the main window exists.
     void setOwner(QWidget* owner) { owner_ = owner; }
-    /// From now on no message box shows: each is answered as its Escape key would, but a
-    /// Yes/No/Cancel box "No" (the program is ending: nothing may hold it up).
+    /// From now on no message box shows: each gets declinedAnswer (the program is ending:
+    /// nothing may hold it up).
     void declineAll() { declining_ = true; }
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
