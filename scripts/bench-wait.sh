@@ -1,18 +1,98 @@
 #!/usr/bin/env bash
-# Processor time of a 10-second step delay on the Qt event loop, measured with /usr/bin/time
-# over 5 runs, next to `sleep 10` on the same machine as a peer.
+# Processor time and wake-ups of the real program while nothing happens: its window idle for
+# 30 s, and 10 s in the middle of a run's 20-second step delay. Read from the program's own
+# /proc entries (time on a processor from schedstat, in nanoseconds; wake-ups as the context
+# switches of all its threads), beside a minimal Qt program (a window with a text field)
+# idle in the same rounds. Neither the pointer nor a key moves meanwhile.
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n, IDLE_SECONDS=n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target quorvin-wait-probe >/dev/null
-probe=build/release/tests/bench/quorvin-wait-probe
-measure() {
-  for _ in 1 2 3 4 5; do
-    /usr/bin/time -f '%e %U %S' "$@" 2>&1 >/dev/null | tail -n1
-  done | awk '{ printf "%.3f%% (%.2f s of processor time in %.1f s)\n", ($2 + $3) / $1 * 100, $2 + $3, $1 }' |
-    sort -n | sed -n 3p
+source scripts/bench-common.sh
+if [[ -z "${QUORVIN:-}" ]]; then
+  release_build quorvin quorvin-test-textfield
+  QUORVIN=$PWD/build/release/src/app/quorvin
+fi
+peer=$PWD/build/release/tests/x11/client/quorvin-test-textfield
+[[ -x $peer ]] || release_build quorvin-test-textfield
+rounds=${ROUNDS:-5}
+idle=${IDLE_SECONDS:-30}
+bench_display
+
+# usage <pid>: "nanoseconds-on-a-processor context-switches" summed over the threads.
+usage() {
+  local ns=0 switches=0 t
+  for t in /proc/"$1"/task/*; do
+    read -r run _ < "$t/schedstat" || continue
+    ns=$((ns + run))
+    switches=$((switches + $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")))
+  done
+  echo "$ns $switches"
 }
-echo "median processor use over 5 runs, percent of one core:"
-echo "  quorvin 10 s wait: $(QT_QPA_PLATFORM=offscreen measure "$probe" 10)"
-echo "  sleep 10 (peer):   $(measure sleep 10)"
+
+# measure <seconds> <pid...>: per pid, "percent-of-a-core wake-ups-per-second" over the span.
+measure() {
+  local seconds=$1; shift
+  local before=() p
+  for p in "$@"; do before+=("$(usage "$p")"); done
+  sleep "$seconds"
+  local i=0
+  for p in "$@"; do
+    python3 -c 'import sys
+a, b, s = sys.argv[1].split(), sys.argv[2].split(), float(sys.argv[3])
+print("%.4f %.2f" % ((int(b[0]) - int(a[0])) / 1e9 / s * 100, (int(b[1]) - int(a[1])) / s))' \
+      "${before[$i]}" "$(usage "$p")" "$seconds"
+    i=$((i + 1))
+  done
+}
+
+# start_program <folder> <binary> [script]: starts the program with its own data folder.
+start_program() {
+  mkdir -p "$1"
+  printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$1/Settings.ini"
+  QUORVIN_HOME=$1 "$2" ${3:+"$3"} >/dev/null 2>&1 &
+  echo $!
+}
+
+printf 'True|||1||-1||-1||No Click||||0||20||0\r\n' > "$work/wait.qvs"
+declare -A cpu wake
+for r in $(seq 1 "$rounds"); do
+  "$peer" bench-peer "$work/peer.txt" > /dev/null 2>&1 &
+  peer_pid=$!
+  pids=("$(start_program "$work/q$r" "$QUORVIN")")
+  [[ -n "${QUORVIN_BASELINE:-}" ]] && pids+=("$(start_program "$work/b$r" "$QUORVIN_BASELINE")")
+  sleep 4  # the windows are up and settled
+  read -r -a names <<< "quorvin${QUORVIN_BASELINE:+ baseline} peer"
+  i=0
+  while read -r c w; do
+    cpu[idle,${names[$i]}]+="$c "; wake[idle,${names[$i]}]+="$w "; i=$((i + 1))
+  done < <(measure "$idle" "${pids[@]}" "$peer_pid")
+  kill "${pids[@]}" 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
+
+  # A run's step delay: 10 s from its third second on.
+  pids=("$(start_program "$work/w$r" "$QUORVIN" "$work/wait.qvs")")
+  [[ -n "${QUORVIN_BASELINE:-}" ]] && pids+=("$(start_program "$work/v$r" "$QUORVIN_BASELINE" "$work/wait.qvs")")
+  sleep 5
+  i=0
+  while read -r c w; do
+    cpu[wait,${names[$i]}]+="$c "; wake[wait,${names[$i]}]+="$w "; i=$((i + 1))
+  done < <(measure 10 "${pids[@]}" "$peer_pid")
+  kill "${pids[@]}" "$peer_pid" 2>/dev/null || true
+  wait "${pids[@]}" "$peer_pid" 2>/dev/null || true
+done
+
+# figure <values>: "median (min-max)" with the given number of decimals.
+figure() {
+  python3 -c 'import sys, statistics
+v = [float(x) for x in sys.argv[2].split()]
+f = "%%.%sf" % sys.argv[1]
+print((f + " (" + f + "-" + f + ")") % (statistics.median(v), min(v), max(v)))' "$1" "$2"
+}
+echo "processor use (percent of one core) and wake-ups per second; median (min-max) of $rounds rounds"
+for what in idle wait; do
+  [[ $what == idle ]] && echo "window idle, $idle s:" || echo "10 s of a run's step delay (the peer idle beside it):"
+  for n in "${names[@]}"; do
+    printf '  %-9s %s %%   %s wake-ups/s\n' "$n" "$(figure 4 "${cpu[$what,$n]}")" "$(figure 1 "${wake[$what,$n]}")"
+  done
+done

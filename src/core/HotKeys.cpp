@@ -11,16 +11,40 @@
 namespace quorvin {
 
 HotKeys::HotKeys(Parts parts) : p_(parts) {
-    hotKeyTimer_ = p_.loop.createTimer(100, [this] { hotkeyTick(); });
-    nextRowTimer_ = p_.loop.createTimer(200, [this] { shiftNextTick(); });
-    pointerTimer_ = p_.loop.createTimer(50, [this] { cursorTick(); });
+    const bool sleeps =
+        p_.desktop.addInputListener([this](InputChange change) { inputChanged(change); });
+    hotKeyTimer_ = std::make_unique<WakingTimer>(
+        p_.loop, 100, [this] { hotkeyTick(); }, sleeps);
+    nextRowTimer_ = std::make_unique<WakingTimer>(
+        p_.loop, 200, [this] { shiftNextTick(); }, sleeps);
+    // Another program's warp of the pointer makes no event to tell of: while the pointer
+    // rests it is looked at once a second.
+    pointerTimer_ = std::make_unique<WakingTimer>(
+        p_.loop, 50, [this] { cursorTick(); }, sleeps, 1000);
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
     pointerTimer_->setEnabled(true);
 }
 
+void HotKeys::inputChanged(InputChange change) {
+    if (!pointerTimer_) return;  // still being made
+    if (change == InputChange::Pointer) {
+        pointerTimer_->wake();
+    } else {
+        hotKeyTimer_->wake();
+        nextRowTimer_->wake();
+    }
+}
+
 bool HotKeys::pressed(int virtualKey) {
     return p_.desktop.asyncKeyState(virtualKey) != 0;
+}
+
+bool HotKeys::pressed(int virtualKey, WakingTimer& watcher) {
+    const std::uint16_t state = p_.desktop.asyncKeyState(virtualKey);
+    // A key held down acts again at every tick, as long as it is held.
+    if (state & 0x8000) watcher.wake();
+    return state != 0;
 }
 
 void HotKeys::forgetPresses(std::initializer_list<int> virtualKeys) {
@@ -53,7 +77,8 @@ void HotKeys::hotkeyTick() {
         forgetPresses({vk::F10, vk::F12});
         return;
     }
-    if (pressed(vk::F12)) {
+    if (pressed(vk::F12, *hotKeyTimer_)) {
+        if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told
         const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
         for (int r = 0; r < p_.steps.count(); ++r) {
             if (!p_.steps.at(r).selected) continue;
@@ -63,14 +88,14 @@ void HotKeys::hotkeyTick() {
             p_.steps.setTag(r, "");
         }
     }
-    if (pressed(vk::F10)) {
+    if (pressed(vk::F10, *hotKeyTimer_)) {
         p_.dialogs.messageBox("Paused. Press OK to resume.", MessageButtons::Ok, MessageIcon::None,
                               "PAUSED");
     }
 }
 
 void HotKeys::shiftNextTick() {
-    if (!pressed(vk::F11)) return;
+    if (!pressed(vk::F11, *nextRowTimer_)) return;
     if (p_.steps.selectedCount() >= 2) return;
     const int focus = p_.steps.focusRow();
     if (focus < 0) return;
@@ -86,6 +111,10 @@ void HotKeys::shiftNextTick() {
 
 void HotKeys::cursorTick() {
     const Point pos = p_.desktop.cursorPos();
+    if (pos.x != pointer_.x || pos.y != pointer_.y) {
+        pointer_ = pos;
+        pointerTimer_->wake();  // it may go on moving: follow it closely
+    }
     p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
     p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
 }

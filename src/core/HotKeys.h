@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "platform/EventLoop.h"
+#include "platform/Desktop.h"
+
+#include "core/WakingTimer.h"
 
 namespace quorvin {
 
@@ -17,7 +19,8 @@ class StepOps;
 /// The editing aids that watch the keyboard and the pointer from anywhere on the desktop:
 /// F10 pauses (a run too), F11 moves on to the next row (adding one after the last), F12
 /// writes the pointer's position into the selected rows, and the status bar shows where the
-/// pointer is. They rest during a recording; F11 also during a run.
+/// pointer is. They rest during a recording; F11 also during a run. On a desktop that tells
+/// when the keys and the pointer change, their timers sleep while nothing changes.
 class HotKeys {
   public:
     struct Parts {
@@ -30,8 +33,9 @@ class HotKeys {
     };
     explicit HotKeys(Parts parts);
 
-    Timer& hotkeyTimer() { return *hotKeyTimer_; }
-    Timer& shiftNextTimer() { return *nextRowTimer_; }
+    WakingTimer& hotkeyTimer() { return *hotKeyTimer_; }
+    WakingTimer& shiftNextTimer() { return *nextRowTimer_; }
+    WakingTimer& pointerTimer() { return *pointerTimer_; }
 
     /// A run starts: F11 rests, and presses of F10, F11 and F12 made before it do not act.
     void runStarted();
@@ -47,11 +51,16 @@ class HotKeys {
 
   private:
     bool pressed(int virtualKey);
+    /// pressed, and while the key is held down the watching timer keeps ticking.
+    bool pressed(int virtualKey, WakingTimer& watcher);
     /// Forgets that the keys were pressed since they were last looked at.
     void forgetPresses(std::initializer_list<int> virtualKeys);
 
     Parts p_;
-    std::unique_ptr<Timer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
+    void inputChanged(InputChange change);
+
+    std::unique_ptr<WakingTimer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
+    Point pointer_{-1, -1};  // where the last tick saw the pointer
 };
 
 }  // namespace quorvin

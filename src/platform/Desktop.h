@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ inline constexpr unsigned RightUp = 0x0010;
 /// The position arguments are normalised 0..65535 across the primary screen.
 inline constexpr unsigned AbsoluteMove = 0x8000;
 }  // namespace MouseFlag
+
+/// What changed on the desktop's keyboard or pointer.
+enum class InputChange { Key, Pointer };
 
 /// How a window is to be shown.
 enum class ShowCommand { Minimize, Maximize, Restore };
@@ -65,6 +69,14 @@ class Desktop {
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;
+    /// Asks to be told as it happens whenever the user presses or lets go of a key, and
+    /// whenever the pointer moves (by anyone), so that whoever watches them can rest while
+    /// nothing changes. False when this desktop cannot tell: then they must be looked at on a
+    /// timer. The program's own synthesized keys are not told.
+    virtual bool addInputListener(std::function<void(InputChange)> listener) {
+        (void)listener;
+        return false;
+    }
     /// Size of the primary screen in pixels.
     virtual Size screenSize() = 0;
     /// The longest time between the two clicks of a double click, in ms.

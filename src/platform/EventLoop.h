@@ -18,6 +18,12 @@ class Timer {
     virtual bool enabled() const = 0;
 };
 
+/// Watches a file descriptor for the event loop until it is destroyed.
+class DescriptorWatch {
+  public:
+    virtual ~DescriptorWatch() = default;
+};
+
 /// Time and the message loop of the one user-interface thread.
 class EventLoop {
   public:
@@ -35,6 +41,17 @@ class EventLoop {
     virtual void sleep(int ms) = 0;
     /// A new timer, stopped, that calls onTick at every interval while enabled.
     virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
+    /// Calls onReadable whenever fd has data to read, and beforeSleep each time the loop is
+    /// about to sleep: what a library has already read from fd into a queue of its own
+    /// leaves nothing on fd to wake the loop. Nothing when the loop cannot watch descriptors.
+    virtual std::unique_ptr<DescriptorWatch> watchDescriptor(int fd,
+                                                             std::function<void()> onReadable,
+                                                             std::function<void()> beforeSleep) {
+        (void)fd;
+        (void)onReadable;
+        (void)beforeSleep;
+        return nullptr;
+    }
 };
 
 }  // namespace quorvin

@@ -11,7 +11,11 @@ namespace quorvin {
 
 RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
     : p_(parts), stop_(std::move(stop)), recordClick_(std::move(recordClick)) {
-    stopKeyTimer_ = p_.loop.createTimer(20, [this] { stopTick(); });
+    const bool sleeps = p_.desktop.addInputListener([this](InputChange change) {
+        if (change == InputChange::Key && stopKeyTimer_) stopKeyTimer_->wake();
+    });
+    stopKeyTimer_ = std::make_unique<WakingTimer>(
+        p_.loop, 20, [this] { stopTick(); }, sleeps);
     mouseSaver_ = p_.loop.createTimer(100, [this] { mouseSaverTick(); });
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/EventLoop.h"
+#include "core/WakingTimer.h"
 
 namespace quorvin {
 
@@ -15,7 +15,8 @@ struct RunState;
 
 /// The timers a run needs: the stop key, which ends a run (and a recording) from anywhere on
 /// the desktop, and the Mouse-Saver, which holds a run back while the user moves the mouse.
-/// They tell the editing hot keys when a run starts and ends and while a text is typed.
+/// They tell the editing hot keys when a run starts and ends and while a text is typed. The
+/// stop key's timer sleeps while no key changes, on a desktop that tells.
 class RunTimers {
   public:
     struct Parts {
@@ -29,7 +30,7 @@ class RunTimers {
     /// stop is STOP's click; recordClick is RECORD's (ends a recording), may be empty.
     RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick);
 
-    Timer& stopTimer() { return *stopKeyTimer_; }
+    WakingTimer& stopTimer() { return *stopKeyTimer_; }
     Timer& mouseSaverTimer() { return *mouseSaver_; }
 
     /// A run starts: the stop key is watched, F11 rests, and keys pressed before the run
@@ -53,7 +54,8 @@ class RunTimers {
 
     Parts p_;
     std::function<void()> stop_, recordClick_;
-    std::unique_ptr<Timer> stopKeyTimer_, mouseSaver_;
+    std::unique_ptr<WakingTimer> stopKeyTimer_;
+    std::unique_ptr<Timer> mouseSaver_;
 };
 
 }  // namespace quorvin

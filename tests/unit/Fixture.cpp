@@ -40,8 +40,8 @@ int RecordingCollaborators::count(const std::string& what) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), what));
 }
 
-ProgramTest::ProgramTest(bool withPlayback)
-    : sim(dir.path()),
+ProgramTest::ProgramTest(bool withPlayback, bool desktopTellsInput)
+    : sim(dir.path(), desktopTellsInput),
       graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, dir.path(),
             withPlayback ? &sim.desktop : nullptr, others, &others),
       program(graph.program),

@@ -49,7 +49,8 @@ class RecordingCollaborators : public RunControl, public StartupPanels {
 /// plays on the simulated desktop too (start-up's START is recorded either way).
 class ProgramTest : public ::testing::Test {
   protected:
-    explicit ProgramTest(bool withPlayback = false);
+    /// desktopTellsInput: the watchers of the keys and the pointer rest between changes.
+    explicit ProgramTest(bool withPlayback = false, bool desktopTellsInput = false);
 
     /// A row as a script line would show it, e.g. "True|||1||100||200||Left Click||||0||5||0".
     std::string row(int r) const;

@@ -4,14 +4,16 @@
 namespace quorvin::test {
 namespace {
 
-class HotkeyTest : public PlaybackTest {
+// Every case runs twice: with watchers that poll, and with watchers that rest until the
+// desktop tells them that a key or the pointer changed.
+class HotkeyTest : public PlaybackTest, public ::testing::WithParamInterface<bool> {
   protected:
-    HotkeyTest() {
+    HotkeyTest() : PlaybackTest(GetParam()) {
         for (int i = 0; i < 4; ++i) addRow({"0", "0", "No Click", "", "0", "0", "0"}, false, "NEW");
     }
 };
 
-TEST_F(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
+TEST_P(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
     sim.desktop.userMovePointer({321, 123});
     for (int r : {0, 2, 3}) program.steps.setSelected(r, true);
     sim.loop.runFor(60);  // the position panels follow the pointer
@@ -28,7 +30,7 @@ TEST_F(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
     EXPECT_EQ(program.steps.at(1).tag, "NEW");
 }
 
-TEST_F(HotkeyTest, HotKeysRestDuringARecording) {
+TEST_P(HotkeyTest, HotKeysRestDuringARecording) {
     program.steps.setSelected(0, true);
     program.state.setRecordCaption("ESCAPE TO STOP");
     sim.desktop.userTapKey(vk::F12);
@@ -38,7 +40,7 @@ TEST_F(HotkeyTest, HotKeysRestDuringARecording) {
     EXPECT_TRUE(sim.dialogs.boxes().empty());
 }
 
-TEST_F(HotkeyTest, F10PausesUntilOk) {
+TEST_P(HotkeyTest, F10PausesUntilOk) {
     sim.dialogs.setBoxDuration(4000);
     sim.desktop.userTapKey(vk::F10);
     sim.loop.runFor(100);
@@ -48,7 +50,7 @@ TEST_F(HotkeyTest, F10PausesUntilOk) {
     EXPECT_EQ(sim.loop.tickCount(), 4100);  // nothing ran while the box was open
 }
 
-TEST_F(HotkeyTest, F11MovesToTheNextRowAndAddsOneAtTheEnd) {
+TEST_P(HotkeyTest, F11MovesToTheNextRowAndAddsOneAtTheEnd) {
     program.steps.setSelected(2, true);
     program.steps.setFocusRow(2);
     sim.desktop.userTapKey(vk::F11);
@@ -68,7 +70,7 @@ TEST_F(HotkeyTest, F11MovesToTheNextRowAndAddsOneAtTheEnd) {
     EXPECT_EQ(program.steps.count(), 5);
 }
 
-TEST_F(HotkeyTest, F11IsOffDuringARun) {
+TEST_P(HotkeyTest, F11IsOffDuringARun) {
     program.steps.setChecked(0, true);
     program.steps.setCell(0, ColSecs, "2");
     program.steps.setFocusRow(3);
@@ -77,7 +79,7 @@ TEST_F(HotkeyTest, F11IsOffDuringARun) {
     EXPECT_EQ(program.steps.count(), 4);
 }
 
-TEST_F(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
+TEST_P(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
     program.steps.setChecked(0, true);
     program.steps.setCell(0, ColSecs, "2");
     program.steps.setSelected(3, true);
@@ -92,7 +94,7 @@ TEST_F(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
     EXPECT_EQ(program.steps.focusRow(), 3);
 }
 
-TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
+TEST_P(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
     for (int r : {0, 1}) {
         program.steps.setChecked(r, true);
         program.steps.setCell(r, ColSecs, "2");
@@ -106,7 +108,7 @@ TEST_F(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
     EXPECT_EQ(program.steps.cell(0, ColX), "0");    // F12 wrote nothing
 }
 
-TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
+TEST_P(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
     program.state.setCover(GridCover::StopKey);
     EXPECT_FALSE(graph.stopKeyChoice.listKey('A', "F6"));
     EXPECT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
@@ -122,7 +124,7 @@ TEST_F(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
     EXPECT_NE(program.state.cover(), GridCover::StopKey);
 }
 
-TEST_F(HotkeyTest, TheStopKeyEndsARecordingFirst) {
+TEST_P(HotkeyTest, TheStopKeyEndsARecordingFirst) {
     std::vector<std::string> calls;
     Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
     program.state.setRecordCaption("ESCAPE TO STOP");
@@ -133,6 +135,74 @@ TEST_F(HotkeyTest, TheStopKeyEndsARecordingFirst) {
     EXPECT_TRUE(program.run.stopFlag);
     EXPECT_FALSE(recording.timers.stopTimer().enabled());
 }
+
+// The watchers at rest, on a desktop that tells them when something changes.
+class RestingHotkeyTest : public PlaybackTest {
+  protected:
+    RestingHotkeyTest() : PlaybackTest(true) {
+        for (int i = 0; i < 4; ++i) addRow({"0", "0", "No Click", "", "0", "0", "0"}, false);
+        sim.loop.runFor(10'000);  // nothing changes meanwhile
+    }
+    bool watchersResting() {
+        return playback.hotKeys.hotkeyTimer().resting() &&
+               playback.hotKeys.shiftNextTimer().resting() &&
+               playback.hotKeys.pointerTimer().resting();
+    }
+};
+
+TEST_F(RestingHotkeyTest, AfterRestingThePanelAndF12FollowTheUserAtOnce) {
+    ASSERT_TRUE(watchersResting());
+    program.steps.setSelected(1, true);
+    sim.desktop.userMovePointer({321, 123});
+    sim.loop.runFor(1);
+    EXPECT_EQ(program.state.panel(Panel::PointerX), "321");
+    sim.desktop.userTapKey(vk::F12);
+    sim.loop.runFor(1);
+    EXPECT_EQ(program.steps.cell(1, ColX), "321");
+    EXPECT_EQ(program.steps.cell(1, ColY), "123");
+    sim.loop.runFor(1000);
+    EXPECT_TRUE(watchersResting());
+}
+
+TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {
+    sim.desktop.setTellsInput(false);  // another program warps the pointer silently
+    sim.desktop.userMovePointer({40, 50});
+    sim.desktop.setTellsInput(true);
+    sim.loop.runFor(1000);
+    EXPECT_EQ(program.state.panel(Panel::PointerX), "40");
+    EXPECT_EQ(program.state.panel(Panel::PointerY), "50");
+}
+
+TEST_F(RestingHotkeyTest, AHeldF11MovesOnAtEveryTickUntilLetGo) {
+    program.steps.setSelected(0, true);
+    program.steps.setFocusRow(0);
+    const auto t = sim.loop.tickCount();
+    sim.desktop.userKeyDown(vk::F11);
+    sim.loop.at(t + 500, [&] { sim.desktop.userKeyUp(vk::F11); });
+    sim.loop.runFor(1000);
+    // Ticks at once, at 200 and at 400 while held; the tick after the release moves nothing.
+    EXPECT_EQ(program.steps.focusRow(), 3);
+    EXPECT_EQ(program.steps.count(), 4);
+    EXPECT_TRUE(watchersResting());
+}
+
+TEST_F(RestingHotkeyTest, TheStopKeyEndsAWaitAtOnceAfterResting) {
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "30");
+    bool restedInTheWait = false;
+    const auto t = sim.loop.tickCount();
+    sim.loop.at(t + 5000, [&] {
+        restedInTheWait = playback.timers.stopTimer().resting();
+        sim.desktop.userTapKey(vk::Escape);
+    });
+    start();
+    EXPECT_TRUE(restedInTheWait);
+    EXPECT_TRUE(program.run.stoppedByKey);
+    EXPECT_LE(sim.loop.tickCount() - t, 5001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Watchers, HotkeyTest, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Resting" : "Polling"; });
 
 }  // namespace
 }  // namespace quorvin::test

@@ -1,7 +1,9 @@
 #include "platform/qt/QtEventLoop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
@@ -37,6 +39,24 @@ class QtTimer : public Timer {
     bool running_ = false;
 };
 
+class QtDescriptorWatch : public DescriptorWatch {
+  public:
+    QtDescriptorWatch(int fd, std::function<void()> onReadable, std::function<void()> beforeSleep)
+        : notifier_(fd, QSocketNotifier::Read) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated,
+                         [f = std::move(onReadable)] { f(); });
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            blocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                         [f = std::move(beforeSleep)] { f(); });
+        }
+    }
+    ~QtDescriptorWatch() override { QObject::disconnect(blocking_); }
+
+  private:
+    QSocketNotifier notifier_;
+    QMetaObject::Connection blocking_;
+};
+
 }  // namespace
 
 QtEventLoop::QtEventLoop() {
@@ -60,10 +80,18 @@ void QtEventLoop::waitForEvent(int maxMs) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void QtEventLoop::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(std::max(ms, 0))); }
+void QtEventLoop::sleep(int ms) {
+    QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
+}
 
 std::unique_ptr<Timer> QtEventLoop::createTimer(int intervalMs, std::function<void()> onTick) {
     return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
+}
+
+std::unique_ptr<DescriptorWatch> QtEventLoop::watchDescriptor(int fd,
+                                                              std::function<void()> onReadable,
+                                                              std::function<void()> beforeSleep) {
+    return std::make_unique<QtDescriptorWatch>(fd, std::move(onReadable), std::move(beforeSleep));
 }
 
 }  // namespace quorvin

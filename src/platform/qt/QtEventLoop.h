@@ -18,6 +18,8 @@ class QtEventLoop : public EventLoop {
     void waitForEvent(int maxMs) override;
     void sleep(int ms) override;
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
+    std::unique_ptr<DescriptorWatch> watchDescriptor(int fd, std::function<void()> onReadable,
+                                                     std::function<void()> beforeSleep) override;
 
   private:
     QElapsedTimer clock_;

@@ -27,6 +27,22 @@ Point SimDesktop::clamp(Point p) const {
 void SimDesktop::setCursorPos(Point p) {
     cursor_ = clamp(p);
     record("setcursor " + std::to_string(p.x) + "," + std::to_string(p.y));
+    tell(InputChange::Pointer);
+}
+
+bool SimDesktop::addInputListener(std::function<void(InputChange)> listener) {
+    if (!tellsInput_) return false;
+    listeners_.push_back(std::move(listener));
+    return true;
+}
+
+void SimDesktop::tell(InputChange change) {
+    for (const auto& listener : listeners_) listener(change);
+}
+
+void SimDesktop::userMovePointer(Point p) {
+    cursor_ = clamp(p);
+    tell(InputChange::Pointer);
 }
 
 void SimDesktop::mouseEvent(unsigned flags, int x, int y) {
@@ -41,6 +57,7 @@ void SimDesktop::mouseEvent(unsigned flags, int x, int y) {
         } else {
             cursor_ = clamp({cursor_.x + x, cursor_.y + y});
         }
+        tell(InputChange::Pointer);
     }
     if (flags & MouseFlag::LeftDown) leftDown_ = true;
     if (flags & MouseFlag::LeftUp) leftDown_ = false;
@@ -106,14 +123,17 @@ std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
 void SimDesktop::userKeyDown(int virtualKey) {
     down_.insert(virtualKey);
     pressedSince_.insert(virtualKey);
+    tell(InputChange::Key);
 }
 
 void SimDesktop::userKeyUp(int virtualKey) {
     down_.erase(virtualKey);
+    tell(InputChange::Key);
 }
 
 void SimDesktop::userTapKey(int virtualKey) {
     pressedSince_.insert(virtualKey);
+    tell(InputChange::Key);
 }
 
 WindowId SimDesktop::addWindow(const std::string& caption, Rect rect) {

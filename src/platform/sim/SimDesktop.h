@@ -43,6 +43,7 @@ class SimDesktop : public Desktop {
     void prepareTyping(std::u32string_view characters) override;
     std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
+    bool addInputListener(std::function<void(InputChange)> listener) override;
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
 
@@ -58,7 +59,10 @@ class SimDesktop : public Desktop {
 
     // Test controls: the user's hands, the desktop's other windows, and the trace.
 
-    void userMovePointer(Point p) { cursor_ = clamp(p); }
+    /// Whether the desktop tells listeners of the user's keys and the pointer's moves (off
+    /// at first: the watchers poll); set before the program is made.
+    void setTellsInput(bool on) { tellsInput_ = on; }
+    void userMovePointer(Point p);
     void userKeyDown(int virtualKey);
     void userKeyUp(int virtualKey);
     /// A key pressed and released between two polls: only "pressed since" remains.
@@ -86,6 +90,7 @@ class SimDesktop : public Desktop {
     Point clamp(Point p) const;
     void record(std::string what);
     SimWindow* find(WindowId w);
+    void tell(InputChange change);
 
     SimEventLoop& loop_;
     Size screen_;
@@ -98,6 +103,8 @@ class SimDesktop : public Desktop {
     WindowId foreground_ = 0;
     WindowId nextId_ = 0x1001;
     std::vector<TraceEvent> trace_;
+    bool tellsInput_ = false;
+    std::vector<std::function<void(InputChange)>> listeners_;
 };
 
 }  // namespace quorvin::sim

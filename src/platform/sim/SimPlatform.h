@@ -12,8 +12,12 @@ namespace quorvin::sim {
 
 /// The whole simulated desktop in one place, for test fixtures and demos.
 struct SimPlatform {
-    explicit SimPlatform(const std::string& dataFolder)
-        : desktop(loop), dialogs(loop), system(dataFolder), hooks(desktop) {}
+    /// desktopTellsInput: the desktop tells of the user's keys and the pointer's moves, so
+    /// that the program's watchers of them rest while nothing changes (as on X11).
+    explicit SimPlatform(const std::string& dataFolder, bool desktopTellsInput = false)
+        : desktop(loop), dialogs(loop), system(dataFolder), hooks(desktop) {
+        desktop.setTellsInput(desktopTellsInput);
+    }
 
     SimEventLoop loop;
     SimDesktop desktop;

@@ -62,6 +62,22 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
         unbindTimer_->setEnabled(false);
         if (!inBurst_) keymap_->unbindSpares();
     });
+    watch_ = loop.watchDescriptor(
+        ConnectionNumber(display_), [this] { keyState_->pump(); },
+        [this] {
+            // Events that a reply's read brought along wait in Xlib's queue, not on the socket.
+            if (XQLength(display_) > 0) keyState_->pump();
+        });
+    keyState_->setChanges([this](bool pointer) {
+        for (const auto& listener : listeners_)
+            listener(pointer ? InputChange::Pointer : InputChange::Key);
+    });
+}
+
+bool X11Desktop::addInputListener(std::function<void(InputChange)> listener) {
+    if (!watch_ || !keyState_->listening()) return false;
+    listeners_.push_back(std::move(listener));
+    return true;
 }
 
 void X11Desktop::keymapChanged(XEvent& e) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Desktop.h"
 
@@ -14,6 +15,7 @@ namespace quorvin {
 
 class EventLoop;
 class Timer;
+class DescriptorWatch;
 
 namespace x11 {
 class X11Windows;
@@ -42,6 +44,8 @@ class X11Desktop : public Desktop {
     void prepareTyping(std::u32string_view characters) override;
     std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
+    /// Once the desktop has an event loop: its events are then read as they arrive.
+    bool addInputListener(std::function<void(InputChange)> listener) override;
     Size screenSize() override;
     int doubleClickTime() override;
 
@@ -55,8 +59,11 @@ class X11Desktop : public Desktop {
     WindowId windowFromPoint(Point p) override;
     std::string windowText(WindowId w) override;
 
-    /// Lets the spare keys be emptied after the typing rests; without an event loop they
-    /// stay bound until the desktop is closed.
+    /// Reads the desktop's events as they arrive on the loop, which tells the key state and
+    /// the pointer's moves to the input listeners at once and keeps the server from
+    /// waiting on this program; and lets the spare keys be emptied after the typing rests.
+    /// Without an event loop the events are read when the key state is asked, and the spare
+    /// keys stay bound until the desktop is closed.
     void setEventLoop(EventLoop& loop);
 
   private:
@@ -78,6 +85,8 @@ class X11Desktop : public Desktop {
     std::u32string burst_;  // the characters of the burst, and how many are typed
     std::size_t typed_ = 0;
     std::unique_ptr<Timer> unbindTimer_;
+    std::unique_ptr<DescriptorWatch> watch_;
+    std::vector<std::function<void(InputChange)>> listeners_;
 };
 
 }  // namespace quorvin

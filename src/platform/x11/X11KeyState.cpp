@@ -35,6 +35,7 @@ X11KeyState::X11KeyState(Display* display) : display_(display) {
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(mask, XI_RawKeyPress);
     XISetMask(mask, XI_RawKeyRelease);
+    XISetMask(mask, XI_RawMotion);
     XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
     XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
     XFlush(display_);
@@ -94,6 +95,11 @@ void X11KeyState::readEvents() {
         }
         if (!XGetEventData(display_, &e.xcookie)) continue;
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
+        if (e.xcookie.evtype == XI_RawMotion) {
+            XFreeEventData(display_, &e.xcookie);
+            if (changes_) changes_(true);
+            continue;
+        }
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail),
                   e.xcookie.evtype == XI_RawKeyPress, (raw->flags & XIKeyRepeat) != 0);
         XFreeEventData(display_, &e.xcookie);
@@ -121,6 +127,7 @@ void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool
     if (vk <= 0 || vk >= 256) return;
     down_[static_cast<std::size_t>(vk)] = press;
     if (press) pressedSince_[static_cast<std::size_t>(vk)] = true;
+    if (changes_) changes_(false);
 }
 
 }  // namespace quorvin::x11

@@ -15,6 +15,8 @@ namespace quorvin::x11 {
 /// the last query, from XInput2 raw key events. The program's own synthesized keys are told
 /// apart by matching the XTEST keyboard's raw events against the keys the program sent, in
 /// order; everything else is the user's, including keys tapped while a text was typed.
+/// The pointer's raw motion is listened to as well, so that a watcher of the pointer learns
+/// when it moves without asking.
 class X11KeyState {
   public:
     explicit X11KeyState(Display* display);
@@ -31,6 +33,9 @@ class X11KeyState {
     /// otherEvents.
     void pump() { readEvents(); }
     void setOtherEvents(std::function<void(XEvent&)> handler) { otherEvents_ = std::move(handler); }
+    /// Told of every key the user presses or lets go of, and of every move of the pointer
+    /// (raw motion of any device, the program's own moves too), as the events are read.
+    void setChanges(std::function<void(bool pointer)> handler) { changes_ = std::move(handler); }
 
   private:
     struct SentKey {
@@ -50,6 +55,7 @@ class X11KeyState {
     std::array<bool, 256> down_{};     // by virtual-key code
     std::array<bool, 256> pressedSince_{};
     std::function<void(XEvent&)> otherEvents_;
+    std::function<void(bool pointer)> changes_;
 };
 
 }  // namespace quorvin::x11

@@ -70,6 +70,12 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
                        MainWindowActions actions)
     : options_(options), state_(state), steps_(steps), rules_(rules), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
+    // The columns are looked at 200 ms after they changed, not on a timer of their own.
+    colResize_ = new QTimer(this);
+    colResize_->setInterval(200);
+    colResize_->setSingleShot(true);
+    connect(colResize_, &QTimer::timeout, this, [this] { watchColumns(); });
+    colResize_->start();
     buildToolbar();
     setCentralWidget(buildFrame());
     buildStatusBar();
@@ -83,10 +89,6 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     updatesWindow_ = new UpdatesWindow(rules_.updates, this);
     rules_.updates.setListener([this] { updatesWindow_->render(); });
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
-    colResize_ = new QTimer(this);
-    colResize_->setInterval(200);
-    connect(colResize_, &QTimer::timeout, this, [this] { watchColumns(); });
-    colResize_->start();
     state_.setListener([this](Aspect what) { render(what); });
     for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
                      Aspect::Frames, Aspect::Window}) {
@@ -268,6 +270,7 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Columns:
             renderColumns();
+            if (!colResize_->isActive()) colResize_->start();
             break;
         case Aspect::Frames:
             renderGridFrame();
@@ -376,6 +379,7 @@ void MainWindow::watchColumns() {
 
 void MainWindow::columnResized(int column, int newSize) {
     if (!applying_) state_.columnResized(column, pixelsToTwips(newSize, dpi()));
+    if (!colResize_->isActive()) colResize_->start();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
