@@ -1,81 +1,160 @@
 #!/usr/bin/env bash
-# Typing and pointer speed of the x11 back end, side by side with xdotool and xte on the same
-# private Xvfb display and the same receiving window (an xterm running cat into a file,
-# checked byte for byte afterwards). Prints medians of 3 runs.
+# The real program beside other programs on the X server, in two parts.
+#  Others' typing: a raw XTest client (quorvin-raw-typist, every key in one batch: the
+#  fastest any client types) types 10,000 characters into an xterm running a receiver that
+#  notes the first and the last byte; alone, beside quorvin's idle window, and beside quorvin
+#  in a run's 20-second step delay, and beside a plain client that reads every raw key and
+#  motion event as it comes (xinput test-xi2 --root), as the program does to see the stop key
+#  and the hot keys; the same with xdotool typing. Checked byte for byte; the ratios are to
+#  "alone" within the same round.
+#  Key latency: keys spaced as a user types them, from the X server making the key event to
+#  the receiving client reading it (the server's clock, 1 ms steps, against the client's
+#  reading of the same clock): quorvin playing 50 steps that each type one key (a typed text
+#  starts 0.2 s after its step begins, so its keys come about 205 ms apart), xdotool with
+#  --delay 200, and the raw client with a 200 ms spacing. Median and 99th percentile.
+# Medians (min-max) of the rounds.
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 source scripts/bench-common.sh
-for p in xterm xautomation; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    { [[ $(id -u) -eq 0 ]] && apt-get install -y -q "$p" >/dev/null || sudo apt-get install -y -q "$p" >/dev/null; }
-done
-release_build quorvin-type-probe quorvin-latency-probe
-probe=$PWD/build/release/tests/bench/quorvin-type-probe
+if [[ -z "${QUORVIN:-}" ]]; then
+  release_build quorvin quorvin-raw-typist quorvin-test-client
+  QUORVIN=$PWD/build/release/src/app/quorvin
+fi
+typist=$PWD/build/release/tests/bench/quorvin-raw-typist
+client=$PWD/build/release/tests/x11/client/quorvin-test-client
+[[ -x $typist && -x $client ]] || release_build quorvin-raw-typist quorvin-test-client
+rounds=${ROUNDS:-5}
 bench_display
+export LC_ALL=C.UTF-8
 
-# 10,000 characters: letters of both cases, digits, blanks and punctuation.
-python3 - "$work/text" <<'PY'
-import sys
-base = "The Quick Brown Fox Jumps Over The Lazy Dog, 0123456789 times. "
-text = (base * 200)[:10000]
-open(sys.argv[1], "w").write(text)
+python3 -c 'import sys
+base = "the quick brown fox jumps over the lazy dog 0123456789 "
+open(sys.argv[1], "w").write((base * 200)[:10000])' "$work/text"
+
+# The receiver: raw bytes from the terminal, the times of the first and the last.
+cat > "$work/recv.py" <<'PY'
+import os, sys, time
+out, expected = sys.argv[1], int(sys.argv[2])
+data, first = b"", None
+while len(data) < expected:
+    chunk = os.read(0, 65536)
+    if not chunk: break
+    if first is None: first = time.monotonic()
+    data += chunk
+    last = time.monotonic()
+open(out + ".data", "wb").write(data)
+open(out + ".time", "w").write("%.6f" % (last - first))
 PY
 
-now() { date +%s.%N; }
-
-# type_into <name> <command...>: types into a fresh xterm; prints characters per second.
-type_into() {
-  shift
-  local out=$work/out.$RANDOM
-  xterm -title bench-target -e sh -c "stty -echo -icanon; exec cat > $out" &
+# typed_by_others [xdotool]: characters per second of the raw client (or xdotool with no
+# delay) into a fresh xterm, or MISMATCH.
+typed_by_others() {
+  local out=$work/r.$RANDOM
+  xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $out 10000" 2>/dev/null &
   local term=$!
   local win
   win=$(wait_window '^bench-target$')
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-  sleep 0.5
-  local t0 t1
-  t0=$(now)
-  "$@" >/dev/null
-  for _ in $(seq 1 600); do
-    [[ -f $out && $(stat -c %s "$out") -ge 10000 ]] && break
-    sleep 0.05
-  done
-  t1=$(now)
+  sleep 0.3
+  if [[ ${1:-} == xdotool ]]; then xdotool type --delay 0 --file "$work/text"; else "$typist" "$work/text"; fi
+  for _ in $(seq 1 600); do [[ -f $out.time ]] && break; sleep 0.05; done
   kill "$term" 2>/dev/null || true
   wait "$term" 2>/dev/null || true
-  if cmp -s "$out" "$work/text"; then
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f\n", 10000 / (b - a) }'
+  if [[ -f $out.time ]] && cmp -s "$out.data" "$work/text"; then
+    awk -v t="$(cat "$out.time")" 'BEGIN { printf "%.0f\n", 10000 / (t > 0 ? t : 1e-6) }'
   else
-    echo "MISMATCH($(stat -c %s "$out" 2>/dev/null || echo 0) bytes)"
+    echo MISMATCH
   fi
 }
 
-# xte drops blanks at the end of a "str" line: blanks go as keys of their own.
-xte_text() { sed 's/ /\n /g' "$work/text" | awk '{ if (substr($0,1,1) == " ") { print "key space"; $0 = substr($0,2) } if (length($0)) print "str " $0 }' | xte; }
-xdotool_text() { xdotool type --delay 0 --file "$work/text"; }
-
-median3() { sort -n | sed -n 2p; }
-echo "characters per second, median of 3 (10,000 characters, checked byte for byte):"
-echo "  quorvin:              $(for _ in 1 2 3; do type_into q "$probe" type "$work/text"; done | median3)"
-echo "  xdotool --delay 0:    $(for _ in 1 2 3; do type_into d xdotool_text; done | median3)"
-echo "  xte (batched stdin):  $(for _ in 1 2 3; do type_into x xte_text; done | median3)"
-
-moves=10000
-rate() { awk -v n="$moves" -v a="$1" -v b="$2" 'BEGIN { printf "%.0f\n", n / (b - a) }'; }
-xdotool_moves() {
-  local args=()
-  for i in $(seq 1 $moves); do args+=(mousemove $((i * 7 % 1000)) $((i * 3 % 700))); done
-  local t0; t0=$(now); xdotool "${args[@]}"; rate "$t0" "$(now)"
+# beside <binary> <script or ""> : starts the program with a data folder of its own.
+beside() {
+  local home=$work/h.$RANDOM
+  mkdir -p "$home"
+  printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$home/Settings.ini"
+  QUORVIN_HOME=$home "$1" ${2:+"$2"} >/dev/null 2>&1 &
+  other=$!
+  sleep 3
 }
-xte_moves() {
-  local cmds=$work/moves
-  for i in $(seq 1 $moves); do echo "mousemove $((i * 7 % 1000)) $((i * 3 % 700))"; done > "$cmds"
-  local t0; t0=$(now); xte < "$cmds"; rate "$t0" "$(now)"
+stop_beside() { kill "$other" 2>/dev/null || true; wait "$other" 2>/dev/null || true; }
+
+printf 'True|||1||-1||-1||No Click||||0||20||0\r\n' > "$work/wait.qvs"
+# A plain client listening to every key's and move's raw event, reading them as they come.
+raw_listener() { xinput test-xi2 --root >/dev/null 2>&1 & other=$!; sleep 1; }
+for typist_kind in raw xdotool; do
+  alone=() idle=() waiting=() listener=() base_idle=()
+  for _ in $(seq 1 "$rounds"); do
+    alone+=("$(typed_by_others $typist_kind)")
+    beside "$QUORVIN" ""; idle+=("$(typed_by_others $typist_kind)"); stop_beside
+    beside "$QUORVIN" "$work/wait.qvs"; waiting+=("$(typed_by_others $typist_kind)"); stop_beside
+    raw_listener; listener+=("$(typed_by_others $typist_kind)"); stop_beside
+    if [[ -n "${QUORVIN_BASELINE:-}" ]]; then
+      beside "$QUORVIN_BASELINE" ""; base_idle+=("$(typed_by_others $typist_kind)"); stop_beside
+    fi
+  done
+  [[ $typist_kind == raw ]] && echo "a raw XTest client's typing (one batch), characters per second at the receiver; median (min-max) of $rounds rounds" ||
+    echo "xdotool type --delay 0, characters per second at the receiver:"
+  echo "  alone                        $(stats "${alone[@]}")"
+  echo "  beside quorvin, idle         $(stats "${idle[@]}")   /alone $(ratio "${idle[*]}" "${alone[*]}")"
+  echo "  beside quorvin, in a wait    $(stats "${waiting[@]}")   /alone $(ratio "${waiting[*]}" "${alone[*]}")"
+  echo "  beside a raw-event listener  $(stats "${listener[@]}")   /alone $(ratio "${listener[*]}" "${alone[*]}")"
+  [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  beside the baseline, idle    $(stats "${base_idle[@]}")   /alone $(ratio "${base_idle[*]}" "${alone[*]}")"
+done
+
+# Key latency. The receiver logs each key with the server's time and its own reading time.
+export QUORVIN_CLIENT_TIMES=1
+keys=50
+python3 -c 'import sys
+open(sys.argv[1], "w", newline="").write("True|||0||-1||-1||No Click||%winfoc bench-keys||0||0.3||0\r\n" + "".join(
+    "True|||%d||-1||-1||No Click||%s||0||0.005||0\r\n" % (i + 1, "abcdefghij"[i % 10])
+    for i in range(int(sys.argv[2]))))' "$work/keys.qvs" "$keys"
+python3 -c 'import sys; open(sys.argv[1], "w").write(("abcdefghij" * 100)[:int(sys.argv[2])])' \
+  "$work/keys.txt" "$keys"
+keys_home=$work/keys-home
+mkdir -p "$keys_home"
+printf '[MAIN]\r\nFirstRun=0\r\nStartMin=1\r\n' > "$keys_home/Settings.ini"
+
+# latency <command...>: "median p99" in ms of the keys the receiver got, or MISMATCH.
+latency() {
+  local log=$work/keys.$RANDOM.log
+  "$client" bench-keys 300 200 400 300 "$log" &
+  local recv=$!
+  local win
+  win=$(wait_window '^bench-keys$')
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.3
+  "$@" >/dev/null 2>&1 &
+  local cmd=$!
+  for _ in $(seq 1 300); do
+    [[ $(grep -c '^key press' "$log") -ge $keys ]] && break
+    sleep 0.05
+  done
+  kill "$cmd" "$recv" 2>/dev/null || true
+  wait "$cmd" "$recv" 2>/dev/null || true
+  python3 - "$log" "$work/keys.txt" <<'PY'
+import sys
+lines = [l.split() for l in open(sys.argv[1]) if l.startswith("key press")]
+want = open(sys.argv[2]).read()
+got = "".join(l[2] for l in lines)
+if got != want:
+    print("MISMATCH MISMATCH"); sys.exit()
+lat = sorted(float(l[5]) - int(l[4]) for l in lines)
+print("%.3f %.3f" % (lat[len(lat) // 2], lat[min(len(lat) - 1, int(len(lat) * 0.99))]))
+PY
 }
-echo "pointer moves per second, median of 3 ($moves moves):"
-echo "  quorvin:              $(for _ in 1 2 3; do "$probe" move $moves; done | median3)"
-echo "  xdotool (chained):    $(for _ in 1 2 3; do xdotool_moves; done | median3)"
-echo "  xte (batched stdin):  $(for _ in 1 2 3; do xte_moves; done | median3)"
-echo "median latency from a synthesized key to its arrival at a client, microseconds:"
-echo "  quorvin:              $(build/release/tests/bench/quorvin-latency-probe)"
+quorvin_keys() { QUORVIN_HOME=$keys_home exec "$QUORVIN" "$work/keys.qvs" /norep; }
+xdotool_keys() { exec xdotool type --delay 200 --file "$work/keys.txt"; }
+q50=() q99=() d50=() d99=() r50=() r99=()
+for _ in $(seq 1 "$rounds"); do
+  read -r a b < <(latency quorvin_keys); q50+=("$a"); q99+=("$b")
+  read -r a b < <(latency xdotool_keys); d50+=("$a"); d99+=("$b")
+  read -r a b < <(latency "$typist" "$work/keys.txt" 200); r50+=("$a"); r99+=("$b")
+done
+# ms figures: the stats helper prints whole numbers, so they are shown in microseconds.
+us() { for v in "$@"; do [[ $v == MISMATCH ]] && echo MISMATCH || awk -v v="$v" 'BEGIN { printf "%.0f\n", v * 1000 }'; done; }
+echo "key latency, server event to client read, microseconds (1 ms clock steps); $keys keys about 200 ms apart"
+echo "  quorvin      median $(stats $(us "${q50[@]}"))   p99 $(stats $(us "${q99[@]}"))"
+echo "  xdotool      median $(stats $(us "${d50[@]}"))   p99 $(stats $(us "${d99[@]}"))"
+echo "  raw XTest    median $(stats $(us "${r50[@]}"))   p99 $(stats $(us "${r99[@]}"))"

@@ -4,13 +4,25 @@
 // Lines: "key press <keysym> <state>", "key release ...", "button press <n> <x> <y>",
 // "button release ...", "motion <x> <y>" (root coordinates). It ends when asked to close.
 // With QUORVIN_CLIENT_TIMES set, button and motion lines end in the server's time of the
-// event, in ms.
+// event, in ms, and key lines in the server's time and the time the client read the event
+// (ms of CLOCK_MONOTONIC, the server's clock on Linux, to the microsecond).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+double monotonicMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 7) {
@@ -52,8 +64,10 @@ int main(int argc, char** argv) {
             case KeyRelease: {
                 const KeySym sym = XLookupKeysym(&e.xkey, 0);
                 const char* name = XKeysymToString(sym);
-                std::fprintf(log, "key %s %s %u\n", e.type == KeyPress ? "press" : "release",
+                std::fprintf(log, "key %s %s %u", e.type == KeyPress ? "press" : "release",
                              name ? name : "?", e.xkey.state);
+                if (times) std::fprintf(log, " %lu %.3f", e.xkey.time, monotonicMs());
+                std::fputc('\n', log);
                 break;
             }
             case ButtonPress:
