@@ -3,7 +3,8 @@
 # of zero-delay "No Click" steps (32,767) and of "Left Click" steps (1,000) at changing
 # places, timed by the receiving window from the first to the last event it gets (the X
 # server's event times), every place checked in order. Beside it in the same round:
-# xdotool's chained moves and clicks, and xte's batched moves. Medians (min-max) of 5 rounds
+# xdotool's chained moves and clicks (its clicks with their default 100 ms delay, and with
+# --delay 0), and xte's batched moves and clicks. Medians (min-max) of 5 rounds
 # and the median of the ratios within the rounds.
 #   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
 #   KINDS="moves clicks" (or one of them)
@@ -36,8 +37,10 @@ for name, n, button in (("moves", 32767, "No Click"), ("clicks", 1000, "Left Cli
         f.write("".join(f"{x} {y}\n" for x, y in pts))
     with open(f"{work}/{name}.xdotool", "w") as f:
         f.write(" ".join(f"mousemove {x} {y}" + (" click 1" if name == "clicks" else "") for x, y in pts))
+    with open(f"{work}/{name}.xdotool0", "w") as f:
+        f.write(" ".join(f"mousemove {x} {y}" + (" click --delay 0 1" if name == "clicks" else "") for x, y in pts))
     with open(f"{work}/{name}.xte", "w") as f:
-        f.write("".join(f"mousemove {x} {y}\n" for x, y in pts))
+        f.write("".join(f"mousemove {x} {y}\n" + ("mouseclick 1\n" if name == "clicks" else "") for x, y in pts))
 PY
 printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$work/Settings.ini"
 
@@ -90,24 +93,27 @@ print("%.0f" % (n / t if t > 0 else float("inf")))' "$kind" "$n" "$work/$kind.pl
 
 quorvin_plays() { QUORVIN_HOME=$work exec "$1" "$work/$2.qvs" /norep; }
 xdotool_plays() { exec xargs -a "$work/$1.xdotool" xdotool; }
+xdotool_fast_plays() { exec xargs -a "$work/$1.xdotool0" xdotool; }
 xte_plays() { exec xte < "$work/$1.xte"; }
 
 
 echo "steps per second, from the first to the last event at the receiver (server times);"
 echo "median (min-max) of $rounds rounds, every place checked in order"
 for kind in ${KINDS:-moves clicks}; do
-  q=() b=() d=() x=()
+  q=() b=() d=() d0=() x=()
   for _ in $(seq 1 "$rounds"); do
     q+=("$(run_one "$kind" quorvin_plays "$QUORVIN" "$kind")")
     [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one "$kind" quorvin_plays "$QUORVIN_BASELINE" "$kind")")
     d+=("$(run_one "$kind" xdotool_plays "$kind")")
-    [[ $kind == moves ]] && x+=("$(run_one "$kind" xte_plays "$kind")")
+    [[ $kind == clicks ]] && d0+=("$(run_one "$kind" xdotool_fast_plays "$kind")")
+    x+=("$(run_one "$kind" xte_plays "$kind")")
   done
   label="No Click, 32,767"; [[ $kind == clicks ]] && label="Left Click, 1,000"
   echo "$label:"
   echo "  quorvin           $(stats "${q[@]}")"
   [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build    $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"
   echo "  xdotool           $(stats "${d[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d[*]}")"
-  [[ $kind == moves ]] && echo "  xte               $(stats "${x[@]}")   quorvin/xte $(ratio "${q[*]}" "${x[*]}")"
+  [[ $kind == clicks ]] && echo "  xdotool, delay 0  $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"
+  echo "  xte               $(stats "${x[@]}")   quorvin/xte $(ratio "${q[*]}" "${x[*]}")"
 done
 kill "$receiver" 2>/dev/null || true

@@ -141,6 +141,25 @@ TEST_F(X11DesktopTest, NothingIsLostAtFullSpeed) {
     EXPECT_EQ(typed(), lower);  // every key, in order
 }
 
+TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceAtFullSpeed) {
+    // The window manager takes each press to focus and raise the window before the window
+    // gets it; clicks sent without waiting must all arrive anyway, each at its place.
+    auto c = client("Quorvin Test Fast Clicks", {100, 100, 500, 400});
+    const Point centre = centreOf(*c);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        const Point at{centre.x - 150 + (i * 37) % 300, centre.y - 100 + (i * 53) % 200};
+        desktop->setCursorPos(at);
+        playback->pointer.click(parseClickType("Left Click"));
+        const std::string xy = " " + std::to_string(at.x) + " " + std::to_string(at.y);
+        expected.push_back("button press 1" + xy);
+        expected.push_back("button release 1" + xy);
+    }
+    c->waitFor([&] { return c->lines("button ").size() >= expected.size(); });
+    settle();
+    EXPECT_EQ(c->lines("button "), expected);
+}
+
 TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {
     auto a = client("Quorvin Test A", {100, 100, 400, 300});
     auto b = client("Quorvin Test B", {150, 150, 400, 300});

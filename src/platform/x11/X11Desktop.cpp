@@ -130,11 +130,36 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
             XTestFakeRelativeMotionEvent(display_, x, y, CurrentTime);
         }
     }
-    if (flags & MouseFlag::LeftDown) XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    if (flags & MouseFlag::LeftUp) XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    if (flags & MouseFlag::RightDown) XTestFakeButtonEvent(display_, 3, True, CurrentTime);
-    if (flags & MouseFlag::RightUp) XTestFakeButtonEvent(display_, 3, False, CurrentTime);
+    if (flags & MouseFlag::LeftDown) sendButton(1, true);
+    if (flags & MouseFlag::LeftUp) sendButton(1, false);
+    if (flags & MouseFlag::RightDown) sendButton(3, true);
+    if (flags & MouseFlag::RightUp) sendButton(3, false);
     XFlush(display_);
+}
+
+void X11Desktop::sendButton(unsigned button, bool press) {
+    XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
+    // A window manager that takes a press to focus and raise a window (a grab that freezes
+    // the pointer until it lets the press through to the window) can drop the buttons that
+    // come while the pointer is frozen. The next event goes out once the server has handled
+    // this one: the button's state changes then. A button already held (by the user's own
+    // mouse too) does not change; that wait ends after 20 ms.
+    const unsigned mask = button == 1 ? Button1Mask : Button3Mask;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    for (int polls = 0;; ++polls) {
+        if (((pointerButtons() & mask) != 0) == press) return;
+        if (std::chrono::steady_clock::now() >= end) return;
+        if (polls >= 10) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+unsigned X11Desktop::pointerButtons() {
+    Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
+                  &mask);
+    return mask;
 }
 
 int X11Desktop::keycode(int virtualKey) {

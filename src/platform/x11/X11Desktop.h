@@ -70,6 +70,8 @@ class X11Desktop : public Desktop {
     explicit X11Desktop(Display* display, int xkbEventBase);
     int keycode(int virtualKey);
     void sendKey(unsigned keycode, bool press);
+    void sendButton(unsigned button, bool press);
+    unsigned pointerButtons();
     void keymapChanged(XEvent& e);
     void endBurst();
 
