@@ -6,7 +6,7 @@
 # xdotool's chained moves and clicks (its clicks with their default 100 ms delay, and with
 # --delay 0), and xte's batched moves and clicks. Medians (min-max) of 5 rounds
 # and the median of the ratios within the rounds.
-#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
+#   QUORVIN=path, QUORVIN_BASELINE="path..." (other builds beside it), ROUNDS=n,
 #   KINDS="moves clicks" (or one of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -100,10 +100,13 @@ xte_plays() { exec xte < "$work/$1.xte"; }
 echo "steps per second, from the first to the last event at the receiver (server times);"
 echo "median (min-max) of $rounds rounds, every place checked in order"
 for kind in ${KINDS:-moves clicks}; do
-  q=() b=() d=() d0=() x=()
+  q=() d=() d0=() x=()
+  declare -A b=()
   for _ in $(seq 1 "$rounds"); do
     q+=("$(run_one "$kind" quorvin_plays "$QUORVIN" "$kind")")
-    [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one "$kind" quorvin_plays "$QUORVIN_BASELINE" "$kind")")
+    for other in ${QUORVIN_BASELINE:-}; do
+      b[$other]+="$(run_one "$kind" quorvin_plays "$other" "$kind") "
+    done
     d+=("$(run_one "$kind" xdotool_plays "$kind")")
     [[ $kind == clicks ]] && d0+=("$(run_one "$kind" xdotool_fast_plays "$kind")")
     x+=("$(run_one "$kind" xte_plays "$kind")")
@@ -111,7 +114,11 @@ for kind in ${KINDS:-moves clicks}; do
   label="No Click, 32,767"; [[ $kind == clicks ]] && label="Left Click, 1,000"
   echo "$label:"
   echo "  quorvin           $(stats "${q[@]}")"
-  [[ -n "${QUORVIN_BASELINE:-}" ]] && echo "  baseline build    $(stats "${b[@]}")   quorvin/baseline $(ratio "${q[*]}" "${b[*]}")"
+  for other in ${QUORVIN_BASELINE:-}; do
+    echo "  $other"
+    # shellcheck disable=SC2086
+    echo "                    $(stats ${b[$other]})   quorvin/this $(ratio "${q[*]}" "${b[$other]}")"
+  done
   echo "  xdotool           $(stats "${d[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d[*]}")"
   [[ $kind == clicks ]] && echo "  xdotool, delay 0  $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"
   echo "  xte               $(stats "${x[@]}")   quorvin/xte $(ratio "${q[*]}" "${x[*]}")"

@@ -21,6 +21,12 @@ HotKeys::HotKeys(Parts parts) : p_(parts) {
     // rests it is looked at once a second.
     pointerTimer_ = std::make_unique<WakingTimer>(
         p_.loop, 50, [this] { cursorTick(); }, sleeps, 1000);
+    // While the timer follows the pointer it needs no word of its moves; once it rests it
+    // asks for them again, and looks once for a move made before they were told.
+    pointerTimer_->setRestListener([this](bool resting) {
+        p_.desktop.tellPointerMoves(resting);
+        if (resting) cursorTick();
+    });
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
     pointerTimer_->setEnabled(true);

@@ -11,10 +11,16 @@ WakingTimer::WakingTimer(EventLoop& loop, int intervalMs, std::function<void()> 
     timer_ = loop.createTimer(intervalMs, [this] { tick(); });
 }
 
-void WakingTimer::run(Mode mode, int intervalMs) {
+void WakingTimer::setMode(Mode mode) {
+    const bool wasResting = mode_ == Mode::Resting;
     mode_ = mode;
+    if (restListener_ && wasResting != (mode == Mode::Resting)) restListener_(!wasResting);
+}
+
+void WakingTimer::run(Mode mode, int intervalMs) {
     timer_->setInterval(intervalMs);
     timer_->setEnabled(true);  // (re)started from now
+    setMode(mode);             // last: its listener may wake the timer at once
 }
 
 void WakingTimer::wake() {
@@ -27,8 +33,8 @@ void WakingTimer::rest() {
     if (restingIntervalMs_ > 0) {
         run(Mode::Resting, restingIntervalMs_);
     } else {
-        mode_ = Mode::Resting;
         timer_->setEnabled(false);
+        setMode(Mode::Resting);
     }
 }
 
@@ -42,8 +48,8 @@ void WakingTimer::setEnabled(bool on) {
     if (on) {
         run(Mode::Ticking, intervalMs_);
     } else {
-        mode_ = Mode::Off;
         timer_->setEnabled(false);
+        setMode(Mode::Off);
     }
 }
 

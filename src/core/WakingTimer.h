@@ -24,6 +24,11 @@ class WakingTimer : public Timer {
     /// ticking one keeps ticking. A tick may call it to be called again (a key held down).
     void wake();
     bool resting() const { return mode_ == Mode::Resting; }
+    /// Told true when the timer starts resting and false when it stops: whoever tells it of
+    /// changes may do so only while it rests, as it looks for itself otherwise.
+    void setRestListener(std::function<void(bool resting)> listener) {
+        restListener_ = std::move(listener);
+    }
 
     void setInterval(int ms) override;
     int interval() const override { return intervalMs_; }
@@ -36,6 +41,7 @@ class WakingTimer : public Timer {
     void tick();
     void rest();
     void run(Mode mode, int intervalMs);
+    void setMode(Mode mode);
 
     std::function<void()> onTick_;
     std::unique_ptr<Timer> timer_;
@@ -44,6 +50,7 @@ class WakingTimer : public Timer {
     bool sleeps_;
     Mode mode_ = Mode::Off;
     bool woken_ = false;  // something changed since the last tick began
+    std::function<void(bool)> restListener_;
 };
 
 }  // namespace quorvin

@@ -77,6 +77,10 @@ class Desktop {
         (void)listener;
         return false;
     }
+    /// Whether the pointer's moves are told to the listeners (at first they are). A watcher
+    /// that looks at the pointer by itself for a while turns them off meanwhile: every move
+    /// told costs the server and the program an event, and a run makes thousands a second.
+    virtual void tellPointerMoves(bool on) { (void)on; }
     /// Size of the primary screen in pixels.
     virtual Size screenSize() = 0;
     /// The longest time between the two clicks of a double click, in ms.

@@ -173,6 +173,29 @@ TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {
     EXPECT_EQ(program.state.panel(Panel::PointerY), "50");
 }
 
+TEST_F(RestingHotkeyTest, WhileThePanelFollowsARunItIsNotToldOfEveryMove) {
+    ASSERT_TRUE(sim.desktop.pointerMovesTold());
+    for (int r = 0; r < 4; ++r) {
+        program.steps.setChecked(r, true);
+        program.steps.setCell(r, ColX, std::to_string(100 + r));
+        program.steps.setCell(r, ColY, "200");
+        program.steps.setCell(r, ColSecs, "0.5");
+    }
+    std::vector<bool> told;
+    const auto t = sim.loop.tickCount();
+    for (int ms : {600, 1100, 1600}) {
+        sim.loop.at(t + ms, [&] { told.push_back(sim.desktop.pointerMovesTold()); });
+    }
+    start();
+    EXPECT_EQ(told, (std::vector<bool>{false, false, false}));
+    sim.loop.runFor(1000);
+    EXPECT_TRUE(sim.desktop.pointerMovesTold());  // resting again, told of the next move
+    EXPECT_EQ(program.state.panel(Panel::PointerX), "103");
+    sim.desktop.userMovePointer({7, 8});
+    sim.loop.runFor(1);
+    EXPECT_EQ(program.state.panel(Panel::PointerX), "7");
+}
+
 TEST_F(RestingHotkeyTest, AHeldF11MovesOnAtEveryTickUntilLetGo) {
     program.steps.setSelected(0, true);
     program.steps.setFocusRow(0);

@@ -37,6 +37,7 @@ bool SimDesktop::addInputListener(std::function<void(InputChange)> listener) {
 }
 
 void SimDesktop::tell(InputChange change) {
+    if (change == InputChange::Pointer && !pointerMovesTold_) return;
     for (const auto& listener : listeners_) listener(change);
 }
 

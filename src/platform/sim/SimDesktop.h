@@ -44,6 +44,8 @@ class SimDesktop : public Desktop {
     std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     bool addInputListener(std::function<void(InputChange)> listener) override;
+    void tellPointerMoves(bool on) override { pointerMovesTold_ = on; }
+    bool pointerMovesTold() const { return pointerMovesTold_; }
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
 
@@ -104,6 +106,7 @@ class SimDesktop : public Desktop {
     WindowId nextId_ = 0x1001;
     std::vector<TraceEvent> trace_;
     bool tellsInput_ = false;
+    bool pointerMovesTold_ = true;
     std::vector<std::function<void(InputChange)>> listeners_;
 };
 

@@ -74,6 +74,10 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
     });
 }
 
+void X11Desktop::tellPointerMoves(bool on) {
+    keyState_->listenToMotion(on);
+}
+
 bool X11Desktop::addInputListener(std::function<void(InputChange)> listener) {
     if (!watch_ || !keyState_->listening()) return false;
     listeners_.push_back(std::move(listener));

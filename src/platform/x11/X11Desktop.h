@@ -46,6 +46,7 @@ class X11Desktop : public Desktop {
     std::uint16_t asyncKeyState(int virtualKey) override;
     /// Once the desktop has an event loop: its events are then read as they arrive.
     bool addInputListener(std::function<void(InputChange)> listener) override;
+    void tellPointerMoves(bool on) override;
     Size screenSize() override;
     int doubleClickTime() override;
 

@@ -32,13 +32,23 @@ X11KeyState::X11KeyState(Display* display) : display_(display) {
         return;
     }
     xtestKeyboard_ = findXtestKeyboard();
+    selectEvents();
+}
+
+void X11KeyState::selectEvents() {
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(mask, XI_RawKeyPress);
     XISetMask(mask, XI_RawKeyRelease);
-    XISetMask(mask, XI_RawMotion);
+    if (motion_) XISetMask(mask, XI_RawMotion);
     XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
     XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
     XFlush(display_);
+}
+
+void X11KeyState::listenToMotion(bool on) {
+    if (on == motion_) return;
+    motion_ = on;
+    if (listening()) selectEvents();
 }
 
 int X11KeyState::findXtestKeyboard() const {

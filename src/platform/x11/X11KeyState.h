@@ -36,6 +36,8 @@ class X11KeyState {
     /// Told of every key the user presses or lets go of, and of every move of the pointer
     /// (raw motion of any device, the program's own moves too), as the events are read.
     void setChanges(std::function<void(bool pointer)> handler) { changes_ = std::move(handler); }
+    /// Whether the pointer's raw motion is listened to (at first it is).
+    void listenToMotion(bool on);
 
   private:
     struct SentKey {
@@ -46,10 +48,12 @@ class X11KeyState {
     void handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat);
     bool isOwn(int sourceDevice, unsigned keycode, bool press);
     int findXtestKeyboard() const;
+    void selectEvents();
 
     Display* display_;
     int xiOpcode_ = -1;
-    int xtestKeyboard_ = -1;           // the device XTest keys come from, -1 when unknown
+    int xtestKeyboard_ = -1;  // the device XTest keys come from, -1 when unknown
+    bool motion_ = true;
     std::deque<SentKey> sent_;         // own keys whose raw events have not come back yet
     std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
     std::array<bool, 256> down_{};     // by virtual-key code
