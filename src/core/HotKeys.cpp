@@ -30,6 +30,7 @@ HotKeys::HotKeys(Parts parts) : p_(parts) {
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
     pointerTimer_->setEnabled(true);
+    p_.desktop.tellPointerMoves(false);  // it is ticking now
 }
 
 void HotKeys::inputChanged(InputChange change) {

@@ -173,6 +173,22 @@ TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {
     EXPECT_EQ(program.state.panel(Panel::PointerY), "50");
 }
 
+// A run that starts as soon as the program is made (a script given on the command line),
+// before the pointer's watcher ever rested.
+class JustMadeHotkeyTest : public PlaybackTest {
+  protected:
+    JustMadeHotkeyTest() : PlaybackTest(true) {}
+};
+
+TEST_F(JustMadeHotkeyTest, ARunAtOnceIsNotToldOfItsMovesEither) {
+    for (int r = 0; r < 50; ++r)
+        addRow({std::to_string(r * 10), "200", "No Click", "", "0", "0", "0"});
+    std::vector<bool> told;
+    sim.loop.at(sim.loop.tickCount(), [&] { told.push_back(sim.desktop.pointerMovesTold()); });
+    start();
+    EXPECT_EQ(told, std::vector<bool>{false});
+}
+
 TEST_F(RestingHotkeyTest, WhileThePanelFollowsARunItIsNotToldOfEveryMove) {
     ASSERT_TRUE(sim.desktop.pointerMovesTold());
     for (int r = 0; r < 4; ++r) {
