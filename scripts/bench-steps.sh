@@ -117,7 +117,7 @@ for kind in ${KINDS:-moves clicks}; do
   for other in ${QUORVIN_BASELINE:-}; do
     echo "  $other"
     # shellcheck disable=SC2086
-    echo "                    $(stats ${b[$other]})   quorvin/this $(ratio "${q[*]}" "${b[$other]}")"
+    echo "                    $(stats ${b[$other]})   quorvin/that $(ratio "${q[*]}" "${b[$other]}")"
   done
   echo "  xdotool           $(stats "${d[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d[*]}")"
   [[ $kind == clicks ]] && echo "  xdotool, delay 0  $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"

@@ -4,12 +4,13 @@
 # its minimised window back. An observer client of its own (quorvin-stop-watch) takes both
 # moments from the X server's clock (1 ms steps). 20 trials during a long delay and 20 during
 # a busy REPEAT loop of zero-delay steps; prints the median and the maximum.
+#   QUORVIN=path (another build), TRIALS=n
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j"$(nproc)" --target quorvin quorvin-stop-watch >/dev/null
-quorvin=$PWD/build/release/src/app/quorvin
+quorvin=${QUORVIN:-$PWD/build/release/src/app/quorvin}
 watch=$PWD/build/release/tests/bench/quorvin-stop-watch
 trials=${TRIALS:-20}
 unset DISPLAY

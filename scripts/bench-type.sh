@@ -3,8 +3,10 @@
 # script types a text into an xterm whose receiver notes the time of the first and of the
 # last byte; beside it, in the same round, xdotool types the same text (delay 0, and its
 # default delay of 12 ms on a 300-character text). Layouts us, de, fr and us+de, and a mixed
-# Unicode text on us; every result is checked byte for byte. Prints the median, minimum and
-# maximum of 5 rounds, and quorvin's median ratio to xdotool within the rounds.
+# Unicode text on us; every result is checked byte for byte. On us, the ASCII text is also
+# typed by xte (batched commands) and by a raw XTest client sending every key in one batch
+# (quorvin-raw-typist, the limit). Prints the median, minimum and maximum of 5 rounds, and
+# quorvin's median ratio to each peer within the rounds.
 #   QUORVIN=path       the program to time (default: a release build of this tree)
 #   QUORVIN_BASELINE=path  another build timed beside it on the same texts (an older one)
 #   ROUNDS=n           rounds (default 5); CASES="layout:text ..." to run only some;
@@ -14,9 +16,11 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 source scripts/bench-common.sh
 if [[ -z "${QUORVIN:-}" ]]; then
-  release_build quorvin
+  release_build quorvin quorvin-raw-typist
   QUORVIN=$PWD/build/release/src/app/quorvin
 fi
+typist=$PWD/build/release/tests/bench/quorvin-raw-typist
+[[ -x $typist ]] || release_build quorvin-raw-typist
 rounds=${ROUNDS:-5}
 bench_display
 export LC_ALL=C.UTF-8
@@ -36,6 +40,14 @@ def write(name, quorvin, xdotool, arrives, xdotool_arrives=None):
                          ("xout", xdotool_arrives or arrives)):
         open(os.path.join(work, name + "." + suffix), "wb").write(data.encode("utf-8"))
 write("ascii", "%r$r".join(parts), "\n".join(parts), "\r".join(parts), "\n".join(parts))
+# xte: blanks and Enter as keys of their own (a "str" line loses its trailing blanks).
+xte = []
+for line in "\n".join(parts).split("\n"):
+    for i, word in enumerate(line.split(" ")):
+        if i: xte.append("key space")
+        if word: xte.append("str " + word)
+    xte.append("key Return")
+open(os.path.join(work, "ascii.xte"), "w").write("\n".join(xte[:-1]) + "\n")
 short = ascii[:300]
 write("short", short, short, short)
 uni_base = "Grüße, café – naïve Ærø £¥§ Łódź Čeština Ελληνικά ΣΩ Кириллица ЖЯ 日本語の文字 😀 "
@@ -94,6 +106,8 @@ quorvin_types() {  # quorvin_types <binary> <text>
   QUORVIN_HOME=$work exec "$1" "$work/play.qvs" /norep
 }
 xdotool_types() { exec xdotool type --delay "$1" --file "$work/$2.x"; }
+xte_types() { exec xte < "$work/$1.xte"; }
+raw_types() { exec "$typist" "$work/$1.x"; }
 
 # stats <values...>: "median (min-max)", counting mismatches apart.
 
@@ -102,7 +116,8 @@ echo "median (min-max) of $rounds rounds, each checked byte for byte"
 for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
   layout=${case%%:*} text=${case#*:}
   setxkbmap -layout "$layout"
-  q=() b=() d0=() d12=()
+  q=() b=() d0=() d12=() xt=() raw=()
+  peers_too=""; [[ $layout == us && $text == ascii ]] && peers_too=1
   for _ in $(seq 1 "$rounds"); do
     q+=("$(run_one out "$text" quorvin_types "$QUORVIN" "$text")")
     [[ -n "${QUORVIN_BASELINE:-}" ]] && b+=("$(run_one out "$text" quorvin_types "$QUORVIN_BASELINE" "$text")")
@@ -110,6 +125,9 @@ for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
     d0+=("$(run_one xout "$text" xdotool_types 0 "$text")")
     short=short; [[ $text == unicode ]] && short=unishort
     d12+=("$(run_one xout "$short" xdotool_types 12 "$short")")
+    [[ -z $peers_too ]] && continue
+    xt+=("$(run_one out "$text" xte_types "$text")")
+    raw+=("$(run_one out "$text" raw_types "$text")")
   done
   echo "$layout, $text:"
   echo "  quorvin             $(stats "${q[@]}")"
@@ -117,5 +135,8 @@ for case in ${CASES:-us:ascii de:ascii fr:ascii us,de:ascii us:unicode}; do
   [[ -n "${SKIP_XDOTOOL:-}" ]] && continue
   echo "  xdotool --delay 0   $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d0[*]}")"
   echo "  xdotool (12 ms)     $(stats "${d12[@]}")   quorvin/xdotool $(ratio "${q[*]}" "${d12[*]}")"
+  [[ -z $peers_too ]] && continue
+  echo "  xte (batched)       $(stats "${xt[@]}")   quorvin/xte $(ratio "${q[*]}" "${xt[*]}")"
+  echo "  raw XTest (batch)   $(stats "${raw[@]}")   quorvin/raw $(ratio "${q[*]}" "${raw[*]}")"
 done
 setxkbmap -layout us

@@ -19,30 +19,34 @@ rounds=${ROUNDS:-5}
 idle=${IDLE_SECONDS:-30}
 bench_display
 
-# usage <pid>: "nanoseconds-on-a-processor context-switches" summed over the threads.
+# usage <pid>: a line "thread nanoseconds-on-a-processor context-switches" per thread.
 usage() {
-  local ns=0 switches=0 t
+  local t
   for t in /proc/"$1"/task/*; do
-    read -r run _ < "$t/schedstat" || continue
-    ns=$((ns + run))
-    switches=$((switches + $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")))
+    read -r run _ < "$t/schedstat" 2>/dev/null || continue
+    echo "${t##*/} $run $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status" 2>/dev/null)"
   done
-  echo "$ns $switches"
 }
 
-# measure <seconds> <pid...>: per pid, "percent-of-a-core wake-ups-per-second" over the span.
+# measure <seconds> <pid...>: per pid, "percent-of-a-core wake-ups-per-second" over the span,
+# summed over its threads (a thread that ended meanwhile is left out, one that began counts
+# from its start).
 measure() {
   local seconds=$1; shift
-  local before=() p
-  for p in "$@"; do before+=("$(usage "$p")"); done
+  local p
+  for p in "$@"; do usage "$p" > "$work/before.$p"; done
   sleep "$seconds"
-  local i=0
   for p in "$@"; do
-    python3 -c 'import sys
-a, b, s = sys.argv[1].split(), sys.argv[2].split(), float(sys.argv[3])
-print("%.4f %.2f" % ((int(b[0]) - int(a[0])) / 1e9 / s * 100, (int(b[1]) - int(a[1])) / s))' \
-      "${before[$i]}" "$(usage "$p")" "$seconds"
-    i=$((i + 1))
+    usage "$p" | python3 -c 'import sys
+before = {l.split()[0]: l.split()[1:] for l in open(sys.argv[1]) if len(l.split()) == 3}
+ns = switches = 0
+for l in sys.stdin:
+    f = l.split()
+    if len(f) != 3: continue
+    a = before.get(f[0], ["0", "0"])
+    ns += int(f[1]) - int(a[0]); switches += int(f[2]) - int(a[1])
+s = float(sys.argv[2])
+print("%.4f %.2f" % (ns / 1e9 / s * 100, switches / s))' "$work/before.$p" "$seconds"
   done
 }
 

@@ -41,15 +41,17 @@ class EventLoop {
     virtual void sleep(int ms) = 0;
     /// A new timer, stopped, that calls onTick at every interval while enabled.
     virtual std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
-    /// Calls onReadable whenever fd has data to read, and beforeSleep each time the loop is
-    /// about to sleep: what a library has already read from fd into a queue of its own
-    /// leaves nothing on fd to wake the loop. Nothing when the loop cannot watch descriptors.
+    /// Calls onReadable whenever fd has data to read, and onLooking each time the loop
+    /// looks for events (processEvents, and before it sleeps): what a library has already
+    /// read from fd into a queue of its own leaves nothing on fd to wake the loop, so
+    /// onLooking looks at that queue (cheaply: it is called very often). Nothing when the
+    /// loop cannot watch descriptors.
     virtual std::unique_ptr<DescriptorWatch> watchDescriptor(int fd,
                                                              std::function<void()> onReadable,
-                                                             std::function<void()> beforeSleep) {
+                                                             std::function<void()> onLooking) {
         (void)fd;
         (void)onReadable;
-        (void)beforeSleep;
+        (void)onLooking;
         return nullptr;
     }
 };

@@ -39,28 +39,42 @@ class QtTimer : public Timer {
     bool running_ = false;
 };
 
+using Lookers = std::map<const void*, std::function<void()>>;
+
 class QtDescriptorWatch : public DescriptorWatch {
   public:
-    QtDescriptorWatch(int fd, std::function<void()> onReadable, std::function<void()> beforeSleep)
-        : notifier_(fd, QSocketNotifier::Read) {
+    QtDescriptorWatch(int fd, std::function<void()> onReadable, std::function<void()> onLooking,
+                      std::shared_ptr<Lookers> lookers)
+        : notifier_(fd, QSocketNotifier::Read), lookers_(std::move(lookers)) {
         QObject::connect(&notifier_, &QSocketNotifier::activated,
                          [f = std::move(onReadable)] { f(); });
+        // Before the dispatcher sleeps (in every loop, a dialog's too), and at each
+        // processEvents of the program's own (QtEventLoop::look).
         if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
             blocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                         [f = std::move(beforeSleep)] { f(); });
+                                         [f = onLooking] { f(); });
         }
+        (*lookers_)[this] = std::move(onLooking);
     }
-    ~QtDescriptorWatch() override { QObject::disconnect(blocking_); }
+    ~QtDescriptorWatch() override {
+        QObject::disconnect(blocking_);
+        lookers_->erase(this);
+    }
 
   private:
     QSocketNotifier notifier_;
     QMetaObject::Connection blocking_;
+    std::shared_ptr<Lookers> lookers_;
 };
 
 }  // namespace
 
-QtEventLoop::QtEventLoop() {
+QtEventLoop::QtEventLoop() : lookers_(std::make_shared<Lookers>()) {
     clock_.start();
+}
+
+void QtEventLoop::look() {
+    for (const auto& [watch, onLooking] : *lookers_) onLooking();
 }
 
 std::time_t QtEventLoop::currentTime() {
@@ -68,6 +82,7 @@ std::time_t QtEventLoop::currentTime() {
 }
 
 void QtEventLoop::processEvents() {
+    look();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -90,8 +105,9 @@ std::unique_ptr<Timer> QtEventLoop::createTimer(int intervalMs, std::function<vo
 
 std::unique_ptr<DescriptorWatch> QtEventLoop::watchDescriptor(int fd,
                                                               std::function<void()> onReadable,
-                                                              std::function<void()> beforeSleep) {
-    return std::make_unique<QtDescriptorWatch>(fd, std::move(onReadable), std::move(beforeSleep));
+                                                              std::function<void()> onLooking) {
+    return std::make_unique<QtDescriptorWatch>(fd, std::move(onReadable), std::move(onLooking),
+                                               lookers_);
 }
 
 }  // namespace quorvin

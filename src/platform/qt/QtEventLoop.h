@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <map>
+#include <memory>
+
 #include "platform/EventLoop.h"
 
 namespace quorvin {
@@ -19,10 +22,14 @@ class QtEventLoop : public EventLoop {
     void sleep(int ms) override;
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override;
     std::unique_ptr<DescriptorWatch> watchDescriptor(int fd, std::function<void()> onReadable,
-                                                     std::function<void()> beforeSleep) override;
+                                                     std::function<void()> onLooking) override;
 
   private:
+    void look();
+
     QElapsedTimer clock_;
+    /// The onLooking handlers of the watches alive, by watch.
+    std::shared_ptr<std::map<const void*, std::function<void()>>> lookers_;
 };
 
 }  // namespace quorvin

@@ -65,7 +65,8 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
     watch_ = loop.watchDescriptor(
         ConnectionNumber(display_), [this] { keyState_->pump(); },
         [this] {
-            // Events that a reply's read brought along wait in Xlib's queue, not on the socket.
+            // Events that a reply's read brought along (a run asks where the pointer is at
+            // every step) wait in Xlib's queue, not on the socket.
             if (XQLength(display_) > 0) keyState_->pump();
         });
     keyState_->setChanges([this](bool pointer) {
