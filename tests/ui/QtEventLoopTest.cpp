@@ -1,6 +1,8 @@
 // The Qt event loop and timers: the waits the program's long operations rely on.
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "platform/qt/QtEventLoop.h"
 
 using namespace quorvin;
@@ -35,6 +37,39 @@ class QtEventLoopTest : public QObject {
         timer->setEnabled(true);
         for (int i = 0; i < 1000 && ticks < 2; ++i) loop.waitForEvent(1000);
         QCOMPARE(maxDepth, 1);
+    }
+    void aWatchHearsOfDataAndLooksAtEveryPassAndBeforeEverySleep() {
+        QtEventLoop loop;
+        int fds[2];
+        QCOMPARE(pipe(fds), 0);
+        int readable = 0, looks = 0;
+        char byte = 0;
+        auto watch = loop.watchDescriptor(
+            fds[0],
+            [&] {
+                ++readable;
+                QCOMPARE(read(fds[0], &byte, 1), 1);
+            },
+            [&] { ++looks; });
+        QVERIFY(watch);
+        loop.processEvents();  // a run's pass looks without sleeping
+        QVERIFY(looks >= 1);
+        const int passed = looks;
+        loop.waitForEvent(20);  // and before the wait sleeps
+        QVERIFY(looks > passed);
+        QCOMPARE(readable, 0);
+        QCOMPARE(write(fds[1], "x", 1), 1);
+        for (int i = 0; i < 100 && readable == 0; ++i) loop.waitForEvent(100);
+        QCOMPARE(readable, 1);
+        QCOMPARE(byte, 'x');
+        watch.reset();  // gone: no more calls
+        const int before = looks;
+        QCOMPARE(write(fds[1], "y", 1), 1);
+        loop.waitForEvent(20);
+        QCOMPARE(looks, before);
+        QCOMPARE(readable, 1);
+        close(fds[0]);
+        close(fds[1]);
     }
     void theClockMovesForward() {
         QtEventLoop loop;
