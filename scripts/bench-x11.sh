@@ -13,7 +13,8 @@
 #  starts 0.2 s after its step begins, so its keys come about 205 ms apart), xdotool with
 #  --delay 200, and the raw client with a 200 ms spacing. Median and 99th percentile.
 # Medians (min-max) of the rounds.
-#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
+#   PARTS="others latency" (or one of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -83,7 +84,9 @@ stop_beside() { kill "$other" 2>/dev/null || true; wait "$other" 2>/dev/null || 
 printf 'True|||1||-1||-1||No Click||||0||20||0\r\n' > "$work/wait.qvs"
 # A plain client listening to every key's and move's raw event, reading them as they come.
 raw_listener() { xinput test-xi2 --root >/dev/null 2>&1 & other=$!; sleep 1; }
+parts=${PARTS:-others latency}
 for typist_kind in raw xdotool; do
+  [[ $parts == *others* ]] || break
   alone=() idle=() waiting=() listener=() base_idle=()
   for _ in $(seq 1 "$rounds"); do
     alone+=("$(typed_by_others $typist_kind)")
@@ -127,8 +130,10 @@ latency() {
   sleep 0.3
   "$@" >/dev/null 2>&1 &
   local cmd=$!
+  # Until every key is up again: a sender killed between a press and its release would
+  # leave the key down for the next one.
   for _ in $(seq 1 300); do
-    [[ $(grep -c '^key press' "$log") -ge $keys ]] && break
+    [[ $(grep -c '^key release' "$log") -ge $keys ]] && break
     sleep 0.05
   done
   kill "$cmd" "$recv" 2>/dev/null || true
@@ -146,6 +151,7 @@ PY
 }
 quorvin_keys() { QUORVIN_HOME=$keys_home exec "$QUORVIN" "$work/keys.qvs" /norep; }
 xdotool_keys() { exec xdotool type --delay 200 --file "$work/keys.txt"; }
+[[ $parts == *latency* ]] || exit 0
 q50=() q99=() d50=() d99=() r50=() r99=()
 for _ in $(seq 1 "$rounds"); do
   read -r a b < <(latency quorvin_keys); q50+=("$a"); q99+=("$b")
