@@ -48,3 +48,23 @@ bench_display() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"; stop_virtual_display' EXIT
 }
+
+# write_byte_receiver <path>: a receiver to run in a terminal in raw mode,
+#   python3 <path> <out> <bytes>: it keeps the bytes that arrive in <out>.data and the time
+#   from the first to the last in <out>.time, ending after <bytes> (or a ^D).
+write_byte_receiver() {
+  cat > "$1" <<'PY'
+import os, sys, time
+out, expected = sys.argv[1], int(sys.argv[2])
+data, first = b"", None
+while len(data) < expected:
+    chunk = os.read(0, 65536)
+    if not chunk: break
+    if first is None: first = time.monotonic()
+    data += chunk
+    last = time.monotonic()
+    if data[-1:] == b"\x04": break
+open(out + ".data", "wb").write(data)
+open(out + ".time", "w").write("%.6f" % (last - first))
+PY
+}

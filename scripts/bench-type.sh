@@ -56,21 +56,7 @@ write("unicode", uni, uni, uni)
 write("unishort", uni[:299] + "!", uni[:299] + "!", uni[:299] + "!")
 PY
 
-# The receiver: raw bytes from the terminal, the times of the first and the last.
-cat > "$work/recv.py" <<'PY'
-import os, sys, time
-out, expected = sys.argv[1], int(sys.argv[2])
-data, first = b"", None
-while len(data) < expected:
-    chunk = os.read(0, 65536)
-    if not chunk: break
-    if first is None: first = time.monotonic()
-    data += chunk
-    last = time.monotonic()
-    if data[-1:] == b"\x04": break
-open(out + ".data", "wb").write(data)
-open(out + ".time", "w").write("%.6f" % (last - first))
-PY
+write_byte_receiver "$work/recv.py"
 
 # run_one <expected: out|xout> <text> <command...>: prints characters per second, or
 # "MISMATCH".

@@ -34,20 +34,7 @@ python3 -c 'import sys
 base = "the quick brown fox jumps over the lazy dog 0123456789 "
 open(sys.argv[1], "w").write((base * 200)[:10000])' "$work/text"
 
-# The receiver: raw bytes from the terminal, the times of the first and the last.
-cat > "$work/recv.py" <<'PY'
-import os, sys, time
-out, expected = sys.argv[1], int(sys.argv[2])
-data, first = b"", None
-while len(data) < expected:
-    chunk = os.read(0, 65536)
-    if not chunk: break
-    if first is None: first = time.monotonic()
-    data += chunk
-    last = time.monotonic()
-open(out + ".data", "wb").write(data)
-open(out + ".time", "w").write("%.6f" % (last - first))
-PY
+write_byte_receiver "$work/recv.py"
 
 # typed_by_others [xdotool]: characters per second of the raw client (or xdotool with no
 # delay) into a fresh xterm, or MISMATCH.

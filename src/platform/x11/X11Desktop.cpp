@@ -106,12 +106,16 @@ std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
 }
 
 Point X11Desktop::cursorPos() {
+    return queryPointer().first;
+}
+
+std::pair<Point, unsigned> X11Desktop::queryPointer() {
     Window root = None, child = None;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned mask = 0;
     XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
                   &mask);
-    return {rootX, rootY};
+    return {{rootX, rootY}, mask};
 }
 
 void X11Desktop::setCursorPos(Point p) {
@@ -152,19 +156,10 @@ void X11Desktop::sendButton(unsigned button, bool press) {
     const unsigned mask = button == 1 ? Button1Mask : Button3Mask;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
     for (int polls = 0;; ++polls) {
-        if (((pointerButtons() & mask) != 0) == press) return;
+        if (((queryPointer().second & mask) != 0) == press) return;
         if (std::chrono::steady_clock::now() >= end) return;
         if (polls >= 10) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-}
-
-unsigned X11Desktop::pointerButtons() {
-    Window root = None, child = None;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned mask = 0;
-    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
-                  &mask);
-    return mask;
 }
 
 int X11Desktop::keycode(int virtualKey) {

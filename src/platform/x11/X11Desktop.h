@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -72,7 +73,8 @@ class X11Desktop : public Desktop {
     int keycode(int virtualKey);
     void sendKey(unsigned keycode, bool press);
     void sendButton(unsigned button, bool press);
-    unsigned pointerButtons();
+    /// Where the pointer is, and the buttons and modifiers down.
+    std::pair<Point, unsigned> queryPointer();
     void keymapChanged(XEvent& e);
     void endBurst();
 
