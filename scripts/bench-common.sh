@@ -49,9 +49,19 @@ bench_display() {
   trap 'rm -rf "$work"; stop_virtual_display' EXIT
 }
 
-# write_byte_receiver <path>: a receiver to run in a terminal in raw mode,
-#   python3 <path> <out> <bytes>: it keeps the bytes that arrive in <out>.data and the time
-#   from the first to the last in <out>.time, ending after <bytes> (or a ^D).
+# open_receiver <out> <bytes>: an xterm titled bench-target running, in raw mode, a receiver
+# that keeps the bytes arriving in <out>.data and the time from the first to the last in
+# <out>.time, ending after <bytes> (or a ^D); focused. Sets $term to the xterm's pid.
+open_receiver() {
+  [[ -f $work/recv.py ]] || write_byte_receiver "$work/recv.py"
+  xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $1 $2" 2>/dev/null &
+  term=$!
+  local win
+  win=$(wait_window '^bench-target$')
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
 write_byte_receiver() {
   cat > "$1" <<'PY'
 import os, sys, time

@@ -56,7 +56,6 @@ write("unicode", uni, uni, uni)
 write("unishort", uni[:299] + "!", uni[:299] + "!", uni[:299] + "!")
 PY
 
-write_byte_receiver "$work/recv.py"
 
 # run_one <expected: out|xout> <text> <command...>: prints characters per second, or
 # "MISMATCH".
@@ -65,12 +64,8 @@ run_one() {
   local out=$work/r.$RANDOM expected chars
   expected=$(stat -c %s "$work/$text.$arrives")
   chars=$(python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' "$work/$text.$arrives")
-  xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $out $expected" 2>/dev/null &
-  local term=$!
-  local win
-  win=$(wait_window '^bench-target$')
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-  sleep 0.3
+  local term
+  open_receiver "$out" "$expected"
   "$@" &
   local cmd=$!
   for _ in $(seq 1 1200); do

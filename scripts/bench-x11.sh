@@ -34,18 +34,13 @@ python3 -c 'import sys
 base = "the quick brown fox jumps over the lazy dog 0123456789 "
 open(sys.argv[1], "w").write((base * 200)[:10000])' "$work/text"
 
-write_byte_receiver "$work/recv.py"
 
 # typed_by_others [xdotool]: characters per second of the raw client (or xdotool with no
 # delay) into a fresh xterm, or MISMATCH.
 typed_by_others() {
   local out=$work/r.$RANDOM
-  xterm -T bench-target -u8 -e sh -c "stty raw -echo; exec python3 $work/recv.py $out 10000" 2>/dev/null &
-  local term=$!
-  local win
-  win=$(wait_window '^bench-target$')
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-  sleep 0.3
+  local term
+  open_receiver "$out" 10000
   if [[ ${1:-} == xdotool ]]; then xdotool type --delay 0 --file "$work/text"; else "$typist" "$work/text"; fi
   for _ in $(seq 1 600); do [[ -f $out.time ]] && break; sleep 0.05; done
   kill "$term" 2>/dev/null || true

@@ -43,10 +43,6 @@ void HotKeys::inputChanged(InputChange change) {
     }
 }
 
-bool HotKeys::pressed(int virtualKey) {
-    return p_.desktop.asyncKeyState(virtualKey) != 0;
-}
-
 bool HotKeys::pressed(int virtualKey, WakingTimer& watcher) {
     const std::uint16_t state = p_.desktop.asyncKeyState(virtualKey);
     // A key held down acts again at every tick, as long as it is held.

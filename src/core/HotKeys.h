@@ -50,15 +50,13 @@ class HotKeys {
     void cursorTick();
 
   private:
-    bool pressed(int virtualKey);
-    /// pressed, and while the key is held down the watching timer keeps ticking.
+    void inputChanged(InputChange change);
+    /// Whether the key was pressed; while it is held down the watching timer keeps ticking.
     bool pressed(int virtualKey, WakingTimer& watcher);
     /// Forgets that the keys were pressed since they were last looked at.
     void forgetPresses(std::initializer_list<int> virtualKeys);
 
     Parts p_;
-    void inputChanged(InputChange change);
-
     std::unique_ptr<WakingTimer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
     Point pointer_{-1, -1};  // where the last tick saw the pointer
 };

@@ -69,9 +69,8 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
             // every step) wait in Xlib's queue, not on the socket.
             if (XQLength(display_) > 0) keyState_->pump();
         });
-    keyState_->setChanges([this](bool pointer) {
-        for (const auto& listener : listeners_)
-            listener(pointer ? InputChange::Pointer : InputChange::Key);
+    keyState_->setChanges([this](InputChange change) {
+        for (const auto& listener : listeners_) listener(change);
     });
 }
 

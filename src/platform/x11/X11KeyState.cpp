@@ -107,7 +107,7 @@ void X11KeyState::readEvents() {
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
         if (e.xcookie.evtype == XI_RawMotion) {
             XFreeEventData(display_, &e.xcookie);
-            if (changes_) changes_(true);
+            if (changes_) changes_(InputChange::Pointer);
             continue;
         }
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail),
@@ -137,7 +137,7 @@ void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool
     if (vk <= 0 || vk >= 256) return;
     down_[static_cast<std::size_t>(vk)] = press;
     if (press) pressedSince_[static_cast<std::size_t>(vk)] = true;
-    if (changes_) changes_(false);
+    if (changes_) changes_(InputChange::Key);
 }
 
 }  // namespace quorvin::x11

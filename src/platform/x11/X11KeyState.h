@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 
+#include "platform/Desktop.h"
+
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
 typedef struct _XDisplay Display;
 typedef union _XEvent XEvent;
@@ -35,7 +37,7 @@ class X11KeyState {
     void setOtherEvents(std::function<void(XEvent&)> handler) { otherEvents_ = std::move(handler); }
     /// Told of every key the user presses or lets go of, and of every move of the pointer
     /// (raw motion of any device, the program's own moves too), as the events are read.
-    void setChanges(std::function<void(bool pointer)> handler) { changes_ = std::move(handler); }
+    void setChanges(std::function<void(InputChange)> handler) { changes_ = std::move(handler); }
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
@@ -59,7 +61,7 @@ class X11KeyState {
     std::array<bool, 256> down_{};     // by virtual-key code
     std::array<bool, 256> pressedSince_{};
     std::function<void(XEvent&)> otherEvents_;
-    std::function<void(bool pointer)> changes_;
+    std::function<void(InputChange)> changes_;
 };
 
 }  // namespace quorvin::x11
