@@ -124,9 +124,10 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
 
 /// Recording captures the whole X display; its events are handed over on this thread.
 struct X11Recording {
-    explicit X11Recording(bool onX11) {
-        if (!onX11) return;
+    explicit X11Recording(X11Desktop* desktop) {
+        if (!desktop) return;
         capture = std::make_unique<x11::X11Capture>();
+        capture->setSessionListener([desktop](bool on) { desktop->setRecording(on); });
         notifier = std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated,
                          [this] { capture->deliverPending(); });
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<X11Desktop> desktop;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) desktop = X11Desktop::open();
     if (desktop) desktop->setEventLoop(loop);
-    X11Recording recording(desktop != nullptr);
+    X11Recording recording(desktop.get());
     HookSystem& captureSystem =
         recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;
     WindowPanels panels;

@@ -27,6 +27,12 @@ HotKeys::HotKeys(Parts parts) : p_(parts) {
         p_.desktop.tellPointerMoves(resting);
         if (resting) cursorTick();
     });
+    // The keys are watched while their timers look at them.
+    hotKeyTimer_->setEnabledListener([this](bool on) {
+        p_.desktop.watchKey(vk::F10, on);
+        p_.desktop.watchKey(vk::F12, on);
+    });
+    nextRowTimer_->setEnabledListener([this](bool on) { p_.desktop.watchKey(vk::F11, on); });
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
     pointerTimer_->setEnabled(true);

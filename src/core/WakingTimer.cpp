@@ -44,6 +44,7 @@ void WakingTimer::setInterval(int ms) {
 }
 
 void WakingTimer::setEnabled(bool on) {
+    const bool was = enabled();
     woken_ = on;  // a first tick looks at what changed while the timer was off
     if (on) {
         run(Mode::Ticking, intervalMs_);
@@ -51,6 +52,7 @@ void WakingTimer::setEnabled(bool on) {
         timer_->setEnabled(false);
         setMode(Mode::Off);
     }
+    if (enabledListener_ && was != on) enabledListener_(on);
 }
 
 void WakingTimer::tick() {

@@ -30,6 +30,11 @@ class WakingTimer : public Timer {
         restListener_ = std::move(listener);
     }
 
+    /// Told true when the timer is enabled and false when it is disabled again.
+    void setEnabledListener(std::function<void(bool enabled)> listener) {
+        enabledListener_ = std::move(listener);
+    }
+
     void setInterval(int ms) override;
     int interval() const override { return intervalMs_; }
     /// Enabling it ticks it once at its interval, for what changed while it was off.
@@ -51,6 +56,7 @@ class WakingTimer : public Timer {
     Mode mode_ = Mode::Off;
     bool woken_ = false;  // something changed since the last tick began
     std::function<void(bool)> restListener_;
+    std::function<void(bool)> enabledListener_;
 };
 
 }  // namespace quorvin

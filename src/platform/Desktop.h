@@ -77,6 +77,16 @@ class Desktop {
         (void)listener;
         return false;
     }
+    /// Whether a watcher asks about the key's presses (a hot key, the stop key): counted,
+    /// each "on" ended by an "off". While the program rests (it sends and records nothing)
+    /// a desktop may listen, of the keys other programs synthesize, only to the watched ones,
+    /// since every key listened to costs a typing program time; such a watched key then
+    /// comes to this program alone, not to the window with the focus. The keyboards' own keys
+    /// are all heard, and go where they always go.
+    virtual void watchKey(int virtualKey, bool on) {
+        (void)virtualKey;
+        (void)on;
+    }
     /// Whether the pointer's moves are told to the listeners (at first they are). A watcher
     /// that looks at the pointer by itself for a while turns them off meanwhile: every move
     /// told costs the server and the program an event, and a run makes thousands a second.

@@ -16,6 +16,12 @@ RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void
     });
     stopKeyTimer_ = std::make_unique<WakingTimer>(
         p_.loop, 20, [this] { stopTick(); }, sleeps);
+    // The stop key is watched while the timer looks at it; the key chosen may change
+    // between runs, so the one watched is the one let go of.
+    stopKeyTimer_->setEnabledListener([this](bool on) {
+        if (on) watchedStopKey_ = p_.run.stopKey;
+        p_.desktop.watchKey(watchedStopKey_, on);
+    });
     mouseSaver_ = p_.loop.createTimer(100, [this] { mouseSaverTick(); });
 }
 

@@ -55,6 +55,7 @@ class RunTimers {
     Parts p_;
     std::function<void()> stop_, recordClick_;
     std::unique_ptr<WakingTimer> stopKeyTimer_;
+    int watchedStopKey_ = 0;
     std::unique_ptr<Timer> mouseSaver_;
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "PlaybackFixture.h"
 #include "platform/VirtualKeys.h"
 
@@ -92,6 +94,25 @@ TEST_P(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
     sim.loop.runFor(1000);
     EXPECT_EQ(program.steps.count(), 4);
     EXPECT_EQ(program.steps.focusRow(), 3);
+}
+
+TEST_P(HotkeyTest, TheKeysWatchedAreTheOnesLookedAt) {
+    const std::set<int> editing{vk::F10, vk::F11, vk::F12};
+    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "2");
+    std::set<int> inRun;
+    sim.loop.at(500, [&] { inRun = sim.desktop.watchedKeys(); });
+    playback.runner.startButton();
+    EXPECT_EQ(inRun, (std::set<int>{vk::F10, vk::F12, vk::Escape}));  // F11 rests in a run
+    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
+    // Another stop key for the next run; the one watched before is let go of.
+    program.state.setCover(GridCover::StopKey);
+    ASSERT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
+    sim.loop.at(sim.loop.tickCount() + 500, [&] { inRun = sim.desktop.watchedKeys(); });
+    playback.runner.startButton();
+    EXPECT_EQ(inRun, (std::set<int>{vk::F10, vk::F12, vk::F1 + 5}));
+    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
 }
 
 TEST_P(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {

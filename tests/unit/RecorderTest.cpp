@@ -1,10 +1,12 @@
 // Recording on the simulated desktop, with the capture library's real code between the
 // user's raw input and the recorder.
+#include <set>
 #include <stdexcept>
 
 #include "CaptureLibrary.h"
 #include "PlaybackFixture.h"
 #include "core/StepList.h"
+#include "platform/VirtualKeys.h"
 
 namespace quorvin::test {
 namespace {
@@ -98,7 +100,9 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
     EXPECT_TRUE(playback.timers.stopTimer().enabled());
     EXPECT_FALSE(playback.hotKeys.hotkeyTimer().enabled() ||
                  playback.hotKeys.shiftNextTimer().enabled());
+    EXPECT_EQ(sim.desktop.watchedKeys(), std::set<int>{vk::Escape});
     recorder.recordButton();
+    EXPECT_EQ(sim.desktop.watchedKeys(), (std::set<int>{vk::F10, vk::F11, vk::F12}));
     EXPECT_TRUE(program.state.start().enabled && program.state.record().enabled);
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
     EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled() &&

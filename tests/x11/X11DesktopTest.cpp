@@ -251,6 +251,50 @@ TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {
     EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
 }
 
+TEST_F(X11DesktopTest, AtRestOnlyTheWatchedKeysOfOtherProgramsAreHeard) {
+    auto c = client("Quorvin Test Rest", {100, 100, 300, 200});
+    const int f7 = vk::F1 + 6;
+    desktop->watchKey(f7, true);
+    desktop->setEventLoop(sim.loop);
+    sim.loop.runFor(300);  // nothing sent for 100 ms: at rest
+    for (int key : {f7, int{'A'}}) desktop->asyncKeyState(key);
+
+    // Another program's typing goes where it always goes, unheard; a watched key is heard
+    // and comes to this program alone.
+    run("xdotool key a F7 b");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release b").empty(); }));
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState('A'), 0);
+    EXPECT_EQ(desktop->asyncKeyState(f7) & 1, 1);
+    EXPECT_TRUE(c->lines("key press F7").empty());
+    // Held down by another program, the watched key stays down until it is let go of.
+    run("xdotool keydown F7");
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState(f7) & 0x8000, 0x8000);
+    run("xdotool keyup F7");
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState(f7), 0);
+
+    // Sending input, the program hears every key again, its own told apart, and a watched
+    // key goes to the focus again.
+    playback->keys.keyType("q");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release q").empty(); }));
+    run("xdotool key a F7");
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release F7").empty(); }));
+    EXPECT_EQ(desktop->asyncKeyState('A') & 1, 1);
+    EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
+    EXPECT_EQ(desktop->asyncKeyState(f7) & 1, 1);
+
+    // At rest again once nothing was sent for a while; a key no longer watched is not taken.
+    desktop->watchKey(f7, false);
+    sim.loop.runFor(300);
+    run("xdotool key a F7");
+    EXPECT_TRUE(c->waitFor([&] { return c->lines("key release F7").size() == 2; }));
+    settle();
+    EXPECT_EQ(desktop->asyncKeyState('A'), 0);
+    EXPECT_EQ(desktop->asyncKeyState(f7), 0);
+}
+
 TEST_F(X11DesktopTest, ScreenAndCaptions) {
     auto c = client("Quorvin Test Caption", {100, 100, 300, 200});
     EXPECT_EQ(desktop->screenSize(), (Size{1024, 768}));

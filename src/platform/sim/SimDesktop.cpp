@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/sim/SimEventLoop.h"
 
@@ -113,6 +114,21 @@ void SimDesktop::prepareTyping(std::u32string_view characters) {
 
 std::string SimDesktop::keyCharacter(int virtualKey) {
     return simKeyCharacter(layout_, virtualKey);
+}
+
+void SimDesktop::watchKey(int virtualKey, bool on) {
+    int& count = watches_[virtualKey];
+    // An "off" without its "on" is a watcher's fault; it must not hide another's watch.
+    if (!on && count == 0) throw std::logic_error("a key unwatched that was not watched");
+    count += on ? 1 : -1;
+}
+
+std::set<int> SimDesktop::watchedKeys() const {
+    std::set<int> keys;
+    for (const auto& [key, count] : watches_) {
+        if (count > 0) keys.insert(key);
+    }
+    return keys;
 }
 
 std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class SimDesktop : public Desktop {
     bool addInputListener(std::function<void(InputChange)> listener) override;
     void tellPointerMoves(bool on) override { pointerMovesTold_ = on; }
     bool pointerMovesTold() const { return pointerMovesTold_; }
+    void watchKey(int virtualKey, bool on) override;
+    /// The keys some watcher asks about now.
+    std::set<int> watchedKeys() const;
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
 
@@ -107,6 +111,7 @@ class SimDesktop : public Desktop {
     std::vector<TraceEvent> trace_;
     bool tellsInput_ = false;
     bool pointerMovesTold_ = true;
+    std::map<int, int> watches_;  // by virtual-key code: how many watchers ask about it
     std::vector<std::function<void(InputChange)>> listeners_;
 };
 

@@ -260,6 +260,7 @@ bool X11Capture::startSession() {
     Session& session = *s;
     s->thread = std::thread([this, &session] { capture(session); });
     session_ = std::move(s);
+    if (sessionListener_) sessionListener_(true);
     return true;
 }
 
@@ -299,6 +300,7 @@ void X11Capture::stopSession() {
     for (int fd : s.stopPipe) ::close(fd);
     session_.reset();
     clearQueue();
+    if (sessionListener_) sessionListener_(false);
 }
 
 void X11Capture::push(const QvRawEvent& event) {

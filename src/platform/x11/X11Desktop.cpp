@@ -72,6 +72,53 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
     keyState_->setChanges([this](InputChange change) {
         for (const auto& listener : listeners_) listener(change);
     });
+    restTimer_ = loop.createTimer(100, [this] {
+        if (sentSinceLook_) {
+            sentSinceLook_ = false;
+            return;
+        }
+        restTimer_->setEnabled(false);
+        rest();
+    });
+    restSoon();
+}
+
+void X11Desktop::restSoon() {
+    if (restTimer_) restTimer_->setEnabled(true);
+}
+
+void X11Desktop::rest() {
+    if (recording_) return;
+    std::vector<unsigned> codes;
+    for (int key = 1; key < static_cast<int>(watches_.size()); ++key) {
+        if (watches_[static_cast<std::size_t>(key)] <= 0) continue;
+        if (const int code = keycode(key)) codes.push_back(static_cast<unsigned>(code));
+    }
+    resting_ = keyState_->rest(codes);
+}
+
+void X11Desktop::beforeSending() {
+    sentSinceLook_ = true;
+    if (!resting_) return;
+    resting_ = false;
+    keyState_->listenToEveryKey();
+    restSoon();
+}
+
+void X11Desktop::watchKey(int virtualKey, bool on) {
+    if (virtualKey <= 0 || virtualKey >= static_cast<int>(watches_.size())) return;
+    int& count = watches_[static_cast<std::size_t>(virtualKey)];
+    count = std::max(0, count + (on ? 1 : -1));
+    if (resting_) restSoon();  // the grabs follow
+}
+
+void X11Desktop::setRecording(bool on) {
+    recording_ = on;
+    if (on && resting_) {
+        resting_ = false;
+        keyState_->listenToEveryKey();
+    }
+    if (!on) restSoon();
 }
 
 void X11Desktop::tellPointerMoves(bool on) {
@@ -98,6 +145,7 @@ void X11Desktop::keymapChanged(XEvent& e) {
     }
     keymap_->invalidate();
     keycodes_.fill(-1);
+    if (resting_) restSoon();  // a watched key may have moved to another keycode
 }
 
 std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
@@ -118,6 +166,7 @@ std::pair<Point, unsigned> X11Desktop::queryPointer() {
 }
 
 void X11Desktop::setCursorPos(Point p) {
+    beforeSending();
     const Size s = screenSize();
     XTestFakeMotionEvent(display_, DefaultScreen(display_), std::clamp(p.x, 0, s.width - 1),
                          std::clamp(p.y, 0, s.height - 1), CurrentTime);
@@ -127,6 +176,7 @@ void X11Desktop::setCursorPos(Point p) {
 }
 
 void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
+    beforeSending();
     if (flags & MouseFlag::Move) {
         if (flags & MouseFlag::AbsoluteMove) {
             const Size s = screenSize();
@@ -146,6 +196,7 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
 }
 
 void X11Desktop::sendButton(unsigned button, bool press) {
+    beforeSending();
     XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
     // A window manager that takes a press to focus and raise a window (a grab that freezes
     // the pointer until it lets the press through to the window) can drop the buttons that
@@ -173,6 +224,7 @@ int X11Desktop::keycode(int virtualKey) {
 }
 
 void X11Desktop::sendKey(unsigned code, bool press) {
+    beforeSending();
     keyState_->sent(code, press);
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);

@@ -32,17 +32,97 @@ X11KeyState::X11KeyState(Display* display) : display_(display) {
         return;
     }
     xtestKeyboard_ = findXtestKeyboard();
+    findKeyboards();
     selectEvents();
 }
 
 void X11KeyState::selectEvents() {
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
-    if (motion_) XISetMask(mask, XI_RawMotion);
-    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
-    XISelectEvents(display_, DefaultRootWindow(display_), &events, 1);
+    unsigned char masters[XIMaskLen(XI_LASTEVENT)] = {};
+    unsigned char keyboards[XIMaskLen(XI_LASTEVENT)] = {};
+    unsigned char hierarchy[XIMaskLen(XI_LASTEVENT)] = {};
+    // Resting, the keys come from each keyboard of the user's: the masters' raw keys would
+    // bring XTest's along.
+    unsigned char* keys = resting_ ? keyboards : masters;
+    XISetMask(keys, XI_RawKeyPress);
+    XISetMask(keys, XI_RawKeyRelease);
+    if (motion_) XISetMask(masters, XI_RawMotion);
+    XISetMask(hierarchy, XI_HierarchyChanged);  // a keyboard plugged in is listened to
+    std::vector<XIEventMask> masks{{XIAllMasterDevices, sizeof masters, masters},
+                                   {XIAllDevices, sizeof hierarchy, hierarchy}};
+    for (int device : keyboards_) masks.push_back({device, sizeof keyboards, keyboards});
+    XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
+                   static_cast<int>(masks.size()));
     XFlush(display_);
+}
+
+void X11KeyState::findKeyboards() {
+    keyboards_.clear();
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
+    for (int i = 0; i < count; ++i) {
+        const std::string_view name = devices[i].name ? devices[i].name : "";
+        if (devices[i].use == XISlaveKeyboard && name.find("XTEST") == std::string_view::npos) {
+            keyboards_.push_back(devices[i].deviceid);
+        }
+    }
+    if (devices) XIFreeDeviceInfo(devices);
+}
+
+bool X11KeyState::rest(const std::vector<unsigned>& watchedKeycodes) {
+    if (!listening() || xtestKeyboard_ < 0) return false;
+    // The own keys sent so far come back first: at rest no key from XTest is the program's.
+    if (!sent_.empty()) XSync(display_, False);
+    readEvents();
+    sent_.clear();
+    for (unsigned code : std::vector<unsigned>(grabbed_)) {
+        if (std::find(watchedKeycodes.begin(), watchedKeycodes.end(), code) ==
+            watchedKeycodes.end()) {
+            ungrab(code);
+        }
+    }
+    for (unsigned code : watchedKeycodes) {
+        if (std::find(grabbed_.begin(), grabbed_.end(), code) != grabbed_.end()) continue;
+        if (!grab(code)) {
+            listenToEveryKey();
+            return false;
+        }
+    }
+    if (!resting_) {
+        resting_ = true;
+        selectEvents();
+    }
+    return true;
+}
+
+void X11KeyState::listenToEveryKey() {
+    if (resting_) {
+        resting_ = false;
+        selectEvents();  // every key heard again before the grabs go: none slips through
+    }
+    for (unsigned code : std::vector<unsigned>(grabbed_)) ungrab(code);
+    // A grab that a held key made active ends too: the program's own keys go to the focus.
+    if (xtestKeyboard_ >= 0) XIUngrabDevice(display_, xtestKeyboard_, CurrentTime);
+}
+
+bool X11KeyState::grab(unsigned keycode) {
+    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(mask, XI_KeyPress);
+    XISetMask(mask, XI_KeyRelease);
+    XIEventMask events{xtestKeyboard_, sizeof mask, mask};
+    XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
+    const int failed = XIGrabKeycode(display_, xtestKeyboard_, static_cast<int>(keycode),
+                                     DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync,
+                                     False, &events, 1, &any);
+    if (failed != 0 || any.status != 0) return false;
+    grabbed_.push_back(keycode);
+    return true;
+}
+
+void X11KeyState::ungrab(unsigned keycode) {
+    XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
+    XIUngrabKeycode(display_, xtestKeyboard_, static_cast<int>(keycode),
+                    DefaultRootWindow(display_), 1, &any);
+    grabbed_.erase(std::remove(grabbed_.begin(), grabbed_.end(), keycode), grabbed_.end());
 }
 
 void X11KeyState::listenToMotion(bool on) {
@@ -104,15 +184,27 @@ void X11KeyState::readEvents() {
             continue;
         }
         if (!XGetEventData(display_, &e.xcookie)) continue;
-        const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
-        if (e.xcookie.evtype == XI_RawMotion) {
-            XFreeEventData(display_, &e.xcookie);
-            if (changes_) changes_(InputChange::Pointer);
-            continue;
-        }
-        handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail),
-                  e.xcookie.evtype == XI_RawKeyPress, (raw->flags & XIKeyRepeat) != 0);
+        handleEvent(e);
         XFreeEventData(display_, &e.xcookie);
+    }
+}
+
+void X11KeyState::handleEvent(XEvent& e) {
+    const int type = e.xcookie.evtype;
+    if (type == XI_RawMotion) {
+        if (changes_) changes_(InputChange::Pointer);
+    } else if (type == XI_RawKeyPress || type == XI_RawKeyRelease) {
+        const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
+        handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail), type == XI_RawKeyPress,
+                  (raw->flags & XIKeyRepeat) != 0);
+    } else if (type == XI_KeyPress || type == XI_KeyRelease) {
+        // A watched key from XTest, through the grab.
+        const auto* key = static_cast<const XIDeviceEvent*>(e.xcookie.data);
+        handleRaw(key->sourceid, static_cast<unsigned>(key->detail), type == XI_KeyPress,
+                  (key->flags & XIKeyRepeat) != 0);
+    } else if (type == XI_HierarchyChanged) {
+        findKeyboards();
+        selectEvents();
     }
 }
 

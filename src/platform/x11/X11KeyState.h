@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/Desktop.h"
 
@@ -18,7 +19,7 @@ namespace quorvin::x11 {
 /// apart by matching the XTEST keyboard's raw events against the keys the program sent, in
 /// order; everything else is the user's, including keys tapped while a text was typed.
 /// The pointer's raw motion is listened to as well, so that a watcher of the pointer learns
-/// when it moves without asking.
+/// when it moves without asking. While the program rests it listens to less (see rest()).
 class X11KeyState {
   public:
     explicit X11KeyState(Display* display);
@@ -41,6 +42,18 @@ class X11KeyState {
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
+    /// Listens as the program does while it rests, sending and recording nothing: to the
+    /// keyboards' own keys (raw key events of every slave keyboard but XTest's), and of the
+    /// keys synthesized through XTest only to those with the given codes, through a passive
+    /// grab of the XTest keyboard, which gives such a key (and any XTest key sent while it is
+    /// held) to this program alone. Any other program's XTest typing then costs the server
+    /// no event for this program. Called again, it takes the new codes. False when it cannot
+    /// (no XInput2, or another client holds a grab of one of the keys): then every key is
+    /// listened to, as before.
+    bool rest(const std::vector<unsigned>& watchedKeycodes);
+    /// Listens to every key again, the program's own told apart: before the program sends.
+    void listenToEveryKey();
+
   private:
     struct SentKey {
         unsigned keycode;
@@ -49,13 +62,21 @@ class X11KeyState {
     void readEvents();
     void handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat);
     bool isOwn(int sourceDevice, unsigned keycode, bool press);
+    void handleEvent(XEvent& e);
     int findXtestKeyboard() const;
+    /// The slave keyboards the user types on (all but XTest's), attached to a master.
+    void findKeyboards();
     void selectEvents();
+    bool grab(unsigned keycode);
+    void ungrab(unsigned keycode);
 
     Display* display_;
     int xiOpcode_ = -1;
     int xtestKeyboard_ = -1;  // the device XTest keys come from, -1 when unknown
     bool motion_ = true;
+    bool resting_ = false;
+    std::vector<int> keyboards_;       // the user's keyboards, listened to one by one at rest
+    std::vector<unsigned> grabbed_;    // keycodes grabbed on the XTest keyboard
     std::deque<SentKey> sent_;         // own keys whose raw events have not come back yet
     std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
     std::array<bool, 256> down_{};     // by virtual-key code
