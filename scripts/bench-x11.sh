@@ -3,10 +3,11 @@
 #  Others' typing: a raw XTest client (quorvin-raw-typist, every key in one batch: the
 #  fastest any client types) types 10,000 characters into an xterm running a receiver that
 #  notes the first and the last byte; alone, beside quorvin's idle window, and beside quorvin
-#  in a run's 20-second step delay, and beside a plain client that reads every raw key and
-#  motion event as it comes (xinput test-xi2 --root), as the program does to see the stop key
-#  and the hot keys; the same with xdotool typing. Checked byte for byte; the ratios are to
-#  "alone" within the same round.
+#  in a run's 20-second step delay (at rest, the program hears of other programs' XTest keys
+#  only its hot keys and stop key), and beside a plain client that reads every raw key and
+#  motion event as it comes (xinput test-xi2 --root: what hearing every key costs); the same
+#  with xdotool typing. Checked byte for byte; the ratios are to "alone" within the same
+#  round.
 #  Key latency: keys spaced as a user types them, from the X server making the key event to
 #  the receiving client reading it (the server's clock, 1 ms steps, against the client's
 #  reading of the same clock): quorvin playing 50 steps that each type one key (a typed text
