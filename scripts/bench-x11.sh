@@ -15,7 +15,7 @@
 #  --delay 200, and the raw client with a 200 ms spacing. Median and 99th percentile.
 # Medians (min-max) of the rounds.
 #   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
-#   PARTS="others latency" (or one of them)
+#   PARTS="others latency" (or one of them), TYPISTS="raw xdotool" (or one of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -68,7 +68,7 @@ printf 'True|||1||-1||-1||No Click||||0||20||0\r\n' > "$work/wait.qvs"
 # A plain client listening to every key's and move's raw event, reading them as they come.
 raw_listener() { xinput test-xi2 --root >/dev/null 2>&1 & other=$!; sleep 1; }
 parts=${PARTS:-others latency}
-for typist_kind in raw xdotool; do
+for typist_kind in ${TYPISTS:-raw xdotool}; do
   [[ $parts == *others* ]] || break
   alone=() idle=() waiting=() listener=() base_idle=()
   for _ in $(seq 1 "$rounds"); do

@@ -20,8 +20,13 @@ for _ in $(seq 1 30); do
   sleep 0.1
 done
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top: $(xprop -id "$win" _NET_WM_STATE)"
-# It comes back where it was left: its client area's corner at the stored place.
-corner=$(geometry "$win" | awk '{print $1 "," $2}')
+# It comes back where it was left: its client area's corner at the stored place (once the
+# window manager has framed it, which a slow build may not have done when it first shows).
+for _ in $(seq 1 30); do
+  corner=$(geometry "$win" | awk '{print $1 "," $2}')
+  [[ "$corner" == "300,200" ]] && break
+  sleep 0.1
+done
 [[ "$corner" == "300,200" ]] || fail "the window is at $corner, not where it was left (300,200)"
 xdotool windowmove --sync "$win" 120 90 >/dev/null 2>&1 || true
 sleep 0.3
