@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/x11/X11KeyState.h"
+#include "platform/x11/XErrorTrap.h"
 
 // Xlib last: its macros (None, Bool, Status) would clash with the test framework's names.
 #include <X11/Xlib.h>
@@ -46,6 +47,20 @@ TEST(X11KeyStateTest, AtRestTheKeyboardsAreHeardOneByOneAndXTestIsNot) {
         keys.listenToEveryKey();
         EXPECT_EQ(rawKeyDevices(d), std::set<std::string>{"all masters"});
     }
+    XCloseDisplay(d);
+}
+
+TEST(XErrorTrapTest, ARefusedRequestIsToldAndTheProgramGoesOn) {
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_TRUE(d) << "no X display: set DISPLAY";
+    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(mask, XI_RawKeyPress);
+    // A device that is not there, as a keyboard unplugged a moment ago is.
+    XIEventMask gone{250, sizeof mask, mask};
+    EXPECT_FALSE(x11::withoutError(d, [&] { XISelectEvents(d, DefaultRootWindow(d), &gone, 1); }));
+    XIEventMask masters{XIAllMasterDevices, sizeof mask, mask};
+    EXPECT_TRUE(
+        x11::withoutError(d, [&] { XISelectEvents(d, DefaultRootWindow(d), &masters, 1); }));
     XCloseDisplay(d);
 }
 

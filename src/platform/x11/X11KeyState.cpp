@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/x11/X11Keys.h"
+#include "platform/x11/XErrorTrap.h"
 
 namespace quorvin::x11 {
 
@@ -47,12 +48,28 @@ void X11KeyState::selectEvents() {
     XISetMask(keys, XI_RawKeyRelease);
     if (motion_) XISetMask(masters, XI_RawMotion);
     XISetMask(hierarchy, XI_HierarchyChanged);  // a keyboard plugged in is listened to
-    std::vector<XIEventMask> masks{{XIAllMasterDevices, sizeof masters, masters},
-                                   {XIAllDevices, sizeof hierarchy, hierarchy}};
-    for (int device : keyboards_) masks.push_back({device, sizeof keyboards, keyboards});
-    XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
-                   static_cast<int>(masks.size()));
-    XFlush(display_);
+    for (int attempt = 0;; ++attempt) {
+        std::vector<XIEventMask> masks{{XIAllMasterDevices, sizeof masters, masters},
+                                       {XIAllDevices, sizeof hierarchy, hierarchy}};
+        for (int device : keyboards_) masks.push_back({device, sizeof keyboards, keyboards});
+        const auto select = [&] {
+            XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
+                           static_cast<int>(masks.size()));
+        };
+        if (keyboards_.empty()) {
+            select();
+            XFlush(display_);
+            return;
+        }
+        if (withoutError(display_, select)) return;
+        // A keyboard went away since they were looked up (its notice is on its way): the
+        // server refused the whole selection. Looked up again, or, racing once more, none.
+        if (attempt == 0) {
+            findKeyboards();
+        } else {
+            keyboards_.clear();
+        }
+    }
 }
 
 void X11KeyState::findKeyboards() {
