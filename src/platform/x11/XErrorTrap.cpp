@@ -2,14 +2,17 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
+
 namespace quorvin::x11 {
 
 namespace {
 
-int trappedError = 0;
+// The handler is the whole process's: the capture's thread may meet it too.
+std::atomic<int> trappedError{0};
 
 int trapError(Display*, XErrorEvent* error) {
-    trappedError = error->error_code;
+    trappedError.store(error->error_code);
     return 0;
 }
 
@@ -17,12 +20,12 @@ int trapError(Display*, XErrorEvent* error) {
 
 bool withoutError(Display* display, const std::function<void()>& requests) {
     XSync(display, False);  // errors of earlier requests go to the usual handler
-    trappedError = 0;
+    trappedError.store(0);
     const auto previous = XSetErrorHandler(trapError);
     requests();
     XSync(display, False);
     XSetErrorHandler(previous);
-    return trappedError == 0;
+    return trappedError.load() == 0;
 }
 
 }  // namespace quorvin::x11
