@@ -94,13 +94,12 @@ void X11Desktop::rest() {
         if (watches_[static_cast<std::size_t>(key)] <= 0) continue;
         if (const int code = keycode(key)) codes.push_back(static_cast<unsigned>(code));
     }
-    resting_ = keyState_->rest(codes);
+    keyState_->rest(codes);
 }
 
 void X11Desktop::beforeSending() {
     sentSinceLook_ = true;
-    if (!resting_) return;
-    resting_ = false;
+    if (!keyState_->resting()) return;
     keyState_->listenToEveryKey();
     restSoon();
 }
@@ -109,16 +108,16 @@ void X11Desktop::watchKey(int virtualKey, bool on) {
     if (virtualKey <= 0 || virtualKey >= static_cast<int>(watches_.size())) return;
     int& count = watches_[static_cast<std::size_t>(virtualKey)];
     count = std::max(0, count + (on ? 1 : -1));
-    if (resting_) restSoon();  // the grabs follow
+    if (keyState_->resting()) restSoon();  // the grabs follow
 }
 
 void X11Desktop::setRecording(bool on) {
     recording_ = on;
-    if (on && resting_) {
-        resting_ = false;
+    if (!on) {
+        restSoon();
+    } else if (keyState_->resting()) {
         keyState_->listenToEveryKey();
     }
-    if (!on) restSoon();
 }
 
 void X11Desktop::tellPointerMoves(bool on) {
@@ -145,7 +144,7 @@ void X11Desktop::keymapChanged(XEvent& e) {
     }
     keymap_->invalidate();
     keycodes_.fill(-1);
-    if (resting_) restSoon();  // a watched key may have moved to another keycode
+    if (keyState_->resting()) restSoon();  // a watched key may have moved to another keycode
 }
 
 std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
@@ -196,7 +195,6 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
 }
 
 void X11Desktop::sendButton(unsigned button, bool press) {
-    beforeSending();
     XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
     // A window manager that takes a press to focus and raise a window (a grab that freezes
     // the pointer until it lets the press through to the window) can drop the buttons that

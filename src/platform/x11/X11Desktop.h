@@ -105,7 +105,6 @@ class X11Desktop : public Desktop {
     std::unique_ptr<Timer> unbindTimer_;
     std::unique_ptr<DescriptorWatch> watch_;
     std::unique_ptr<Timer> restTimer_;
-    bool resting_ = false;
     bool sentSinceLook_ = false;  // input sent since the rest timer last looked
     bool recording_ = false;
     std::array<int, 256> watches_{};  // by virtual-key code: how many watchers ask about it

@@ -53,6 +53,8 @@ class X11KeyState {
     bool rest(const std::vector<unsigned>& watchedKeycodes);
     /// Listens to every key again, the program's own told apart: before the program sends.
     void listenToEveryKey();
+    /// Whether it listens as at rest now.
+    bool resting() const { return resting_; }
 
   private:
     struct SentKey {
