@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     bool terminated = false;
     QtTermination termination([&](int) {
         terminated = true;
+        graph.startup.endFromOutside();  // no close refused from now on, nor a transfer awaited
         dialogs.declineAll();
         closeOnSignal(playback, window);
     });
