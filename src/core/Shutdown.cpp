@@ -49,7 +49,9 @@ bool Startup::closeUnsaved() {
                 " stays open so that nothing is lost.  Make room on the disk or make the "
                 "folder writable, then close it again.",
             MessageButtons::Ok, MessageIcon::Critical, ProgramInfo::kName);
-        return false;
+        // Unless the program was ended from outside while the box was open: then the end
+        // goes on from here (a second close cannot start while this one runs).
+        if (!endingFromOutside_) return false;
     }
     // Ended from outside, nobody can be asked: the list goes where it can be written, and
     // the place is told on standard error and in Error.log (when that can be written).
