@@ -56,12 +56,10 @@ bool Startup::closeUnsaved() {
     // Ended from outside, nobody can be asked: the list goes where it can be written, and
     // the place is told on standard error and in Error.log (when that can be written).
     const std::string kept = p_.store.keepUnsaved(p_.platform.system.spareFolders());
-    const std::string notice =
-        kept.empty()
-            ? "Data.dat could not be saved (" + reason + ") and the steps could not be kept "
-                                                         "anywhere else."
-            : "Data.dat could not be saved (" + reason + "): the steps are kept in " + kept +
-                  ".";
+    const std::string failed = "Data.dat could not be saved (" + reason + ")";
+    const std::string notice = kept.empty()
+                                   ? failed + " and the steps could not be kept anywhere else."
+                                   : failed + ": the steps are kept in " + kept + ".";
     p_.log.note(notice);
     std::fprintf(stderr, "quorvin: %s\n", notice.c_str());
     std::fflush(stderr);

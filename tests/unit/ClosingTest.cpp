@@ -88,10 +88,10 @@ TEST_F(ClosingTest, ARefusedCloseSaysWhyAndWhere) {
 /// Where the list of an end from outside goes when Data.dat cannot be saved.
 struct KeepCase {
     const char* name;
-    bool folderLost;      // nothing in the data folder can be written, not only Data.dat
-    bool keptBefore;      // an earlier kept list lies beside Data.dat already
-    int spareFolders;     // spare folders offered: 0, 1 (a missing one) or 2 (missing, good)
-    int keptIn;           // -1 nowhere, 0 the data folder, 2 the second spare folder
+    bool folderLost;   // nothing in the data folder can be written, not only Data.dat
+    bool keptBefore;   // an earlier kept list lies beside Data.dat already
+    int spareFolders;  // spare folders offered: 0, 1 (a missing one) or 2 (missing, good)
+    int keptIn;        // -1 nowhere, 0 the data folder, 2 the second spare folder
     const char* keptName;
 };
 
@@ -127,11 +127,10 @@ TEST_P(KeptAsideTest, TheListIsKeptWhereItCanBeWrittenAndThePlaceTold) {
     const std::string kept = c.keptIn < 0    ? ""
                              : c.keptIn == 0 ? data(c.keptName)
                                              : spare.file(c.keptName);
-    const std::string notice =
-        kept.empty() ? "Data.dat could not be saved (" + reason +
-                           ") and the steps could not be kept anywhere else."
-                     : "Data.dat could not be saved (" + reason + "): the steps are kept in " +
-                           kept + ".";
+    const std::string notice = kept.empty() ? "Data.dat could not be saved (" + reason +
+                                                  ") and the steps could not be kept anywhere else."
+                                            : "Data.dat could not be saved (" + reason +
+                                                  "): the steps are kept in " + kept + ".";
     EXPECT_EQ(console, "quorvin: " + notice + "\n");
     EXPECT_NE(errorLog().find("Quorvin " + notice + "\r\n"), std::string::npos) << errorLog();
     if (!kept.empty()) {
@@ -164,7 +163,7 @@ TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
     EXPECT_EQ(watch.replacements("Data.dat"), 0);  // counted once above, nothing since
     const struct {
         const char *key, *value;
-    } saved[] = {{"Height", "7100"}, {"GRepeat", "1"},        {"ShowCount", "1"},
+    } saved[] = {{"Height", "7100"}, {"GRepeat", "1"},      {"ShowCount", "1"},
                  {"OnTop", "0"},     {"StepCounter", "42"}, {"FirstRun", "0"}};
     for (const auto& k : saved) EXPECT_EQ(program.settings.read(k.key), k.value) << k.key;
 }
@@ -187,9 +186,8 @@ TEST_F(ClosingTest, AResetOfTheStepCounterShowsWhatSettingsIniHolds) {
     fs::create_directory(data("Settings.ini.part"));
     sim.dialogs.answer(MessageAnswer::Yes);
     graph.panelActions.resetStepCounter();
-    EXPECT_EQ(sim.dialogs.boxTexts().back(),
-              "The step counter was not reset: Cannot open " + data("Settings.ini.part") +
-                  ": Is a directory.");
+    EXPECT_EQ(sim.dialogs.boxTexts().back(), "The step counter was not reset: Cannot open " +
+                                                 data("Settings.ini.part") + ": Is a directory.");
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
     EXPECT_EQ(program.settings.read("StepCounter"), "42");
     fs::remove(data("Settings.ini.part"));
