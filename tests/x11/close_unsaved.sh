@@ -7,10 +7,15 @@
 # test's own, so that nothing outside the test sees them.
 quorvin=$1
 if [[ -z "${QUORVIN_OWN_MOUNTS:-}" ]]; then
-  if unshare --mount --propagation private true 2>/dev/null; then
-    QUORVIN_OWN_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
-  fi
-  echo "SKIP: no mount namespace of its own can be made here (needs CAP_SYS_ADMIN)"
+  # As root, or as a user allowed a user namespace of its own (in which it may mount).
+  for own in "--mount" "--user --map-root-user --mount"; do
+    # shellcheck disable=SC2086
+    if unshare $own --propagation private mount -t tmpfs tmpfs /mnt 2>/dev/null; then
+      # shellcheck disable=SC2086
+      QUORVIN_OWN_MOUNTS=1 exec unshare $own --propagation private "$0" "$@"
+    fi
+  done
+  echo "SKIP: no mount namespace of its own can be made here to fill or lock a folder"
   exit 0
 fi
 source "$(dirname "$0")/common.sh"
