@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     bool terminated = false;
     QtTermination termination([&](int) {
         terminated = true;
+        graph.startup.endFromOutside();  // from now on no close is refused
         dialogs.declineAll();
         closeOnSignal(playback, window);
     });

@@ -69,6 +69,32 @@ void writeAtomic(const std::string& path, const std::string& content) {
     }
 }
 
+std::string writeNew(const std::string& path, const std::string& content) {
+    constexpr int kNames = 100;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string name = n == 1 ? path : path + std::to_string(n);
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) fail("Cannot open", name, errno);
+        try {
+            writeAllTo(fd, content, name);
+            if (::fsync(fd) != 0) fail("Cannot flush", name, errno);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(name.c_str());
+            throw;
+        }
+        if (::close(fd) != 0) {
+            const int err = errno;
+            ::unlink(name.c_str());
+            fail("Cannot close", name, err);
+        }
+        return name;
+    }
+    fail("Cannot create", path, EEXIST);
+}
+
 void append(const std::string& path, const std::string& content) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) fail("Cannot open", path, errno);

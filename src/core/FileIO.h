@@ -14,6 +14,10 @@ std::optional<std::string> readAll(const std::string& path);
 /// Replaces a file with the content, whole or not at all: a temporary file beside it is
 /// written, flushed to disk and renamed over it. Throws a Failure when that fails.
 void writeAtomic(const std::string& path, const std::string& content);
+/// Writes the content into a new file readable by its owner only (0600): the first of path,
+/// path + "2", path + "3", ... that does not exist, never following a link. Returns the path
+/// written; throws a Failure when none could be written (nothing is left behind then).
+std::string writeNew(const std::string& path, const std::string& content);
 /// Adds the content at the end of the file, creating it. Throws a Failure when that fails.
 void append(const std::string& path, const std::string& content);
 /// The file's length; nothing when asking for it fails (no such file, bad path).

@@ -74,35 +74,50 @@ std::string read(const std::string& path, const std::string& section, const std:
     return {};
 }
 
-bool write(const std::string& path, const std::string& section, const std::string& key,
-           const std::string& value) {
-    if (oversized(path)) return false;
-    auto all = lines(fileio::readAll(path).value_or(""));
+namespace {
+
+// Sets one key among the lines, as the file's own order and sections have it.
+void setEntry(std::vector<std::string>& all, const std::string& section, const std::string& key,
+              const std::string& value) {
     const std::string wantSection = text::toLower(section), wantKey = text::toLower(key);
     const std::string entry = key + "=" + value;
     std::optional<std::size_t> sectionLine, lastInSection;
-    bool inSection = false, done = false;
-    for (std::size_t i = 0; i < all.size() && !done; ++i) {
+    bool inSection = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
         if (auto s = sectionOf(all[i])) {
             inSection = (*s == wantSection);
             if (inSection && !sectionLine) sectionLine = lastInSection = i;
         } else if (inSection) {
             if (keyOf(all[i]) == wantKey) {
                 all[i] = entry;
-                done = true;
-            } else if (!trimBlanks(all[i]).empty()) {
-                lastInSection = i;
+                return;
             }
+            if (!trimBlanks(all[i]).empty()) lastInSection = i;
         }
     }
-    if (!done && sectionLine) {
+    if (sectionLine) {
         all.insert(all.begin() + static_cast<long>(*lastInSection) + 1, entry);
-    } else if (!done) {
+    } else {
         all.push_back("[" + section + "]");
         all.push_back(entry);
     }
+}
+
+}  // namespace
+
+void writeAll(const std::string& path, const std::string& section, const Entries& entries) {
+    if (oversized(path)) {
+        throw Failure(Failure::kPathAccess, "Cannot write " + path + ": larger than 1 MiB");
+    }
+    auto all = lines(fileio::readAll(path).value_or(""));
+    for (const auto& [key, value] : entries) setEntry(all, section, key, value);
+    fileio::writeAtomic(path, text::join(all, "\r\n") + "\r\n");
+}
+
+bool write(const std::string& path, const std::string& section, const std::string& key,
+           const std::string& value) {
     try {
-        fileio::writeAtomic(path, text::join(all, "\r\n") + "\r\n");
+        writeAll(path, section, {{key, value}});
     } catch (const Failure&) {
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorvin::ini {
 
@@ -18,9 +20,16 @@ bool oversized(const std::string& path);
 /// Section and key names are matched without regard to letter case.
 std::string read(const std::string& path, const std::string& section, const std::string& key);
 
-/// Sets key in section, creating the file, the section or the key as needed and keeping
-/// every other line (other sections, keys and comments). False when the file cannot be
-/// written; the old file then stays as it was.
+/// Keys and the values to give them, in the order they are to appear when new.
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+/// Sets the keys in section, creating the file, the section or the keys as needed and keeping
+/// every other line (other sections, keys and comments), in one replacement of the file: it
+/// holds all the new values or none. Throws a Failure naming the file and the reason when it
+/// cannot be written; the old file then stays as it was.
+void writeAll(const std::string& path, const std::string& section, const Entries& entries);
+
+/// Sets one key as writeAll does; false when the file cannot be written.
 bool write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value);
 

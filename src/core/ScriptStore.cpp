@@ -47,6 +47,7 @@ void restoreWindow(MainState& state) {
 
 bool ScriptStore::saveData(bool removeNew) {
     ErrorGuard guard(log_, "SaveData");
+    saveFailure_.clear();
     try {
         guard.step(1);
         if (steps_.empty()) return true;
@@ -64,16 +65,7 @@ bool ScriptStore::saveData(bool removeNew) {
         guard.step(4);
         status_.brief("Saving...  Please wait.");
         guard.step(5);
-        std::string content;
-        content.reserve(static_cast<std::size_t>(steps_.count()) * 48);
-        int n = 1;
-        for (int i = 0; i < steps_.count(); ++i) {
-            const Step& row = steps_.at(i);
-            if (row.untouched()) continue;
-            content += script::formatLine(row, n++);
-            content += "\r\n";
-        }
-        const std::string kept = replaceAutosave(content);
+        const std::string kept = replaceAutosave(content());
         guard.step(6);
         status_.brief("Saved successfully.");
         if (!kept.empty()) tellKept(kept);
@@ -81,9 +73,39 @@ bool ScriptStore::saveData(bool removeNew) {
         return true;
     } catch (const std::exception& e) {
         restoreWindow(state_);
+        saveFailure_ = e.what();
         guard.log(e);
         return false;
     }
+}
+
+std::string ScriptStore::content() const {
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(steps_.count()) * 48);
+    int n = 1;
+    for (int i = 0; i < steps_.count(); ++i) {
+        const Step& row = steps_.at(i);
+        if (row.untouched()) continue;
+        lines += script::formatLine(row, n++);
+        lines += "\r\n";
+    }
+    return lines;
+}
+
+std::string ScriptStore::keepUnsaved(const std::vector<std::string>& folders) {
+    const std::string lines = content();
+    std::vector<std::string> places{info_.autosavePath + ".unsaved"};
+    for (const auto& folder : folders) {
+        if (!folder.empty()) places.push_back(folder + "/quorvin-Data.dat.unsaved");
+    }
+    for (const auto& place : places) {
+        try {
+            return fileio::writeNew(place, lines);
+        } catch (const Failure&) {
+            // full or not writable: the next place
+        }
+    }
+    return {};
 }
 
 void ScriptStore::readLines(const std::string& content, bool fillExisting, ErrorGuard& guard) {

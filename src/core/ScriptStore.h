@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quorvin {
 
@@ -22,6 +23,13 @@ class ScriptStore {
     /// Writes the list to Data.dat, whole or not at all; with removeNew, untouched rows are
     /// removed from the list first. True when written or when the list is empty.
     bool saveData(bool removeNew);
+    /// Why the last save failed ("Cannot open ...: No space left on device"); empty after a
+    /// save that worked.
+    const std::string& saveFailure() const { return saveFailure_; }
+    /// Keeps the list, as Data.dat would hold it, in a new file readable by the user only:
+    /// beside Data.dat as "Data.dat.unsaved", else in the first of the folders that takes
+    /// it as "quorvin-Data.dat.unsaved". Returns the file's path; empty when none took it.
+    std::string keepUnsaved(const std::vector<std::string>& folders);
     /// Reads a script (empty path: Data.dat) into the list: appending rows, or with
     /// fillExisting overwriting the existing rows in order without adding any. False when
     /// the file is missing or one of its lines is malformed.
@@ -36,6 +44,8 @@ class ScriptStore {
 
   private:
     std::string keepPartlyReadAutosave();
+    /// The list's lines as Data.dat holds them.
+    std::string content() const;
 
     void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
 
@@ -48,6 +58,7 @@ class ScriptStore {
     EventLoop& loop_;
     bool autosaveReadInPart_ = false;  // a read of Data.dat stopped at a line it could not use
     bool inexactRow_ = false;          // the read met a row its line would not give back
+    std::string saveFailure_;
 };
 
 }  // namespace quorvin

@@ -55,6 +55,10 @@ std::int16_t Settings::writeIni(const std::string& section, const std::string& k
     return ini::write(file.empty() ? info_.settingsPath : file, section, key, value) ? 1 : 0;
 }
 
+void Settings::writeKeys(const ini::Entries& entries) {
+    ini::writeAll(info_.settingsPath, kMainSection, entries);
+}
+
 std::int16_t Settings::storedStopKey() const {
     const std::string t = read("StopKey");
     if (!text::isNumeric(t)) return kDefaultStopKey;
@@ -128,35 +132,41 @@ void Settings::loadSet() {
 void Settings::saveSet() {
     ErrorGuard guard(log_, "SaveSet");
     try {
+        // Gathered first and written once, so that an end in the middle of the close never
+        // leaves part old and part new settings.
         guard.step(1);
-        write("OnTop", text::decimal(options_.onTop));
-        write("GRepeat", state_.repeat().tag);
-        write("SmoothPointer", text::decimal(options_.smoothPointer));
-        write("ShowCount", text::decimal(options_.showCounter));
-        write("AutoStart", text::decimal(options_.autoStart));
-        write("StartMin", text::decimal(options_.startMin));
-        write("WithWindows", text::decimal(options_.withWindows));
+        ini::Entries keys = {
+            {"OnTop", text::decimal(options_.onTop)},
+            {"GRepeat", state_.repeat().tag},
+            {"SmoothPointer", text::decimal(options_.smoothPointer)},
+            {"ShowCount", text::decimal(options_.showCounter)},
+            {"AutoStart", text::decimal(options_.autoStart)},
+            {"StartMin", text::decimal(options_.startMin)},
+            {"WithWindows", text::decimal(options_.withWindows)},
+        };
         guard.step(2);
         if (options_.withWindows != 0)
             system_.setStartAtLogin(system_.executablePath());
         else
             system_.clearStartAtLogin();
         guard.step(3);
-        write("DYK", text::decimal(options_.dykWizard));
-        write("Enter4Step", text::decimal(options_.recAcceptEnter));
-        write("MouseSaver", text::decimal(options_.mouseSaver));
+        keys.insert(keys.end(), {{"DYK", text::decimal(options_.dykWizard)},
+                                 {"Enter4Step", text::decimal(options_.recAcceptEnter)},
+                                 {"MouseSaver", text::decimal(options_.mouseSaver)}});
         guard.step(4);
-        write("StepCounter", state_.panel(Panel::StepCounter));
+        keys.emplace_back("StepCounter", state_.panel(Panel::StepCounter));
         guard.step(5);
-        write("Height", text::decimal(state_.geometry().heightTwips()));
+        keys.emplace_back("Height", text::decimal(state_.geometry().heightTwips()));
         guard.step(6);
         std::vector<std::string> widths;
         for (double w : state_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
-        write("ColWidth", text::join(widths, ","));
+        keys.emplace_back("ColWidth", text::join(widths, ","));
         if (state_.geometry().hasPosition()) {
-            write("WindowLeft", text::decimal(state_.geometry().left()));
-            write("WindowTop", text::decimal(state_.geometry().top()));
+            keys.emplace_back("WindowLeft", text::decimal(state_.geometry().left()));
+            keys.emplace_back("WindowTop", text::decimal(state_.geometry().top()));
         }
+        guard.step(7);
+        writeKeys(keys);
     } catch (const std::exception& e) {
         guard.log(e);
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IniFile.h"
+
 namespace quorvin {
 
 struct Options;
@@ -34,13 +36,17 @@ class Settings {
     void write(const std::string& key, const std::string& value) {
         writeIni(kMainSection, key, value);
     }
+    /// Sets keys of "MAIN" in one replacement of Settings.ini, all or none. Throws a Failure
+    /// naming the file and the reason when it cannot be written.
+    void writeKeys(const ini::Entries& entries);
 
     /// A Settings.ini larger than a settings file may be is renamed to a backup name no file
     /// has, and the fact logged, so that the program starts as without one; true when so.
     bool setAsideIfOversized();
     /// Reads the settings into the options and the main window's state.
     void loadSet();
-    /// Writes the options and the window's state back, and keeps start at login in step.
+    /// Writes the options and the window's state back in one replacement of Settings.ini, and
+    /// keeps start at login in step. A file that cannot be written is logged under "SaveSet".
     void saveSet();
 
     /// "StopKey" as a 16-bit code: absent, empty, 0 or junk give 27.

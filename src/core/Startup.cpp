@@ -62,7 +62,8 @@ void Startup::mainLoad(const std::string& commandLine) {
             showWindow();
             if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
             panels_.checkForUpdates();
-            if (p_.options.autoStart == 1) runner_.startButton();
+            // The update check lets events run: the program may have closed meanwhile.
+            if (p_.options.autoStart == 1 && !p_.state.unloaded()) runner_.startButton();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);

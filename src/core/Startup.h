@@ -26,18 +26,26 @@ class Startup {
     /// The main window was activated.
     void activated();
     /// The main window is about to close: true when it may, after the shutdown steps ran.
+    /// When Data.dat cannot be saved, a close the user asked for is refused with a message
+    /// that says why; once the program is ended from outside, the close goes on instead.
     bool queryClose();
+    /// The program is being ended from outside (a signal): from now on no close is refused;
+    /// a list that cannot be saved is kept aside and the place told.
+    void endFromOutside() { endingFromOutside_ = true; }
 
   private:
     void showWindow();
     void firstRunSetup();
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);
+    /// What a close does when Data.dat could not be saved; true when it goes on.
+    bool closeUnsaved();
 
     Program& p_;
     HookBridge& hooks_;
     RunControl& runner_;
     StartupPanels& panels_;
+    bool endingFromOutside_ = false;
 };
 
 }  // namespace quorvin

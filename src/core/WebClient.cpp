@@ -31,8 +31,11 @@ std::string WebClient::withScheme(const std::string& address) {
 
 std::string WebClient::openUrl(const std::string& address, int timeoutMs) {
     state_.setBusy(true);
-    const std::string body =
-        net_.fetch(withScheme(address), timeoutMs, [this] { loop_.processEvents(); });
+    // A program that closed meanwhile (its window, or a signal) waits for no server.
+    const std::string body = net_.fetch(withScheme(address), timeoutMs, [this] {
+        loop_.processEvents();
+        return !state_.unloaded();
+    });
     state_.setBusy(false);
     return text::trim(body);
 }

@@ -11,6 +11,7 @@ class MainState;
 /// Reads a web address as text for the program, over the network interface: the address
 /// gets "http://" when it names no scheme and is not a bare IPv4 address, the hourglass shows
 /// while it reads, and the text comes back without surrounding blanks (empty on failure).
+/// The program's events run meanwhile; once they have closed the program the read ends.
 class WebClient {
   public:
     WebClient(Internet& net, MainState& state, EventLoop& loop)

@@ -13,9 +13,10 @@ class Internet {
     virtual ~Internet() = default;
     /// The body an address answers with (an error page's too), read until it ends, until
     /// timeoutMs have passed (what arrived by then) or up to a few megabytes; empty when the
-    /// address cannot be opened. whileWaiting runs now and then, so the program stays alive.
+    /// address cannot be opened. keepGoing runs now and then, so that the program stays
+    /// alive; when it answers false the transfer ends at once (with what arrived so far).
     virtual std::string fetch(const std::string& url, int timeoutMs,
-                              const std::function<void()>& whileWaiting) = 0;
+                              const std::function<bool()>& keepGoing) = 0;
 };
 
 /// One FTP server's session. Every operation returns whether the server agreed; the last

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvin {
 
@@ -29,6 +30,9 @@ class SystemFacts {
     virtual void setStartAtLogin(const std::string& programPath) = 0;
     /// Stops starting the program at login.
     virtual void clearStartAtLogin() = 0;
+    /// Folders, best first, where a file the data folder cannot take may be kept for the
+    /// user (the runtime folder, the temporary folder); none by default.
+    virtual std::vector<std::string> spareFolders() { return {}; }
 };
 
 }  // namespace quorvin

@@ -32,7 +32,10 @@ class NetTest : public ::testing::Test {
         if (env("QUORVIN_HTTP_PORT").empty()) GTEST_SKIP() << "run through tests/net/run.sh";
     }
     std::string fetch(const std::string& url, int timeoutMs = 5000) {
-        return net.fetch(url, timeoutMs, [this] { ++waits; });
+        return net.fetch(url, timeoutMs, [this] {
+            ++waits;
+            return true;
+        });
     }
     net::CurlInternet net;
     int waits = 0;
@@ -89,6 +92,18 @@ TEST_F(NetTest, AServerThatNeverAnswersEndsAtTheTimeOut) {
                         .count();
     EXPECT_GE(ms, 650);
     EXPECT_LT(ms, 5000);  // it ended, it did not hang
+}
+
+TEST_F(NetTest, TheCallerEndsATransferToAServerThatNeverAnswers) {
+    const auto start = std::chrono::steady_clock::now();
+    int asked = 0;
+    const std::string url = "http://127.0.0.1:" + env("QUORVIN_SILENT_PORT") + "/x";
+    EXPECT_EQ(net.fetch(url, 60000, [&asked] { return ++asked < 5; }), "");
+    EXPECT_EQ(asked, 5);  // not asked again once it said stop
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    EXPECT_LT(ms, 30000);  // it ended when told, long before its time-out
 }
 
 TEST_F(NetTest, TheFtpOperationsWorkAServer) {

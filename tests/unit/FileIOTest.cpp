@@ -1,6 +1,8 @@
 // The file helpers' one failure style: questions answer with nothing, changes throw.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -20,6 +22,7 @@ TEST(FileIOTest, EveryChangeThatCannotBeMadeThrowsAPathAccessFailureNamingThePat
     } cases[] = {
         {"writeAtomic", [&] { fileio::writeAtomic(missing, "x"); }},
         {"append", [&] { fileio::append(missing, "x"); }},
+        {"writeNew", [&] { fileio::writeNew(missing, "x"); }},
         {"rename", [&] { fileio::rename(missing, dir.file("other")); }},
     };
     for (const auto& c : cases) {
@@ -52,6 +55,22 @@ TEST(FileIOTest, AppendAddsAtTheEndAndRenameMovesTheFile) {
     EXPECT_EQ(fileio::readAll(dir.file("moved")), "one\ntwo\n");
     EXPECT_EQ(fileio::unusedName(dir.file("log")), dir.file("log"));
     EXPECT_EQ(fileio::unusedName(dir.file("moved")), dir.file("moved2"));
+}
+
+TEST(FileIOTest, ANewFileIsTheUsersOnlyAndNeverReplacesOrFollowsAnother) {
+    TempDir dir;
+    const std::string path = dir.file("kept");
+    writeFile(dir.file("target"), "theirs");
+    std::filesystem::create_symlink(dir.file("target"), dir.file("kept2"));
+    writeFile(path, "older");
+    // "kept" exists and "kept2" is a link: the first free name is "kept3".
+    EXPECT_EQ(fileio::writeNew(path, "mine"), dir.file("kept3"));
+    EXPECT_EQ(readFile(dir.file("kept3")), "mine");
+    EXPECT_EQ(readFile(path), "older");
+    EXPECT_EQ(readFile(dir.file("target")), "theirs");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("kept3").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

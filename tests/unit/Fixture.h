@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,14 @@ class RecordingCollaborators : public RunControl, public StartupPanels {
     void showSplash() override { calls.push_back("splash"); }
     void hideSplash() override { calls.push_back("hideSplash"); }
     void showRandomTip() override { calls.push_back("tip"); }
-    void checkForUpdates() override { calls.push_back("updates"); }
+    void checkForUpdates() override {
+        calls.push_back("updates");
+        if (duringUpdateCheck) duringUpdateCheck();
+    }
     void raiseTextInput() override { calls.push_back("raiseTextInput"); }
     int count(const std::string& what) const;
     std::vector<std::string> calls;
+    std::function<void()> duringUpdateCheck;  ///< what happens while start-up checks
 };
 
 /// The program on the simulated desktop, over a fresh data folder; with playback, the run

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Fixture.h"
+#include "core/Failure.h"
 #include "core/IniFile.h"
 
 namespace quorvin::test {
@@ -53,6 +54,21 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFile) {
     std::filesystem::create_directory(path + ".part");  // nothing can be written there
     EXPECT_FALSE(ini::write(path, "MAIN", "A", "2"));
     EXPECT_EQ(ini::read(path, "MAIN", "A"), "1");
+}
+
+TEST_F(IniFileTest, ManyKeysAreSetInOneReplacementOrNone) {
+    writeFile(path, "[MAIN]\r\nA=1\r\n; note\r\nB=2\r\n[OTHER]\r\nA=9\r\n");
+    ini::writeAll(path, "MAIN", {{"B", "20"}, {"C", "30"}, {"A", "10"}});
+    EXPECT_EQ(readFile(path), "[MAIN]\r\nA=10\r\n; note\r\nB=20\r\nC=30\r\n[OTHER]\r\nA=9\r\n");
+    std::filesystem::create_directory(path + ".part");
+    try {
+        ini::writeAll(path, "MAIN", {{"A", "11"}, {"B", "21"}});
+        ADD_FAILURE() << "a write that could not be made did not throw";
+    } catch (const Failure& f) {
+        EXPECT_EQ(std::string(f.what()), "Cannot open " + path + ".part: Is a directory");
+    }
+    EXPECT_EQ(ini::read(path, "MAIN", "A"), "10");
+    EXPECT_EQ(ini::read(path, "MAIN", "B"), "20");
 }
 
 }  // namespace

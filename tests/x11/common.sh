@@ -41,6 +41,31 @@ wait_for_window() {
   return 1
 }
 
+# wait_for_dialog <title regex>: prints the id of the first visible dialog (a message box,
+# not the splash window or the main window, which may carry the same title) so titled.
+wait_for_dialog() {
+  local w
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
+        { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# activate <window id>: gives the window the focus and waits until the window manager says
+# it has it, so that keys sent next reach it; returns 1 when it does not get it.
+activate() {
+  for _ in $(seq 1 50); do
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # geometry <window id>: prints "x y width height" of the window's client area on the screen.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}

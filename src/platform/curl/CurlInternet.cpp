@@ -48,7 +48,7 @@ CurlInternet::~CurlInternet() {
 }
 
 std::string CurlInternet::fetch(const std::string& url, int timeoutMs,
-                                const std::function<void()>& whileWaiting) {
+                                const std::function<bool()>& keepGoing) {
     CURL* c = curl_easy_init();
     if (!c) return {};
     Body body{{}, kMaxBody};
@@ -59,14 +59,19 @@ std::string CurlInternet::fetch(const std::string& url, int timeoutMs,
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &keep);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-    // The transfer runs beside the program's events, which go on meanwhile.
+    // The transfer runs beside the program's events, which go on meanwhile; between two
+    // looks at the network (20 ms at most) the caller may end it.
     CURLM* m = curl_multi_init();
     curl_multi_add_handle(m, c);
     int running = 1;
+    bool ended = false;
     while (running) {
         if (curl_multi_perform(m, &running) != CURLM_OK) break;
         if (running) curl_multi_poll(m, nullptr, 0, 20, nullptr);
-        if (whileWaiting) whileWaiting();
+        if (keepGoing && !keepGoing()) {
+            ended = true;
+            break;
+        }
     }
     CURLcode result = CURLE_OK;
     int left = 0;
@@ -76,7 +81,8 @@ std::string CurlInternet::fetch(const std::string& url, int timeoutMs,
     curl_multi_remove_handle(m, c);
     curl_multi_cleanup(m);
     curl_easy_cleanup(c);
-    const bool cutShort = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_WRITE_ERROR;
+    const bool cutShort =
+        ended || result == CURLE_OPERATION_TIMEDOUT || result == CURLE_WRITE_ERROR;
     return result == CURLE_OK || cutShort ? body.text : std::string();
 }
 

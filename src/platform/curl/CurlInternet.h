@@ -20,7 +20,7 @@ class CurlInternet : public Internet {
     CurlInternet& operator=(const CurlInternet&) = delete;
 
     std::string fetch(const std::string& url, int timeoutMs,
-                      const std::function<void()>& whileWaiting) override;
+                      const std::function<bool()>& keepGoing) override;
 };
 
 /// An FTP server through libcurl, in passive mode: one connection kept for the session.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,15 @@ std::string QtSystemFacts::chooseDataFolder() {
     }
     QDir().mkpath(folder);
     return QDir(folder).absolutePath().toStdString();
+}
+
+std::vector<std::string> QtSystemFacts::spareFolders() {
+    std::vector<std::string> folders;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime) folders.emplace_back(runtime);
+    const char* tmp = std::getenv("TMPDIR");
+    folders.emplace_back(tmp && *tmp ? tmp : "/tmp");
+    return folders;
 }
 
 std::string QtSystemFacts::executablePath() {

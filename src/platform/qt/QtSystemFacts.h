@@ -21,6 +21,8 @@ class QtSystemFacts : public SystemFacts {
         autostart_.enable(programPath);
     }
     void clearStartAtLogin() override { autostart_.disable(); }
+    /// $XDG_RUNTIME_DIR when it is set, then $TMPDIR or /tmp.
+    std::vector<std::string> spareFolders() override;
 
     /// $QUORVIN_HOME if set, else the program's folder when it is writable, else
     /// $XDG_DATA_HOME/quorvin; created when missing.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/SystemFacts.h"
 
@@ -18,10 +19,12 @@ class SimSystem : public SystemFacts {
     bool anotherInstanceRunning() override { return another_; }
     void setStartAtLogin(const std::string& programPath) override { startAtLogin_ = programPath; }
     void clearStartAtLogin() override { startAtLogin_.reset(); }
+    std::vector<std::string> spareFolders() override { return spare_; }
 
     // Test controls.
     void setVersion(std::optional<OsVersion> v) { version_ = v; }
     void setAnotherInstance(bool on) { another_ = on; }
+    void setSpareFolders(std::vector<std::string> folders) { spare_ = std::move(folders); }
     const std::optional<std::string>& startAtLogin() const { return startAtLogin_; }
 
   private:
@@ -29,6 +32,7 @@ class SimSystem : public SystemFacts {
     std::optional<OsVersion> version_ = OsVersion{3, 0, 0};
     bool another_ = false;
     std::optional<std::string> startAtLogin_;
+    std::vector<std::string> spare_;
 };
 
 }  // namespace quorvin::sim

@@ -1,5 +1,6 @@
 #include "ui/logic/PanelActions.h"
 
+#include "core/Failure.h"
 #include "core/MainState.h"
 #include "core/Settings.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,14 @@ void PanelActions::resetStepCounter() {
     const auto answer = dialogs_.messageBox("Reset total clicks counter?", MessageButtons::YesNo,
                                             MessageIcon::Question, title_);
     if (answer != MessageAnswer::Yes) return;
-    settings_.write("StepCounter", "0");
+    // The panel shows what Settings.ini holds: a reset the file did not take is no reset.
+    try {
+        settings_.writeKeys({{"StepCounter", "0"}});
+    } catch (const Failure& f) {
+        dialogs_.messageBox(std::string("The step counter was not reset: ") + f.what() + ".",
+                            MessageButtons::Ok, MessageIcon::Exclamation, title_);
+        return;
+    }
     state_.setPanel(Panel::StepCounter, "0");
 }
 

@@ -15,7 +15,8 @@ class PanelActions {
     PanelActions(Dialogs& dialogs, const std::string& title, Settings& settings, MainState& state)
         : dialogs_(dialogs), title_(title), settings_(settings), state_(state) {}
 
-    /// "Reset step counter": asks, and on Yes stores 0 and shows it.
+    /// "Reset step counter": asks, and on Yes stores 0 and shows it; when Settings.ini cannot
+    /// be written, says why and the panel keeps its count.
     void resetStepCounter();
 
   private:

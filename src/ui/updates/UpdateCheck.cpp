@@ -70,6 +70,13 @@ void UpdateCheck::open() {
         WebClient client(*net_, p_.state, p_.loop);
         text = client.openUrl(address() + "CurVersion.txt", 30000);
     }
+    if (p_.state.unloaded()) {
+        // The program closed while the server kept it waiting: no answer to show, and no
+        // check done to store.
+        open_ = false;
+        changed();
+        return;
+    }
     const std::string build = buildOf(text);
     if (build != "N/A" && std::stoi(build) > ProgramInfo::kBuild) {
         display_ =
