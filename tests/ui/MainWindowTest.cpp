@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -146,6 +147,7 @@ class MainWindowTest : public QObject {
     void tabCommitsTheTextBox();
     void theFocusStaysOffTheToolbar();
     void aLongMessageIsCutButNotLost();
+    void theCellsMessagesShowWhole();
     void startPlaysTheCheckedSteps();
     void theRecordMenuAndARecordingsSingleSelection();
     void theAdditionalCellOpensTheTextInputDialog();
@@ -412,6 +414,33 @@ void MainWindowTest::aLongMessageIsCutButNotLost() {
     QCoreApplication::processEvents();
     QVERIFY(!panel->elided());
     QCOMPARE(panel->toolTip(), QStringLiteral("Information (general, warnings, errors, etc.)"));
+}
+
+// At the window's first size the grid's messages show whole in panel 1, beside the pointer's
+// place at the far corner of the screen, the stop key, a counter and the number of steps.
+void MainWindowTest::theCellsMessagesShowWhole() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* panel = h.window->findChild<ElidedLabel*>();
+    QVERIFY(panel);
+    const int width = h.window->width();
+    auto& state = h.program->state;
+    const QRect screen = h.window->screen()->virtualGeometry();
+    state.setPanel(Panel::PointerX, std::to_string(screen.right()));
+    state.setPanel(Panel::PointerY, std::to_string(screen.bottom()));
+    state.setPanel(Panel::StepCounter, "12");
+    for (const char* message : {"Can not be blank and must be a positive number.",
+                                "RND Syntax: RND(lowerbound, upperbound, roundoff)",
+                                "Incorrect RND syntax.  Use RND(#,#,#)"}) {
+        h.program->status.show(message, false, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.window->width(), width);
+        QVERIFY2(!panel->elided(), message);
+        for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>()) {
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                     qPrintable(l->text()));
+        }
+    }
 }
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {
