@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -21,6 +22,8 @@
 #include "core/Collaborators.h"
 #include "core/Program.h"
 #include "core/Startup.h"
+#include "core/StepOps.h"
+#include "core/Text.h"
 #include "platform/sim/SimInternet.h"
 #include "platform/sim/SimPlatform.h"
 #include "playback/Playback.h"
@@ -144,6 +147,7 @@ class MainWindowTest : public QObject {
     void tabCommitsTheTextBox();
     void theFocusStaysOffTheToolbar();
     void aLongMessageIsCutButNotLost();
+    void theCellsMessagesShowWhole();
     void startPlaysTheCheckedSteps();
     void theRecordMenuAndARecordingsSingleSelection();
     void theAdditionalCellOpensTheTextInputDialog();
@@ -156,6 +160,8 @@ class MainWindowTest : public QObject {
     void stepsCopiedInOneWindowPasteIntoAnother();
     void undoAndRedoFromTheKeysAndTheMenu();
     void theWindowComesBackWhereItWasLeft();
+    void removeTakesTheRowsTheUserClicked_data();
+    void removeTakesTheRowsTheUserClicked();
 };
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
@@ -408,6 +414,33 @@ void MainWindowTest::aLongMessageIsCutButNotLost() {
     QCoreApplication::processEvents();
     QVERIFY(!panel->elided());
     QCOMPARE(panel->toolTip(), QStringLiteral("Information (general, warnings, errors, etc.)"));
+}
+
+// At the window's first size the grid's messages show whole in panel 1, beside the pointer's
+// place at the far corner of the screen, the stop key, a counter and the number of steps.
+void MainWindowTest::theCellsMessagesShowWhole() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* panel = h.window->findChild<ElidedLabel*>();
+    QVERIFY(panel);
+    const int width = h.window->width();
+    auto& state = h.program->state;
+    const QRect screen = h.window->screen()->virtualGeometry();
+    state.setPanel(Panel::PointerX, std::to_string(screen.right()));
+    state.setPanel(Panel::PointerY, std::to_string(screen.bottom()));
+    state.setPanel(Panel::StepCounter, "12");
+    for (const char* message : {"Can not be blank and must be a positive number.",
+                                "RND Syntax: RND(lowerbound, upperbound, roundoff)",
+                                "Incorrect RND syntax.  Use RND(#,#,#)"}) {
+        h.program->status.show(message, false, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.window->width(), width);
+        QVERIFY2(!panel->elided(), message);
+        for (QLabel* l : h.window->statusBar()->findChildren<QLabel*>()) {
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                     qPrintable(l->text()));
+        }
+    }
 }
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {
@@ -901,6 +934,94 @@ void MainWindowTest::theWindowComesBackWhereItWasLeft() {
     Harness far("[MAIN]\r\nFirstRun=0\r\nWindowLeft=30000\r\nWindowTop=30000\r\n");
     QVERIFY(QTest::qWaitForWindowExposed(far.window.get()));
     QVERIFY(QGuiApplication::screenAt(far.window->frameGeometry().center()) != nullptr);
+}
+
+namespace {
+
+// The Additional texts of the rows left, which tell the rows apart after a removal.
+std::vector<std::string> additionalTexts(const StepList& steps) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < steps.count(); ++r) texts.push_back(steps.cell(r, ColAdditional));
+    return texts;
+}
+
+}  // namespace
+
+void MainWindowTest::removeTakesTheRowsTheUserClicked_data() {
+    QTest::addColumn<QString>("clicks");  // 1-based rows; "^" marks a Ctrl+click, "+" Shift
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("way");  // how Remove is given: the menu or the Delete key
+    const char* cases[][2] = {{"1 ^3", "1 3"},
+                              {"1 ^3 ^5", "1 3 5"},
+                              {"1 +3", "1 2 3"},
+                              {"2 ^4 ^2", "4"},
+                              {"5 +2 ^6", "2 3 4 5 6"}};
+    for (const char* way : {"menu", "Delete"}) {
+        for (const auto& c : cases) {
+            QTest::addRow("%s, %s", c[0], way)
+                << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1])
+                << QString::fromLatin1(way);
+        }
+    }
+}
+
+// Clicks on the grid with Ctrl and Shift select what a table selects, the focus row is the row
+// clicked last, and Remove takes exactly the rows selected. Each click holds the button while
+// the events pending run, as a hand does.
+void MainWindowTest::removeTakesTheRowsTheUserClicked() {
+    QFETCH(QString, clicks);
+    QFETCH(QString, removed);
+    QFETCH(QString, way);
+    Harness h;
+    StepList& steps = h.program->steps;
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    GridView* grid = h.window->grid();
+    std::vector<Step> six;
+    for (int r = 1; r <= 6; ++r) {
+        six.push_back(steps.at(1));
+        six.back().cells[ColNumber] = std::to_string(r);
+        six.back().cells[ColAdditional] = "r" + std::to_string(r);
+    }
+    const QStringList gone = removed.split(QLatin1Char(' '));
+    std::vector<std::string> expected;
+    for (int r = 1; r <= 6; ++r)
+        if (!gone.contains(QString::number(r))) expected.push_back("r" + std::to_string(r));
+    for (int round = 0; round < 50; ++round) {
+        steps.assign(six, -1);
+        QCoreApplication::processEvents();
+        int last = -1;
+        for (const QString& click : clicks.split(QLatin1Char(' '))) {
+            const Qt::KeyboardModifiers mods =
+                click.startsWith(QLatin1Char('^'))   ? Qt::ControlModifier
+                : click.startsWith(QLatin1Char('+')) ? Qt::ShiftModifier
+                                                     : Qt::NoModifier;
+            last = click.right(1).toInt() - 1;
+            const QPoint at = cellCentre(grid, last, 0);
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, mods, at);
+            QCoreApplication::processEvents();
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, mods, at);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(grid->currentIndex().row(), last);
+        QCOMPARE(steps.focusRow(), last);
+        if (way == QLatin1String("menu")) {
+            // A right click on a selected row keeps the selection.
+            const QPoint on = cellCentre(grid, gone.first().toInt() - 1, 0);
+            QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, on);
+            QTRY_VERIFY(grid->menu()->isVisible());
+            auto* remove = grid->menu()->findChild<QAction*>(QStringLiteral("mnuRemoveStep"));
+            QTest::mouseClick(grid->menu(), Qt::LeftButton, {},
+                              grid->menu()->actionGeometry(remove).center());
+        } else {
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(
+            additionalTexts(steps) == expected,
+            qPrintable(QStringLiteral("round %1: %2 left")
+                           .arg(round)
+                           .arg(QString::fromStdString(text::join(additionalTexts(steps), ",")))));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

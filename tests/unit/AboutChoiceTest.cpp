@@ -49,5 +49,33 @@ TEST_F(AboutChoiceTest, TheLinksOpenTheMakersAddressesOnlyWhenTheyAreSet) {
               (std::vector<std::string>{"mailto:help@example.net", "https://example.net/quorvin"}));
 }
 
+// A web address without a scheme opens as the update check reads one, with "http://"; when
+// the desktop opens nothing the user is told so.
+TEST_F(AboutChoiceTest, TheLinksOpenAddressesWithoutASchemeAndTellAFailure) {
+    program.settings.write("SupportEmail", "help@example.net");
+    const struct {
+        const char *website, *opened;
+    } cases[] = {{"www.example.net/quorvin", "http://www.example.net/quorvin"},
+                 {"example.net", "http://example.net"},
+                 {"https://example.net", "https://example.net"}};
+    for (const auto& c : cases) {
+        program.settings.write("WebAddress", c.website);
+        about.open();
+        about.visitWebsite();
+        EXPECT_EQ(sim.dialogs.opened().back(), c.opened);
+    }
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+    sim.dialogs.setShellWorks(false);
+    about.open();
+    about.visitWebsite();
+    about.open();
+    about.mailTo();
+    EXPECT_FALSE(about.shown());
+    ASSERT_EQ(sim.dialogs.boxTexts(),
+              (std::vector<std::string>{"Unable to open https://example.net.",
+                                        "Unable to open mailto:help@example.net."}));
+    EXPECT_EQ(sim.dialogs.boxes().back().icon, MessageIcon::Exclamation);
+}
+
 }  // namespace
 }  // namespace quorvin::test

@@ -81,6 +81,33 @@ TEST_F(UpdateCheckTest, TheButtonsOpenTheServersPagesAndCloseTheWindow) {
                                                               std::string(kBase) + "Updates.htm"}));
 }
 
+// An update address without a scheme is read and opened with "http://" in front; a download
+// the desktop does not open is told as a failure, with no notice to close the program.
+TEST_F(UpdateCheckTest, AnAddressWithoutASchemeOpensAsItIsRead) {
+    program.settings.write("UpdateAddress", "updates.example/quorvin/");
+    const std::string base = "http://updates.example/quorvin/";
+    net.serve(base + "CurVersion.txt", "9");
+    updates.open();
+    ASSERT_TRUE(updates.downloadEnabled());
+    updates.download();
+    updates.open();
+    updates.updatesPage();
+    EXPECT_EQ(sim.dialogs.opened(),
+              (std::vector<std::string>{base + "quorvin.zip", base + "Updates.htm"}));
+    EXPECT_EQ(sim.dialogs.boxTexts(),
+              std::vector<std::string>{"Please close Quorvin v1.0 before installing the update."});
+    sim.dialogs.setShellWorks(false);
+    for (const auto& press : {&UpdateCheck::download, &UpdateCheck::updatesPage}) {
+        updates.open();
+        (updates.*press)();
+        EXPECT_FALSE(updates.isOpen());
+    }
+    EXPECT_EQ(sim.dialogs.boxTexts(),
+              (std::vector<std::string>{"Please close Quorvin v1.0 before installing the update.",
+                                        "Unable to open " + base + "quorvin.zip.",
+                                        "Unable to open " + base + "Updates.htm."}));
+}
+
 TEST_F(UpdateCheckTest, TheStartUpReminderAsksOnlyWhenDueAndWithAnAddress) {
     program.settings.write("LastCheck", daysAgo(70));
     sim.dialogs.answer(MessageAnswer::No);

@@ -76,6 +76,40 @@ TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
     EXPECT_EQ(sim.loop.tickCount(), 12100);
 }
 
+// A countdown that no message replaces goes within two seconds, whether the wait ran out or
+// the run was stopped, by STOP or by the stop key, during a long or a short wait.
+TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
+    program.options.showCounter = 1;
+    const struct {
+        const char* secs;
+        std::int64_t stopAt;  // 0: the run is not stopped
+        bool byKey;
+    } cases[] = {{"30", 5300, false},
+                 {"30", 5300, true},
+                 {"0.8", 400, false},
+                 {"0.8", 400, true},
+                 {"3", 0, false}};
+    for (const auto& c : cases) {
+        program.steps.clear();
+        addRow({"1", "1", "No Click", "", "0", c.secs, "0"});
+        const std::int64_t begin = sim.loop.tickCount();
+        if (c.stopAt && c.byKey) {
+            sim.loop.at(begin + c.stopAt, [&] { sim.desktop.userTapKey(27); });
+        } else if (c.stopAt) {
+            sim.loop.at(begin + c.stopAt, [&] { playback.runner.stopButton(); });
+        }
+        start();
+        ASSERT_FALSE(program.state.running());
+        const std::int64_t ended = sim.loop.tickCount();
+        EXPECT_EQ(program.state.panel(Panel::Message).rfind("Remaining until next step", 0), 0u)
+            << c.secs << " " << c.stopAt;
+        sim.loop.runFor(2000);
+        EXPECT_EQ(program.state.panel(Panel::Message), "")
+            << c.secs << " stopped at " << c.stopAt << ", ended at " << ended - begin;
+        sim.loop.runFor(3000);
+    }
+}
+
 TEST_F(WaitTest, RndValuesAndTheirSyntax) {
     for (int i = 0; i < 200; ++i) {
         const double whole = std::stod(playback.rnd.value("RND(10,5,0)", 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/MainState.h"
+#include "core/OpenAddress.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -59,14 +60,14 @@ void AboutChoice::close() {
 void AboutChoice::mailTo() {
     // The address goes to the desktop's handler as one argument, never through a shell.
     if (const std::string address = email(); !address.empty()) {
-        dialogs_.openWithDefaultHandler("mailto:" + address);
+        openWithDesktop(dialogs_, "mailto:" + address);
     }
     close();
 }
 
 void AboutChoice::visitWebsite() {
     if (const std::string address = website(); !address.empty()) {
-        dialogs_.openWithDefaultHandler(address);
+        openWebAddress(dialogs_, address);
     }
     close();
 }

@@ -17,7 +17,12 @@ void ElidedLabel::setFullText(const QString& text) {
 }
 
 bool ElidedLabel::elided() const {
-    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+    return shownText() != text();
+}
+
+QString ElidedLabel::shownText() const {
+    // The text as painted: the font's own eliding also counts the glyphs' overhang.
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
@@ -32,7 +37,7 @@ QSize ElidedLabel::sizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    const QString shown = shownText();
     style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
                           shown, foregroundRole());
 }

@@ -23,6 +23,7 @@ class ElidedLabel : public QLabel {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QString shownText() const;
     void updateTip();
 
     QString panelTip_;

@@ -225,16 +225,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GridView::filterGridMouse(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint pos = e->position().toPoint();
-        const int row = indexAt(pos).row();
-        const int x = static_cast<int>(pixelsToTwips(pos.x() + horizontalOffset(), dpi()));
-        editing_.press(controls::mouseButtonOf(e->button()), x, row);
-        // The press changes the selection; the rules see it before the click.
-        QMetaObject::invokeMethod(
-            this, [this] { pushSelection(); }, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         pushSelection();
         if (e->button() == Qt::RightButton) {
@@ -246,6 +237,17 @@ bool GridView::filterGridMouse(QEvent* event) {
         }
     }
     return false;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    // The grid moves its focus row and selection first (Ctrl and Shift as a table does); the
+    // rules then take the focus row of this press, so that the click that follows finds the
+    // row it was made on and leaves the other selected rows alone.
+    QTableView::mousePressEvent(event);
+    pushSelection();
+    const QPoint pos = event->position().toPoint();
+    const int x = static_cast<int>(pixelsToTwips(pos.x() + horizontalOffset(), dpi()));
+    editing_.press(controls::mouseButtonOf(event->button()), x, indexAt(pos).row());
 }
 
 bool GridView::tabbed(QEvent* event) {

@@ -45,9 +45,11 @@ class GridView : public QTableView {
     /// selects all; Ctrl+Up and Ctrl+Down move the selected steps; Ctrl+C, Ctrl+X and Ctrl+V
     /// copy, cut and paste steps as script lines.
     void keyPressEvent(QKeyEvent* event) override;
+    /// A press: the grid's own handling, then the rules' (which column, the focus row).
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    // The grid's own mouse presses and releases, and the two editors' keys and focus; each
+    // The grid's own mouse releases, and the two editors' keys and focus; each
     // true when it used the event.
     bool filterGridMouse(QEvent* event);
     bool filterTextBox(QEvent* event);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,22 +163,44 @@ QWidget* MainWindow::buildFrame() {
 
 void MainWindow::buildStatusBar() {
     statusBar()->setObjectName(QStringLiteral("SB"));
-    statusBar()->setSizeGripEnabled(true);
+    // No size grip: its corner is room a message needs; the window's frame resizes it.
+    statusBar()->setSizeGripEnabled(false);
+    // The six panels in a row of their own, a little closer together than the status bar
+    // sets its widgets.
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 3, 0);
+    layout->setSpacing(4);
     for (int i = 0; i < kPanelCount; ++i) {
         // The messages take the width the other panels leave, cut where they must be.
         QLabel* label =
-            i == 0 ? (messagePanel_ = new ElidedLabel(QString::fromLatin1(kPanelTips[i]), this))
-                   : new QLabel(this);
+            i == 0 ? (messagePanel_ = new ElidedLabel(QString::fromLatin1(kPanelTips[i]), row))
+                   : new QLabel(row);
         label->setToolTip(QString::fromLatin1(kPanelTips[i]));
-        static constexpr int kWidths[kPanelCount] = {120, 36, 36, 56, 40, 40};
-        label->setMinimumWidth(kWidths[i]);
         label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        if (i == 0)
-            statusBar()->addWidget(label, 1);
-        else
-            statusBar()->addPermanentWidget(label);
+        layout->addWidget(label, i == 0 ? 1 : 0);
         label->installEventFilter(this);
         panels_[i] = label;
+    }
+    statusBar()->addWidget(row, 1);
+    sizeStatusPanels();
+}
+
+void MainWindow::sizeStatusPanels() {
+    // Each panel but the first is as wide as its value needs: the pointer's panels as the
+    // screen's largest coordinate (four digits at the least), so that they stand still while
+    // the pointer moves, and the others as their text, one digit at the least so that a click
+    // finds them.
+    const QFontMetrics metrics = panels_[1]->fontMetrics();
+    const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
+    const auto digits = QString::number(std::max({desktop.right(), desktop.bottom(), 9999})).size();
+    const int coordinate = metrics.horizontalAdvance(QString(digits, QLatin1Char('8')));
+    panels_[0]->setMinimumWidth(120);
+    for (int i = 1; i < kPanelCount; ++i) {
+        const bool pointer =
+            i == static_cast<int>(Panel::PointerX) || i == static_cast<int>(Panel::PointerY);
+        panels_[i]->setMinimumWidth(pointer ? coordinate
+                                            : metrics.horizontalAdvance(QLatin1Char('0')));
     }
 }
 

@@ -96,6 +96,7 @@ class MainWindow : public QMainWindow {
     void buildToolbar();
     QWidget* buildFrame();
     void buildStatusBar();
+    void sizeStatusPanels();
     /// Widens the window where the grid's columns and its vertical scroll bar do not fit.
     void makeScrollRoom();
     void renderWindow();

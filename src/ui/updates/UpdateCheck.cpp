@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "core/ErrorLog.h"
 #include "core/MainState.h"
+#include "core/OpenAddress.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -89,16 +90,18 @@ void UpdateCheck::open() {
 }
 
 void UpdateCheck::updatesPage() {
-    if (!address().empty()) p_.dialogs.openWithDefaultHandler(address() + "Updates.htm");
+    if (!address().empty()) openWebAddress(p_.dialogs, address() + "Updates.htm");
     close();
 }
 
 void UpdateCheck::download() {
-    if (!address().empty()) p_.dialogs.openWithDefaultHandler(address() + "quorvin.zip");
     open_ = false;  // hidden while the notice shows
     changed();
-    p_.dialogs.messageBox("Please close " + p_.info.title + " before installing the update.",
-                          MessageButtons::Ok, MessageIcon::Information, ProgramInfo::kName);
+    // The notice only for a download that started; a failure to open is told instead.
+    if (!address().empty() && openWebAddress(p_.dialogs, address() + "quorvin.zip")) {
+        p_.dialogs.messageBox("Please close " + p_.info.title + " before installing the update.",
+                              MessageButtons::Ok, MessageIcon::Information, ProgramInfo::kName);
+    }
     open_ = true;
     close();
 }
