@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "SlowPointerGrab.h"
 #include "X11Fixture.h"
 #include "platform/VirtualKeys.h"
 #include "playback/WindowCommands.h"
@@ -158,6 +159,42 @@ TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceAtFullSpeed) {
     c->waitFor([&] { return c->lines("button ").size() >= expected.size(); });
     settle();
     EXPECT_EQ(c->lines("button "), expected);
+}
+
+TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceWhileTheWindowManagerHoldsThePointer) {
+    // A window manager slower than the machine at its best (50 ms a press): each press
+    // freezes the pointer until it is let through, and the move to the next place waits
+    // until the release behind it has arrived.
+    auto c = client("Quorvin Test Held Clicks", {100, 100, 500, 400});
+    const Point centre = centreOf(*c);
+    SlowPointerGrab grab(std::chrono::milliseconds(50));
+    ASSERT_TRUE(grab.active());
+    const struct {
+        const char* button;
+        int number;   // of the mouse button
+        int presses;  // per step
+    } cases[] = {{"Left Click", 1, 1}, {"Right Click", 3, 1}, {"Left DblClick", 1, 2}};
+    std::vector<std::string> expected;
+    int presses = 0;
+    for (const auto& k : cases) {
+        for (int i = 0; i < 6; ++i) {
+            const Point at{centre.x - 150 + (i % 2) * 300, centre.y - 100 + (i % 3) * 100};
+            desktop->setCursorPos(at);
+            playback->pointer.click(parseClickType(k.button));
+            const std::string which = " " + std::to_string(k.number);
+            const std::string xy = " " + std::to_string(at.x) + " " + std::to_string(at.y);
+            for (int p = 0; p < k.presses; ++p) {
+                expected.push_back("button press" + which + xy);
+                expected.push_back("button release" + which + xy);
+            }
+            presses += k.presses;
+        }
+        ASSERT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }))
+            << k.button;
+        settle();
+        EXPECT_EQ(c->lines("button "), expected) << k.button;
+    }
+    EXPECT_EQ(grab.held(), presses);  // every press was held, none let through at once
 }
 
 TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {
