@@ -12,8 +12,7 @@ SlowPointerGrab::SlowPointerGrab(std::chrono::milliseconds delay)
     if (!display_) return;
     active_ = x11::withoutError(display_, [&] {
         XGrabButton(display_, AnyButton, AnyModifier, DefaultRootWindow(display_), False,
-                    ButtonPressMask | ButtonReleaseMask, GrabModeSync, GrabModeAsync, None,
-                    None);
+                    ButtonPressMask | ButtonReleaseMask, GrabModeSync, GrabModeAsync, None, None);
     });
     if (active_) thread_ = std::thread([this] { serve(); });
 }

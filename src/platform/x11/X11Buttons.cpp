@@ -48,8 +48,8 @@ void X11Buttons::send(unsigned button, bool press) {
         }
         if (waited >= kLongestFreeze) return;
         // A few quick looks, then at a pace that leaves the server to the window manager.
-        if (polls >= 10) std::this_thread::sleep_for(waited < kQuickAnswer ? microseconds(200)
-                                                                            : milliseconds(1));
+        if (polls < 10) continue;
+        std::this_thread::sleep_for(waited < kQuickAnswer ? microseconds(200) : microseconds(1000));
     }
 }
 
