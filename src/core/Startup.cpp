@@ -62,7 +62,7 @@ void Startup::mainLoad(const std::string& commandLine) {
             showWindow();
             if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
             panels_.checkForUpdates();
-            if (p_.options.autoStart == 1) runner_.startButton();
+            if (p_.options.autoStart == 1) play();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);
@@ -96,7 +96,13 @@ void Startup::startFromCommandLine(const std::string& line) {
         return;
     }
     if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
-    if (cl.start) runner_.startButton();
+    if (cl.start) play();
+}
+
+void Startup::play() {
+    // The splash would catch the clicks and moves aimed under it: it goes before the run.
+    panels_.hideSplash();
+    runner_.startButton();
 }
 
 void Startup::firstRunSetup() {

@@ -33,6 +33,8 @@ class Startup {
     void firstRunSetup();
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);
+    /// Presses START on a clear screen.
+    void play();
 
     Program& p_;
     HookBridge& hooks_;
