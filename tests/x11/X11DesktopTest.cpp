@@ -15,6 +15,20 @@ namespace {
 class X11DesktopTest : public X11Test {
   protected:
     void SetUp() override { ASSERT_TRUE(desktop) << "no X display with XTest: set DISPLAY"; }
+    // The first event that differs from the expected ones, or "" when they are the same:
+    // a run of hundreds of clicks shows the one that went wrong.
+    static std::string firstDifference(const std::vector<std::string>& got,
+                                       const std::vector<std::string>& expected) {
+        for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
+            const std::string g = i < got.size() ? got[i] : "nothing";
+            const std::string e = i < expected.size() ? expected[i] : "nothing";
+            if (g == e) continue;
+            return "event " + std::to_string(i + 1) + " of " + std::to_string(expected.size()) +
+                   ": \"" + g + "\", wanted \"" + e + "\" (after \"" +
+                   (i > 0 && i <= got.size() ? got[i - 1] : "") + "\")";
+        }
+        return "";
+    }
     // Key presses the client saw, as "keysym state".
     static std::vector<std::string> presses(const TestClient& c) {
         std::vector<std::string> out;
@@ -158,7 +172,7 @@ TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceAtFullSpeed) {
     }
     c->waitFor([&] { return c->lines("button ").size() >= expected.size(); });
     settle();
-    EXPECT_EQ(c->lines("button "), expected);
+    EXPECT_EQ(firstDifference(c->lines("button "), expected), "");
 }
 
 TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceWhileTheWindowManagerHoldsThePointer) {
@@ -192,7 +206,7 @@ TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceWhileTheWindowManagerHoldsTheP
         ASSERT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }))
             << k.button;
         settle();
-        EXPECT_EQ(c->lines("button "), expected) << k.button;
+        EXPECT_EQ(firstDifference(c->lines("button "), expected), "") << k.button;
     }
     EXPECT_EQ(grab.held(), presses);  // every press was held, none let through at once
 }
