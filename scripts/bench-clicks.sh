@@ -6,7 +6,8 @@
 # and with its default). A round is exact when the window got every press and every
 # release, in order, each at its click's place; the rate is clicks per second from the first
 # to the last button event (the X server's event times). Medians (min-max) of the rounds.
-#   QUORVIN=path (the window), QUORVIN_PLAY=path, ROUNDS=n (10)
+#   QUORVIN=path (the window), QUORVIN_PLAY=path, ROUNDS=n (10), DEFAULT_ROUNDS=n (2: the
+#   rounds that xdotool with its default delay, 100 s for 1,000 clicks, plays too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -95,8 +96,9 @@ for r in $(seq 1 "$rounds"); do
   w+=("$(run_one window_plays)")
   p+=("$(run_one player_plays)")
   d0+=("$(run_one xdotool_plays xdotool0)")
-  d+=("$(run_one xdotool_plays xdotool)")
-  echo "  round $r: window ${w[-1]}, quorvin-play ${p[-1]}, xdotool --delay 0 ${d0[-1]}, xdotool ${d[-1]}"
+  [[ $r -le ${DEFAULT_ROUNDS:-2} ]] && d+=("$(run_one xdotool_plays xdotool)")
+  echo "  round $r: window ${w[-1]}, quorvin-play ${p[-1]}, xdotool --delay 0 ${d0[-1]}," \
+    "xdotool ${d[$((r - 1))]:--}"
 done
 echo "  quorvin (window)   $(stats "${w[@]}")"
 echo "  quorvin-play       $(stats "${p[@]}")"

@@ -37,6 +37,7 @@ void X11Buttons::send(unsigned button, bool press) {
     // the pointer is let go. A press always changes it (it is down after a press from any
     // mouse); a release leaves it down while another mouse holds the button.
     const unsigned mask = maskOf(button);
+    if (mask == 0) return;  // a button the core pointer does not show
     const auto start = Clock::now();
     bool askedOthers = false;
     for (int polls = 0;; ++polls) {
