@@ -6,6 +6,7 @@
 # and with its default). A round is exact when the window got every press and every
 # release, in order, each at its click's place; the rate is clicks per second from the first
 # to the last button event (the X server's event times). Medians (min-max) of the rounds.
+# The first wrong event of a round that was not exact is shown under it.
 #   QUORVIN=path (the window), QUORVIN_PLAY=path, ROUNDS=n (10), DEFAULT_ROUNDS=n (2: the
 #   rounds that xdotool with its default delay, 100 s for 1,000 clicks, plays too)
 set -euo pipefail
@@ -44,8 +45,8 @@ printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$work/Settin
 receiver=$!
 for _ in $(seq 1 100); do grep -q ready "$work/events.log" 2>/dev/null && break; sleep 0.1; done
 
-# run_one <command...>: prints the clicks per second, or MISMATCH (and the first wrong event
-# on standard error).
+# run_one <command...>: prints the clicks per second and "exact" or "wrong" (and the first
+# wrong event on standard error).
 run_one() {
   local n from
   n=$(wc -l < "$work/clicks.places")
@@ -74,14 +75,15 @@ want = []
 for x, y in places:
     want += [("press", 1, x, y), ("release", 1, x, y)]
 have = [(l[1], int(l[2]), int(l[3]), int(l[4])) for l in got]
+verdict = "exact"
 if have != want:
+    verdict = "wrong"
     i = next((i for i, (a, b) in enumerate(zip(have, want)) if a != b), min(len(have), len(want)))
-    print("round: event %d of %d is %s, wanted %s" % (i + 1, len(want),
+    print("    event %d of %d is %s, wanted %s" % (i + 1, len(want),
           have[i] if i < len(have) else "missing", want[i] if i < len(want) else "none"),
           file=sys.stderr)
-    print("MISMATCH"); sys.exit()
-t = (int(got[-1][5]) - int(got[0][5])) / 1000.0
-print("%.0f" % (len(places) / t if t > 0 else float("inf")))' "$work/clicks.places"
+t = (int(got[-1][5]) - int(got[0][5])) / 1000.0 if len(got) > 1 else 0
+print("%.0f %s" % (len(got) / 2 / t if t > 0 else 0, verdict))' "$work/clicks.places"
 }
 
 window_plays() { QUORVIN_HOME=$work exec "$QUORVIN" "$work/clicks.qvs" /norep; }
@@ -100,8 +102,27 @@ for r in $(seq 1 "$rounds"); do
   echo "  round $r: window ${w[-1]}, quorvin-play ${p[-1]}, xdotool --delay 0 ${d0[-1]}," \
     "xdotool ${d[$((r - 1))]:--}"
 done
-echo "  quorvin (window)   $(stats "${w[@]}")"
-echo "  quorvin-play       $(stats "${p[@]}")"
-echo "  xdotool, delay 0   $(stats "${d0[@]}")   quorvin/xdotool $(ratio "${w[*]}" "${d0[*]}")"
-echo "  xdotool, default   $(stats "${d[@]}")   quorvin/xdotool $(ratio "${w[*]}" "${d[*]}")"
+# summary <rounds...>: "median (min-max) clicks/s, k of n rounds exact".
+summary() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+v = [l.split() for l in sys.stdin if l.strip()]
+r = [float(x[0]) for x in v]
+if not r: print("     - (not played)"); sys.exit()
+print("%6.0f (%.0f-%.0f) clicks/s, %d of %d rounds exact" % (statistics.median(r), min(r),
+      max(r), sum(x[1] == "exact" for x in v), len(v)))'
+}
+# over <rounds...> -- <rounds...>: the median of the ratios of the rates within the rounds.
+over() {
+  printf '%s\n' "$@" | python3 -c '
+import sys, statistics
+a, b = sys.stdin.read().split("--\n")
+r = [float(x.split()[0]) / float(y.split()[0]) for x, y in zip(a.splitlines(), b.splitlines())
+     if float(y.split()[0]) > 0]
+print("%.2fx" % statistics.median(r) if r else "-")'
+}
+echo "  quorvin (window)   $(summary "${w[@]}")"
+echo "  quorvin-play       $(summary "${p[@]}")"
+echo "  xdotool, delay 0   $(summary "${d0[@]}")   window/xdotool $(over "${w[@]}" -- "${d0[@]}")"
+echo "  xdotool, default   $(summary "${d[@]}")   window/xdotool $(over "${w[@]}" -- "${d[@]}")"
 kill "$receiver" 2>/dev/null || true
