@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "app/ProgramGraph.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/QtTermination.h"
 #include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11WindowOnScreen.h"
 #include "ui/about/AboutPanel.h"
 #include "ui/main/MainWindow.h"
 
@@ -60,7 +62,19 @@ class WindowPanels : public NoStartupPanels {
         splash->show();
         QApplication::processEvents();
     }
-    void hideSplash() override { splash.reset(); }
+    void hideSplash() override {
+        if (!splash) return;
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            // Off the screen as the server sees it, frame and all, before start-up goes on:
+            // a run's first steps would click it instead of what it covers.
+            x11::X11WindowOnScreen onScreen(splash->winId());
+            onScreen.waitUntilShown(std::chrono::seconds(1));  // a hide now is final
+            splash->hide();
+            QGuiApplication::sync();
+            onScreen.waitUntilGone(std::chrono::seconds(2));
+        }
+        splash.reset();
+    }
     void checkForUpdates() override {
         if (graph) graph->updates.checkForUpdates();
     }

@@ -30,6 +30,8 @@ class StartupPanels {
   public:
     virtual ~StartupPanels() = default;
     virtual void showSplash() = 0;
+    /// Takes the splash off the screen and returns once nothing of it is left there to catch
+    /// a click; nothing when it is gone already.
     virtual void hideSplash() = 0;
     /// Centres the Did You Know panel on the main window and shows a random tip.
     virtual void showRandomTip() = 0;

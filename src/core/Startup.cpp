@@ -63,7 +63,7 @@ void Startup::mainLoad(const std::string& commandLine) {
             if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
             panels_.checkForUpdates();
             // The update check lets events run: the program may have closed meanwhile.
-            if (p_.options.autoStart == 1 && !p_.state.unloaded()) runner_.startButton();
+            if (p_.options.autoStart == 1 && !p_.state.unloaded()) play();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);
@@ -97,7 +97,13 @@ void Startup::startFromCommandLine(const std::string& line) {
         return;
     }
     if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
-    if (cl.start) runner_.startButton();
+    if (cl.start) play();
+}
+
+void Startup::play() {
+    // The splash would catch the clicks and moves aimed under it: it goes before the run.
+    panels_.hideSplash();
+    runner_.startButton();
 }
 
 void Startup::firstRunSetup() {

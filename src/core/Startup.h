@@ -40,6 +40,8 @@ class Startup {
     void startFromCommandLine(const std::string& line);
     /// What a close does when Data.dat could not be saved; true when it goes on.
     bool closeUnsaved();
+    /// Presses START on a clear screen.
+    void play();
 
     Program& p_;
     HookBridge& hooks_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Fixture.h"
@@ -188,6 +189,28 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     EXPECT_TRUE(program.state.visible());
     EXPECT_EQ(others.calls.front(), "splash");
     EXPECT_EQ(others.calls.back(), "hideSplash");
+}
+
+TEST_F(StartupTest, TheSplashIsGoneBeforeStartUpPlays) {
+    // A script on the command line, and "Auto Start on Load" without one.
+    const struct {
+        const char* settings;
+        bool commandLine;
+    } cases[] = {{"FirstRun=0\r\n", true}, {"FirstRun=0\r\nAutoStart=1\r\n", false}};
+    for (const auto& k : cases) {
+        others.calls.clear();
+        existingSettings(k.settings);
+        writeFile(data("s.qvs"), kRow);
+        ASSERT_TRUE(startup.mainSub(k.commandLine ? data("s.qvs") : ""));
+        const auto& calls = others.calls;
+        const auto at = [&](const char* call, std::size_t from = 0) {
+            const auto it = std::find(calls.begin() + static_cast<long>(from), calls.end(), call);
+            return static_cast<std::size_t>(it - calls.begin());
+        };
+        const std::size_t start = at("start");
+        ASSERT_LT(start, calls.size()) << k.settings;
+        EXPECT_LT(at("hideSplash", at("splash")), start) << ::testing::PrintToString(calls);
+    }
 }
 
 class ShutdownTest : public StartupTest {

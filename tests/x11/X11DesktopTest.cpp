@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "SlowPointerGrab.h"
 #include "X11Fixture.h"
 #include "platform/VirtualKeys.h"
 #include "playback/WindowCommands.h"
@@ -14,6 +15,20 @@ namespace {
 class X11DesktopTest : public X11Test {
   protected:
     void SetUp() override { ASSERT_TRUE(desktop) << "no X display with XTest: set DISPLAY"; }
+    // The first event that differs from the expected ones, or "" when they are the same:
+    // a run of hundreds of clicks shows the one that went wrong.
+    static std::string firstDifference(const std::vector<std::string>& got,
+                                       const std::vector<std::string>& expected) {
+        for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
+            const std::string g = i < got.size() ? got[i] : "nothing";
+            const std::string e = i < expected.size() ? expected[i] : "nothing";
+            if (g == e) continue;
+            return "event " + std::to_string(i + 1) + " of " + std::to_string(expected.size()) +
+                   ": \"" + g + "\", wanted \"" + e + "\" (after \"" +
+                   (i > 0 && i <= got.size() ? got[i - 1] : "") + "\")";
+        }
+        return "";
+    }
     // Key presses the client saw, as "keysym state".
     static std::vector<std::string> presses(const TestClient& c) {
         std::vector<std::string> out;
@@ -157,7 +172,43 @@ TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceAtFullSpeed) {
     }
     c->waitFor([&] { return c->lines("button ").size() >= expected.size(); });
     settle();
-    EXPECT_EQ(c->lines("button "), expected);
+    EXPECT_EQ(firstDifference(c->lines("button "), expected), "");
+}
+
+TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceWhileTheWindowManagerHoldsThePointer) {
+    // A window manager slower than the machine at its best (50 ms a press): each press
+    // freezes the pointer until it is let through, and the move to the next place waits
+    // until the release behind it has arrived.
+    auto c = client("Quorvin Test Held Clicks", {100, 100, 500, 400});
+    const Point centre = centreOf(*c);
+    SlowPointerGrab grab(std::chrono::milliseconds(50));
+    ASSERT_TRUE(grab.active());
+    const struct {
+        const char* button;
+        int number;   // of the mouse button
+        int presses;  // per step
+    } cases[] = {{"Left Click", 1, 1}, {"Right Click", 3, 1}, {"Left DblClick", 1, 2}};
+    std::vector<std::string> expected;
+    int presses = 0;
+    for (const auto& k : cases) {
+        for (int i = 0; i < 6; ++i) {
+            const Point at{centre.x - 150 + (i % 2) * 300, centre.y - 100 + (i % 3) * 100};
+            desktop->setCursorPos(at);
+            playback->pointer.click(parseClickType(k.button));
+            const std::string which = " " + std::to_string(k.number);
+            const std::string xy = " " + std::to_string(at.x) + " " + std::to_string(at.y);
+            for (int p = 0; p < k.presses; ++p) {
+                expected.push_back("button press" + which + xy);
+                expected.push_back("button release" + which + xy);
+            }
+            presses += k.presses;
+        }
+        ASSERT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }))
+            << k.button;
+        settle();
+        EXPECT_EQ(firstDifference(c->lines("button "), expected), "") << k.button;
+    }
+    EXPECT_EQ(grab.held(), presses);  // every press was held, none let through at once
 }
 
 TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {

@@ -12,6 +12,7 @@
 
 #include "platform/EventLoop.h"
 
+#include "platform/x11/X11Buttons.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
@@ -42,6 +43,7 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
       windowsPtr_(std::make_unique<x11::X11Windows>(display)),
       windows_(*windowsPtr_),
       keyState_(std::make_unique<x11::X11KeyState>(display)),
+      buttons_(std::make_unique<x11::X11Buttons>(display)),
       keymap_(std::make_unique<x11::X11Keymap>(display)),
       xkbEventBase_(xkbEventBase) {
     keycodes_.fill(-1);
@@ -187,27 +189,11 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
             XTestFakeRelativeMotionEvent(display_, x, y, CurrentTime);
         }
     }
-    if (flags & MouseFlag::LeftDown) sendButton(1, true);
-    if (flags & MouseFlag::LeftUp) sendButton(1, false);
-    if (flags & MouseFlag::RightDown) sendButton(3, true);
-    if (flags & MouseFlag::RightUp) sendButton(3, false);
+    if (flags & MouseFlag::LeftDown) buttons_->send(1, true);
+    if (flags & MouseFlag::LeftUp) buttons_->send(1, false);
+    if (flags & MouseFlag::RightDown) buttons_->send(3, true);
+    if (flags & MouseFlag::RightUp) buttons_->send(3, false);
     XFlush(display_);
-}
-
-void X11Desktop::sendButton(unsigned button, bool press) {
-    XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
-    // A window manager that takes a press to focus and raise a window (a grab that freezes
-    // the pointer until it lets the press through to the window) can drop the buttons that
-    // come while the pointer is frozen. The next event goes out once the server has handled
-    // this one: the button's state changes then. A button already held (by the user's own
-    // mouse too) does not change; that wait ends after 20 ms.
-    const unsigned mask = button == 1 ? Button1Mask : Button3Mask;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-    for (int polls = 0;; ++polls) {
-        if (((queryPointer().second & mask) != 0) == press) return;
-        if (std::chrono::steady_clock::now() >= end) return;
-        if (polls >= 10) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
 }
 
 int X11Desktop::keycode(int virtualKey) {

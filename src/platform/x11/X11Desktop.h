@@ -19,6 +19,7 @@ class Timer;
 class DescriptorWatch;
 
 namespace x11 {
+class X11Buttons;
 class X11Windows;
 class X11KeyState;
 class X11Keymap;
@@ -79,7 +80,6 @@ class X11Desktop : public Desktop {
     explicit X11Desktop(Display* display, int xkbEventBase);
     int keycode(int virtualKey);
     void sendKey(unsigned keycode, bool press);
-    void sendButton(unsigned button, bool press);
     /// Where the pointer is, and the buttons and modifiers down.
     std::pair<Point, unsigned> queryPointer();
     void keymapChanged(XEvent& e);
@@ -95,6 +95,7 @@ class X11Desktop : public Desktop {
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
+    std::unique_ptr<x11::X11Buttons> buttons_;
     std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
     std::unique_ptr<x11::X11Keymap> keymap_;
     int xkbEventBase_;

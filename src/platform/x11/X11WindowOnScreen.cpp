@@ -1,0 +1,59 @@
+#include "platform/x11/X11WindowOnScreen.h"
+
+#include <X11/Xlib.h>
+
+#include <thread>
+
+#include "platform/x11/XErrorTrap.h"
+
+namespace quorvin::x11 {
+
+X11WindowOnScreen::X11WindowOnScreen(unsigned long window)
+    : display_(XOpenDisplay(nullptr)), window_(window) {}
+
+X11WindowOnScreen::~X11WindowOnScreen() {
+    if (display_) XCloseDisplay(display_);
+}
+
+bool X11WindowOnScreen::waitUntilShown(std::chrono::milliseconds limit) {
+    return waitFor(true, limit);
+}
+
+bool X11WindowOnScreen::waitUntilGone(std::chrono::milliseconds limit) {
+    return waitFor(false, limit);
+}
+
+bool X11WindowOnScreen::waitFor(bool wanted, std::chrono::milliseconds limit) {
+    if (!display_ || !window_) return !wanted;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        bool known = true;
+        const bool now = shown(known);
+        if (known && now == wanted) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool X11WindowOnScreen::shown(bool& known) {
+    bool mapped = false;
+    // The window manager may take the frame down between two of these requests.
+    known = withoutError(display_, [&] {
+        const Window root = DefaultRootWindow(display_);
+        Window top = window_;
+        for (;;) {
+            Window parentRoot = None, parent = None;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_, top, &parentRoot, &parent, &children, &count)) return;
+            if (children) XFree(children);
+            if (parent == root || parent == None) break;
+            top = parent;
+        }
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display_, top, &a)) mapped = a.map_state != IsUnmapped;
+    });
+    return mapped;
+}
+
+}  // namespace quorvin::x11

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+// Xlib's display type, declared here so that this header does not bring in Xlib's macros.
+typedef struct _XDisplay Display;
+
+namespace quorvin::x11 {
+
+/// Whether one of the program's own windows stands on the screen as the X server sees it:
+/// the window and the window manager's frame around it, looked at through a connection of
+/// its own. A window the program has hidden may still stand there a moment, in its frame,
+/// until the window manager has taken that down; meanwhile it catches what is aimed under it.
+class X11WindowOnScreen {
+  public:
+    explicit X11WindowOnScreen(unsigned long window);
+    ~X11WindowOnScreen();
+    X11WindowOnScreen(const X11WindowOnScreen&) = delete;
+    X11WindowOnScreen& operator=(const X11WindowOnScreen&) = delete;
+
+    /// Waits, at most `limit`, until the window (or its frame) is shown: true when it is.
+    bool waitUntilShown(std::chrono::milliseconds limit);
+    /// Waits, at most `limit`, until neither the window nor its frame is shown any more:
+    /// true when so. Anything sent to the server afterwards comes after that.
+    bool waitUntilGone(std::chrono::milliseconds limit);
+
+  private:
+    /// The window's frame (the child of the root that holds it) is mapped; unset when the
+    /// window went away while it was looked at.
+    bool shown(bool& known);
+    bool waitFor(bool shown, std::chrono::milliseconds limit);
+
+    Display* display_;
+    unsigned long window_;
+};
+
+}  // namespace quorvin::x11
