@@ -12,6 +12,7 @@
 
 #include "platform/EventLoop.h"
 
+#include "platform/x11/X11KeyReaders.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
@@ -43,8 +44,11 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
       windows_(*windowsPtr_),
       keyState_(std::make_unique<x11::X11KeyState>(display)),
       keymap_(std::make_unique<x11::X11Keymap>(display)),
+      readers_(std::make_unique<x11::X11KeyReaders>(display)),
       xkbEventBase_(xkbEventBase) {
     keycodes_.fill(-1);
+    // A spare key keeps its character until the keys typed with it have been read.
+    keymap_->setBeforeRebinding([this] { awaitReaders(std::chrono::milliseconds(0)); });
     // A new layout (setxkbmap, another keyboard) is read again before the next typing.
     const unsigned long changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
     XkbSelectEvents(display_, XkbUseCoreKbd, changes, changes);
@@ -53,14 +57,29 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
 
 X11Desktop::~X11Desktop() {
     if (inBurst_) endBurst();
+    // However the program ends, the last text keeps its keys until it has been read.
+    if (keymap_->hasBindings()) awaitReaders(x11::X11KeyReaders::kHold);
     keymap_.reset();  // empties the spare keys
+    readers_.reset();
     XCloseDisplay(display_);
 }
 
+void X11Desktop::awaitReaders(std::chrono::milliseconds atLeast) {
+    if (sentSinceMark_) {
+        readers_->mark();
+        sentSinceMark_ = false;
+    }
+    readers_->waitUntilRead(atLeast);
+}
+
 void X11Desktop::setEventLoop(EventLoop& loop) {
-    unbindTimer_ = loop.createTimer(1000, [this] {
-        unbindTimer_->setEnabled(false);
-        if (!inBurst_) keymap_->unbindSpares();
+    // Looks every tenth of a second whether the last burst's keys have been read.
+    unbindTimer_ = loop.createTimer(100, [this] {
+        if (inBurst_) return;
+        if (!keymap_->hasBindings() || readers_->haveRead(x11::X11KeyReaders::kHold)) {
+            unbindTimer_->setEnabled(false);
+            keymap_->unbindSpares();
+        }
     });
     watch_ = loop.watchDescriptor(
         ConnectionNumber(display_), [this] { keyState_->pump(); },
@@ -223,6 +242,7 @@ int X11Desktop::keycode(int virtualKey) {
 
 void X11Desktop::sendKey(unsigned code, bool press) {
     beforeSending();
+    sentSinceMark_ = true;
     keyState_->sent(code, press);
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
@@ -249,11 +269,8 @@ void X11Desktop::typeCharacter(char32_t c) {
     if (!inBurst_) prepareTyping(std::u32string(1, c));
     auto key = keymap_->choose(c);
     if (!key && x11::keysymForCodePoint(c) && typed_ < burst_.size() && keymap_->hasSpareKeys()) {
-        // More characters that no key makes than spare keys: the keys typed so far are let
-        // to arrive under the bindings they were typed with, then the spare keys are bound
-        // to the characters still to come.
-        XSync(display_, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // More characters that no key makes than spare keys: the spare keys are bound to the
+        // characters still to come once the keys typed so far have been read.
         keymap_->bindNext(std::u32string_view(burst_).substr(typed_));
         keyState_->pump();
         key = keymap_->choose(c);
@@ -278,7 +295,11 @@ void X11Desktop::endBurst() {
     if (typingGroup_ != keymap_->userGroup()) {
         XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(keymap_->userGroup()));
     }
-    if (unbindTimer_ && keymap_->hasBindings()) unbindTimer_->setEnabled(true);
+    if (!keymap_->hasBindings()) return;
+    // The hold time counts from when the server has handled the burst's keys.
+    readers_->mark();
+    sentSinceMark_ = false;
+    if (unbindTimer_) unbindTimer_->setEnabled(true);
 }
 
 void X11Desktop::flush() {

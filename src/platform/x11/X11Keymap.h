@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class X11Keymap {
     bool hasBindings() const { return !bound_.empty(); }
     /// Whether the map has keys to bind characters to at all.
     bool hasSpareKeys() const { return !spares_.empty(); }
+    /// Called before a spare key that is bound is bound to another character: the keys
+    /// typed with it must have been read first.
+    void setBeforeRebinding(std::function<void()> wait) { beforeRebinding_ = std::move(wait); }
     /// Empties the spare keys again.
     void unbindSpares();
     /// The character a key types in the user's group without modifiers, as UTF-8.
@@ -86,6 +90,7 @@ class X11Keymap {
     std::unordered_map<char32_t, std::optional<KeyChoice>> choices_;
     std::vector<unsigned> spares_;                   // keys the map left empty, bound or not
     std::unordered_map<unsigned, SpareSyms> bound_;  // by spare key
+    std::function<void()> beforeRebinding_;
 };
 
 /// The keysym that types a code point: the layout's own name for it where X has one, the
