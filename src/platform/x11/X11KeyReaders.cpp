@@ -35,8 +35,9 @@ void X11KeyReaders::mark() {
     if (!openPinger()) return;
     const Window window = pingableFocus();
     if (!window) return;
-    // The answer goes to the root window for the window manager: it is heard there.
-    XSelectInput(pinger_, DefaultRootWindow(pinger_), SubstructureNotifyMask);
+    // The answer goes to the root window for the window manager: it is heard there (some
+    // programs send it to the root's structure listeners, not its substructure's).
+    XSelectInput(pinger_, DefaultRootWindow(pinger_), SubstructureNotifyMask | StructureNotifyMask);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
