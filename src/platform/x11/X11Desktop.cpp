@@ -12,6 +12,7 @@
 
 #include "platform/EventLoop.h"
 
+#include "platform/x11/X11HeldRecord.h"
 #include "platform/x11/X11KeyReaders.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keymap.h"
@@ -43,7 +44,8 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
       windowsPtr_(std::make_unique<x11::X11Windows>(display)),
       windows_(*windowsPtr_),
       keyState_(std::make_unique<x11::X11KeyState>(display)),
-      keymap_(std::make_unique<x11::X11Keymap>(display)),
+      held_(std::make_unique<x11::X11HeldRecord>(display, x11::X11HeldRecord::defaultFolder())),
+      keymap_(std::make_unique<x11::X11Keymap>(display, held_.get())),
       readers_(std::make_unique<x11::X11KeyReaders>(display)),
       xkbEventBase_(xkbEventBase) {
     keycodes_.fill(-1);
@@ -61,6 +63,7 @@ X11Desktop::~X11Desktop() {
     if (keymap_->hasBindings()) awaitReaders(x11::X11KeyReaders::kHold);
     keymap_.reset();  // empties the spare keys
     readers_.reset();
+    held_->releaseHeld(display_);
     XCloseDisplay(display_);
 }
 
@@ -211,10 +214,13 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
     if (flags & MouseFlag::RightDown) sendButton(3, true);
     if (flags & MouseFlag::RightUp) sendButton(3, false);
     XFlush(display_);
+    held_->flushed();
 }
 
 void X11Desktop::sendButton(unsigned button, bool press) {
+    if (press) held_->pressButton(button);
     XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
+    if (!press) held_->releaseButton(button);
     // A window manager that takes a press to focus and raise a window (a grab that freezes
     // the pointer until it lets the press through to the window) can drop the buttons that
     // come while the pointer is frozen. The next event goes out once the server has handled
@@ -244,8 +250,10 @@ void X11Desktop::sendKey(unsigned code, bool press) {
     beforeSending();
     sentSinceMark_ = true;
     keyState_->sent(code, press);
+    if (press) held_->pressKey(code);
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+    if (!press) held_->releaseKey(code);
 }
 
 void X11Desktop::keyEvent(int virtualKey, bool up) {
@@ -305,6 +313,7 @@ void X11Desktop::endBurst() {
 void X11Desktop::flush() {
     if (inBurst_) endBurst();
     XFlush(display_);
+    held_->flushed();
 }
 
 std::string X11Desktop::keyCharacter(int virtualKey) {

@@ -24,6 +24,7 @@ class X11Windows;
 class X11KeyState;
 class X11Keymap;
 class X11KeyReaders;
+class X11HeldRecord;
 }  // namespace x11
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
@@ -101,6 +102,7 @@ class X11Desktop : public Desktop {
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
     std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
+    std::unique_ptr<x11::X11HeldRecord> held_;  // what a crash would leave held or bound
     std::unique_ptr<x11::X11Keymap> keymap_;
     std::unique_ptr<x11::X11KeyReaders> readers_;
     bool sentSinceMark_ = false;  // keys sent since the readers were last asked

@@ -28,9 +28,12 @@ struct KeyChoice {
 /// type each character, given the modifiers locked now (CAPS LOCK, NUM LOCK). Characters that
 /// no key makes are bound to spare keys (keys the map leaves empty) for a burst, all at once,
 /// and the spare keys are emptied again by unbindSpares() and at the end.
+class X11HeldRecord;
+
 class X11Keymap {
   public:
-    explicit X11Keymap(Display* display);
+    /// record, when given, is told of every binding before it is made.
+    explicit X11Keymap(Display* display, X11HeldRecord* record = nullptr);
     ~X11Keymap();
     X11Keymap(const X11Keymap&) = delete;
     X11Keymap& operator=(const X11Keymap&) = delete;
@@ -81,6 +84,7 @@ class X11Keymap {
     void changeMapping(const std::vector<std::pair<unsigned, SpareSyms>>& keys);
 
     Display* display_;
+    X11HeldRecord* record_;
     XkbDescPtr xkb_ = nullptr;
     bool stale_ = true;
     int userGroup_ = 0;
