@@ -120,7 +120,8 @@ done
 echo "ok: the last text arrives whole (5 rounds, Qt field and xterm)"
 
 # Killed outright, the player leaves Shift and the left button held, or spare keys bound;
-# its next start lets go of the keys and buttons and empties the spare keys.
+# the next start of the player or of the window lets go of the keys and buttons and empties
+# the spare keys.
 xtest_down() {
   { xinput query-state "Virtual core XTEST keyboard"; xinput query-state "Virtual core XTEST pointer"; } |
     grep -E '^\s*(key|button)\[[0-9]+\]=down' || true
@@ -159,8 +160,11 @@ done
 kill -KILL "$pid"; wait "$pid" 2>/dev/null || true
 kill -CONT "$receiver"
 bound || fail "no spare key was bound when the player was killed"
-"$player" --quiet "$home/noop.qvs" || fail "the next start ended with $?"
+# The window's start repairs as the player's does.
+start_quorvin
+program_window 0 0 >/dev/null || fail "the program's window did not show"
 xmodmap -pke > "$home/map-after"
+kill "$qpid"; wait "$qpid" 2>/dev/null || true
 diff -q "$home/map-before" "$home/map-after" >/dev/null ||
   fail "spare keys left bound: $(diff "$home/map-before" "$home/map-after" | head -5)"
 echo "ok: spare keys bound at SIGKILL are emptied at the next start"
