@@ -135,10 +135,16 @@ for _ in $(seq 1 100); do
   since "$m" | grep -q '^key press Shift_L' && since "$m" | grep -q '^button press 1' && break
   sleep 0.1
 done
+# The record of what it holds: the user's alone, in the runtime folder, named by display.
+folder=${XDG_RUNTIME_DIR:-${TMPDIR:-/tmp}/quorvin-$(id -u)}
+record="$folder/quorvin-held-${DISPLAY//[^A-Za-z0-9]/_}-$pid"
+[[ -f "$record" && $(stat -c %a "$record") == 600 ]] || fail "no record of 0600 at $record"
+[[ -n ${XDG_RUNTIME_DIR:-} || $(stat -c %a "$folder") == 700 ]] || fail "$folder is not private"
 kill -KILL "$pid"; wait "$pid" 2>/dev/null || true
 [[ -n "$(xtest_down)" ]] || fail "the killed player held nothing: the case shows nothing"
 "$player" --quiet "$home/noop.qvs" || fail "the next start ended with $?"
 [[ -z "$(xtest_down)" ]] || fail "held after the next start: $(xtest_down)"
+[[ ! -e "$record" ]] || fail "the killed player's record is still there after the repair"
 echo "ok: keys and buttons held at SIGKILL are let go at the next start"
 
 # A receiver that reads nothing keeps the spare keys bound after the burst: killed then.
