@@ -67,18 +67,23 @@ X11Desktop::~X11Desktop() {
     XCloseDisplay(display_);
 }
 
+void X11Desktop::markSentKeys() {
+    if (!sentSinceMark_) return;
+    readers_->mark();
+    sentSinceMark_ = false;
+}
+
 void X11Desktop::awaitReaders(std::chrono::milliseconds atLeast) {
-    if (sentSinceMark_) {
-        readers_->mark();
-        sentSinceMark_ = false;
-    }
+    markSentKeys();
     readers_->waitUntilRead(atLeast);
 }
 
 void X11Desktop::setEventLoop(EventLoop& loop) {
-    // Looks every tenth of a second whether the last burst's keys have been read.
+    // A tenth of a second after the last burst, and every tenth from then on, looks whether
+    // its keys have been read; bursts that follow sooner are asked about all at once.
     unbindTimer_ = loop.createTimer(100, [this] {
         if (inBurst_) return;
+        markSentKeys();
         if (!keymap_->hasBindings() || readers_->haveRead(x11::X11KeyReaders::kHold)) {
             unbindTimer_->setEnabled(false);
             keymap_->unbindSpares();
@@ -303,11 +308,7 @@ void X11Desktop::endBurst() {
     if (typingGroup_ != keymap_->userGroup()) {
         XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(keymap_->userGroup()));
     }
-    if (!keymap_->hasBindings()) return;
-    // The hold time counts from when the server has handled the burst's keys.
-    readers_->mark();
-    sentSinceMark_ = false;
-    if (unbindTimer_) unbindTimer_->setEnabled(true);
+    if (unbindTimer_ && keymap_->hasBindings()) unbindTimer_->setEnabled(true);
 }
 
 void X11Desktop::flush() {

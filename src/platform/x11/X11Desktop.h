@@ -94,6 +94,8 @@ class X11Desktop : public Desktop {
     /// Rests at the next look of the rest timer that finds nothing sent since the last.
     void restSoon();
     void endBurst();
+    /// Asks the receiver about the keys sent since it was last asked.
+    void markSentKeys();
     /// Waits until the keys sent so far have been read, and atLeast since they were sent.
     void awaitReaders(std::chrono::milliseconds atLeast);
 
