@@ -36,8 +36,8 @@ same_map() {
     fail "$1: the keyboard map changed: $(diff "$home/before" "$home/after" | head -5)"
 }
 
-# play_into <receiver: xterm|qt> <name> <text> [busy]: types the text and checks what
-# arrived. A busy receiver stops reading for 300 ms as soon as the first characters came.
+# play_into <receiver: xterm|qt> <name> <text> [busy seconds]: types the text and checks
+# what arrived. A busy receiver stops reading that long as soon as the first characters came.
 play_into() {
   local receiver=$1 name=$2 text=$3 busy=${4:-} out=$home/$2.out pid qpid
   rm -f "$out"
@@ -58,7 +58,7 @@ play_into() {
     for _ in $(seq 1 1000); do [[ -s "$out" ]] && break; sleep 0.01; done
     kill -STOP "$pid"
     [[ "$(cat "$out")" != "$text" ]] || fail "$name: the whole text came before the receiver stopped"
-    sleep 0.3
+    sleep "$busy"
     kill -CONT "$pid"
   fi
   for _ in $(seq 1 300); do
@@ -108,6 +108,8 @@ setxkbmap -layout us -option
 play_into xterm "unicode-xterm" "$unicode"
 play_into qt "unicode-qt" "$unicode"
 # A receiver busy while the spare keys are bound again gets each character as it was sent.
-play_into xterm "many-busy-xterm" "$many" busy
-play_into qt "many-busy-qt" "$many" busy
+# The Qt field answers the window manager's ping: it is waited for even when busy longer
+# than the hold time that a receiver without pings (xterm) is given.
+play_into xterm "many-busy-xterm" "$many" 0.3
+play_into qt "many-busy-qt" "$many" 1.5
 echo "PASS"
