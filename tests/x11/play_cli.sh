@@ -175,6 +175,32 @@ diff -q "$home/map-before" "$home/map-after" >/dev/null ||
   fail "spare keys left bound: $(diff "$home/map-before" "$home/map-after" | head -5)"
 echo "ok: spare keys bound at SIGKILL are emptied at the next start"
 
+# Ended by SIGTERM before the receiver has read the text: the player ends once it has.
+"$textfield" "Slow receiver" "$home/slow.out" &
+receiver=$!
+pids+=("$receiver")
+w=$(wait_for_window '^Slow receiver$') || fail "the slow receiver did not appear"
+xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+kill -STOP "$receiver"
+"$player" --quiet "$home/bind.qvs" &
+pid=$!
+for _ in $(seq 1 100); do
+  bound && break
+  sleep 0.05
+done
+kill -TERM "$pid"
+sleep 0.5  # the receiver stays busy a while after the player was told to end
+kill -CONT "$receiver"
+code=0; wait "$pid" || code=$?
+[[ $code == 143 ]] || fail "SIGTERM ended the player with $code, not 143"
+for _ in $(seq 1 50); do
+  [[ "$(cat "$home/slow.out" 2>/dev/null)" == "Ωμέγα €" ]] && break
+  sleep 0.1
+done
+[[ "$(cat "$home/slow.out" 2>/dev/null)" == "Ωμέγα €" ]] ||
+  fail "the slow receiver got other text: $(cat "$home/slow.out" 2>/dev/null)"
+echo "ok: ended by SIGTERM, the player keeps the spare keys until the text was read"
+
 # Scripts that cannot be played, arguments that make no sense.
 printf 'hello\r\n' > "$home/bad.qvs"
 for args in "$home/bad.qvs" "$home/missing.qvs" "--speed 0 $home/play.qvs" "--frobnicate"; do
