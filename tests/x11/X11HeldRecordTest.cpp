@@ -112,8 +112,8 @@ TEST_P(HeldRecordCrash, TheNextStartUndoesWhatAnEndedProcessLeft) {
     X11HeldRecord next(d, folder.path());
     EXPECT_FALSE(keyDown(d, shift));
     EXPECT_FALSE(leftButtonDown(d));
-    EXPECT_EQ(firstSym(d, spare),
-              GetParam().rebound ? static_cast<KeySym>(XK_EuroSign) : static_cast<KeySym>(NoSymbol));
+    EXPECT_EQ(firstSym(d, spare), GetParam().rebound ? static_cast<KeySym>(XK_EuroSign)
+                                                     : static_cast<KeySym>(NoSymbol));
     bind(d, spare, NoSymbol, NoSymbol);
     XCloseDisplay(d);
 }

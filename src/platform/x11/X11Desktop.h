@@ -103,7 +103,7 @@ class X11Desktop : public Desktop {
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
-    std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
+    std::array<int, 256> keycodes_;             // by virtual-key code, -1 until looked up
     std::unique_ptr<x11::X11HeldRecord> held_;  // what a crash would leave held or bound
     std::unique_ptr<x11::X11Keymap> keymap_;
     std::unique_ptr<x11::X11KeyReaders> readers_;

@@ -55,7 +55,7 @@ class X11HeldRecord {
     Page* page_ = nullptr;
     int fd_ = -1;
     std::string path_;
-    std::bitset<256> keys_;  // held now, releases queued included until flushed
+    std::bitset<256> keys_;      // held now, releases queued included until flushed
     std::bitset<256> changing_;  // spare keys whose change is on its way
     unsigned buttons_ = 0;
     bool releasesQueued_ = false;

@@ -67,9 +67,9 @@ unsigned long X11KeyReaders::pingableFocus() {
         Window rootOut = None, parent = None, *children = nullptr;
         unsigned count = 0;
         Status ok = 0;
-        if (!withoutError(pinger_, [&] {
-                ok = XQueryTree(pinger_, w, &rootOut, &parent, &children, &count);
-            }) ||
+        if (!withoutError(
+                pinger_,
+                [&] { ok = XQueryTree(pinger_, w, &rootOut, &parent, &children, &count); }) ||
             !ok) {
             return None;
         }
@@ -83,7 +83,8 @@ bool X11KeyReaders::answersPing(unsigned long window) {
     Atom* protocols = nullptr;
     int count = 0;
     Status ok = 0;
-    if (!withoutError(pinger_, [&] { ok = XGetWMProtocols(pinger_, window, &protocols, &count); }) ||
+    if (!withoutError(pinger_,
+                      [&] { ok = XGetWMProtocols(pinger_, window, &protocols, &count); }) ||
         !ok) {
         return false;
     }

@@ -261,8 +261,9 @@ void X11Keymap::bindAhead(std::u32string_view characters) {
         }
         changes.push_back({usable[changes.size()], syms});
     }
-    const bool rebinds = std::any_of(changes.begin(), changes.end(),
-                                     [&](const auto& change) { return bound_.count(change.first); });
+    const bool rebinds = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+        return bound_.count(change.first);
+    });
     if (rebinds && beforeRebinding_) beforeRebinding_();
     for (const auto& change : changes) bound_[change.first] = change.second;
     changeMapping(changes);
