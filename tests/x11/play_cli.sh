@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The command-line player on the real X server: the same events as the window's START for
 # the same script, --repeat, --speed, the stop key and signals ending a run with nothing
-# held, and the exit codes.
+# held, the last text arriving whole, nothing left held or bound after SIGKILL, and the
+# exit codes.
 player=$1
 client=$2
 quorvin=$3
+textfield=$4
 source "$(dirname "$0")/common.sh"
 
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
@@ -78,6 +80,126 @@ echo "ok: SIGINT (exit 130, nothing held)"
 code=$(held_run kill -TERM)
 [[ $code == 143 ]] || fail "SIGTERM ended the player with $code, not 143"
 echo "ok: SIGTERM (exit 143, nothing held)"
+
+# The last text of a run, of characters no key makes, arrives whole however soon the player
+# ends: the spare keys keep them until the receiver has read them.
+export LC_ALL=C.UTF-8
+last="Grüße € Ωμέγα 漢字"
+{ line 1 -1 -1 "No Click" "%winfoc Last text" 0.2; line 2 -1 -1 "No Click" "$last" 0; } > "$home/last.qvs"
+last_into() {  # last_into <xterm|qt> <round>
+  local out=$home/last-$1-$2 pid w
+  if [[ $1 == xterm ]]; then
+    xterm -T "Last text" -u8 -e sh -c 'stty raw -echo; exec cat > "$0"' "$out" &
+  else
+    "$textfield" "Last text" "$out" &
+  fi
+  pid=$!
+  pids+=("$pid")
+  w=$(wait_for_window '^Last text$') || fail "the $1 receiver did not appear"
+  "$player" --quiet "$home/last.qvs" || fail "the player ended with $? typing into $1"
+  for _ in $(seq 1 50); do
+    [[ -f "$out" && "$(cat "$out")" == "$last" ]] && break
+    sleep 0.1
+  done
+  [[ -f "$out" && "$(cat "$out")" == "$last" ]] ||
+    fail "round $2: $1 got other text: $(cat "$out" 2>/dev/null)"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  # Gone from the window manager's list too, before the next run looks for windows.
+  for _ in $(seq 1 50); do
+    if ! xdotool search --name '^Last text$' >/dev/null 2>&1 &&
+      ! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$w")"; then
+      break
+    fi
+    sleep 0.1
+  done
+}
+for round in 1 2 3 4 5; do
+  last_into qt "$round"
+  last_into xterm "$round"
+done
+echo "ok: the last text arrives whole (5 rounds, Qt field and xterm)"
+
+# Killed outright, the player leaves Shift and the left button held, or spare keys bound;
+# the next start of the player or of the window lets go of the keys and buttons and empties
+# the spare keys.
+xtest_down() {
+  { xinput query-state "Virtual core XTEST keyboard"; xinput query-state "Virtual core XTEST pointer"; } |
+    grep -E '^\s*(key|button)\[[0-9]+\]=down' || true
+}
+{ line 1 -1 -1 "No Click" "" 0; } > "$home/noop.qvs"
+{ focus; line 2 300 250 "Left Down" "%s" 30; line 3 300 250 "Left Up" "\$s" 0; } > "$home/hold.qvs"
+m=$(mark)
+"$player" --quiet "$home/hold.qvs" &
+pid=$!
+for _ in $(seq 1 100); do
+  since "$m" | grep -q '^key press Shift_L' && since "$m" | grep -q '^button press 1' && break
+  sleep 0.1
+done
+# The record of what it holds: the user's alone, in the runtime folder, named by display.
+folder=${XDG_RUNTIME_DIR:-${TMPDIR:-/tmp}/quorvin-$(id -u)}
+record="$folder/quorvin-held-${DISPLAY//[^A-Za-z0-9]/_}-$pid"
+[[ -f "$record" && $(stat -c %a "$record") == 600 ]] || fail "no record of 0600 at $record"
+[[ -n ${XDG_RUNTIME_DIR:-} || $(stat -c %a "$folder") == 700 ]] || fail "$folder is not private"
+kill -KILL "$pid"; wait "$pid" 2>/dev/null || true
+[[ -n "$(xtest_down)" ]] || fail "the killed player held nothing: the case shows nothing"
+"$player" --quiet "$home/noop.qvs" || fail "the next start ended with $?"
+[[ -z "$(xtest_down)" ]] || fail "held after the next start: $(xtest_down)"
+[[ ! -e "$record" ]] || fail "the killed player's record is still there after the repair"
+echo "ok: keys and buttons held at SIGKILL are let go at the next start"
+
+# A receiver that reads nothing keeps the spare keys bound after the burst: killed then.
+"$textfield" "Stopped receiver" "$home/stopped.out" &
+receiver=$!
+pids+=("$receiver")
+w=$(wait_for_window '^Stopped receiver$') || fail "the stopped receiver did not appear"
+xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+xmodmap -pke > "$home/map-before"
+kill -STOP "$receiver"
+{ line 1 -1 -1 "No Click" "Ωμέγα €" 30; } > "$home/bind.qvs"
+bound() { [[ $(xmodmap -pke | grep -c Greek_OMEGA) -gt 0 ]]; }  # reads the whole map
+"$player" --quiet "$home/bind.qvs" &
+pid=$!
+for _ in $(seq 1 100); do
+  bound && break
+  sleep 0.05
+done
+kill -KILL "$pid"; wait "$pid" 2>/dev/null || true
+kill -CONT "$receiver"
+bound || fail "no spare key was bound when the player was killed"
+# The window's start repairs as the player's does.
+start_quorvin
+program_window 0 0 >/dev/null || fail "the program's window did not show"
+xmodmap -pke > "$home/map-after"
+kill "$qpid"; wait "$qpid" 2>/dev/null || true
+diff -q "$home/map-before" "$home/map-after" >/dev/null ||
+  fail "spare keys left bound: $(diff "$home/map-before" "$home/map-after" | head -5)"
+echo "ok: spare keys bound at SIGKILL are emptied at the next start"
+
+# Ended by SIGTERM before the receiver has read the text: the player ends once it has.
+"$textfield" "Slow receiver" "$home/slow.out" &
+receiver=$!
+pids+=("$receiver")
+w=$(wait_for_window '^Slow receiver$') || fail "the slow receiver did not appear"
+xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+kill -STOP "$receiver"
+"$player" --quiet "$home/bind.qvs" &
+pid=$!
+for _ in $(seq 1 100); do
+  bound && break
+  sleep 0.05
+done
+kill -TERM "$pid"
+sleep 0.5  # the receiver stays busy a while after the player was told to end
+kill -CONT "$receiver"
+code=0; wait "$pid" || code=$?
+[[ $code == 143 ]] || fail "SIGTERM ended the player with $code, not 143"
+for _ in $(seq 1 50); do
+  [[ "$(cat "$home/slow.out" 2>/dev/null)" == "Ωμέγα €" ]] && break
+  sleep 0.1
+done
+[[ "$(cat "$home/slow.out" 2>/dev/null)" == "Ωμέγα €" ]] ||
+  fail "the slow receiver got other text: $(cat "$home/slow.out" 2>/dev/null)"
+echo "ok: ended by SIGTERM, the player keeps the spare keys until the text was read"
 
 # Scripts that cannot be played, arguments that make no sense.
 printf 'hello\r\n' > "$home/bad.qvs"

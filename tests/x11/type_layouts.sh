@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Typing on the user's own keyboard layout: the real program types all of printable ASCII
 # into an xterm running cat on the US, German and French layouts and on US+German with the
-# German group locked, then a mixed Unicode text into the xterm and into a Qt text field.
+# German group locked, then a mixed Unicode text into the xterm and into a Qt text field,
+# and a long text of characters no key makes into each of them while they stop reading a
+# moment.
 # Every text arrives byte-exact, the user's group is back after the burst, and the keyboard
 # map is the same after each run as before it.
 quorvin=$1
@@ -34,9 +36,10 @@ same_map() {
     fail "$1: the keyboard map changed: $(diff "$home/before" "$home/after" | head -5)"
 }
 
-# play_into <receiver: xterm|qt> <name> <text>: types the text and checks what arrived.
+# play_into <receiver: xterm|qt> <name> <text> [busy seconds]: types the text and checks
+# what arrived. A busy receiver stops reading that long as soon as the first characters came.
 play_into() {
-  local receiver=$1 name=$2 text=$3 out=$home/$2.out pid qpid
+  local receiver=$1 name=$2 text=$3 busy=${4:-} out=$home/$2.out pid qpid
   rm -f "$out"
   if [[ $receiver == xterm ]]; then
     xterm -T "Typing target" -u8 -e sh -c 'stty raw -echo; exec cat > "$0"' "$out" &
@@ -51,6 +54,13 @@ play_into() {
   QUORVIN_HOME=$home "$quorvin" "$home/$name.qvs" /norep &
   qpid=$!
   pids+=("$qpid")
+  if [[ -n $busy ]]; then
+    for _ in $(seq 1 1000); do [[ -s "$out" ]] && break; sleep 0.01; done
+    kill -STOP "$pid"
+    [[ "$(cat "$out")" != "$text" ]] || fail "$name: the whole text came before the receiver stopped"
+    sleep "$busy"
+    kill -CONT "$pid"
+  fi
   for _ in $(seq 1 300); do
     [[ -f "$out" && "$(cat "$out")" == "$text" ]] && break
     sleep 0.1
@@ -97,4 +107,9 @@ setxkbmap -layout us -option
 
 play_into xterm "unicode-xterm" "$unicode"
 play_into qt "unicode-qt" "$unicode"
+# A receiver busy while the spare keys are bound again gets each character as it was sent.
+# The Qt field answers the window manager's ping: it is waited for even when busy longer
+# than the hold time that a receiver without pings (xterm) is given.
+play_into xterm "many-busy-xterm" "$many" 0.3
+play_into qt "many-busy-qt" "$many" 1.5
 echo "PASS"

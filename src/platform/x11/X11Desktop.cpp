@@ -13,6 +13,8 @@
 #include "platform/EventLoop.h"
 
 #include "platform/x11/X11Buttons.h"
+#include "platform/x11/X11HeldRecord.h"
+#include "platform/x11/X11KeyReaders.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
@@ -44,9 +46,13 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
       windows_(*windowsPtr_),
       keyState_(std::make_unique<x11::X11KeyState>(display)),
       buttons_(std::make_unique<x11::X11Buttons>(display)),
-      keymap_(std::make_unique<x11::X11Keymap>(display)),
+      held_(std::make_unique<x11::X11HeldRecord>(display, x11::X11HeldRecord::defaultFolder())),
+      keymap_(std::make_unique<x11::X11Keymap>(display, held_.get())),
+      readers_(std::make_unique<x11::X11KeyReaders>(display)),
       xkbEventBase_(xkbEventBase) {
     keycodes_.fill(-1);
+    // A spare key keeps its character until the keys typed with it have been read.
+    keymap_->setBeforeRebinding([this] { awaitReaders(std::chrono::milliseconds(0)); });
     // A new layout (setxkbmap, another keyboard) is read again before the next typing.
     const unsigned long changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
     XkbSelectEvents(display_, XkbUseCoreKbd, changes, changes);
@@ -55,14 +61,35 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
 
 X11Desktop::~X11Desktop() {
     if (inBurst_) endBurst();
+    // However the program ends, the last text keeps its keys until it has been read.
+    if (keymap_->hasBindings()) awaitReaders(x11::X11KeyReaders::kHold);
     keymap_.reset();  // empties the spare keys
+    readers_.reset();
+    held_->releaseHeld(display_);
     XCloseDisplay(display_);
 }
 
+void X11Desktop::markSentKeys() {
+    if (!sentSinceMark_) return;
+    readers_->mark();
+    sentSinceMark_ = false;
+}
+
+void X11Desktop::awaitReaders(std::chrono::milliseconds atLeast) {
+    markSentKeys();
+    readers_->waitUntilRead(atLeast);
+}
+
 void X11Desktop::setEventLoop(EventLoop& loop) {
-    unbindTimer_ = loop.createTimer(1000, [this] {
-        unbindTimer_->setEnabled(false);
-        if (!inBurst_) keymap_->unbindSpares();
+    // A tenth of a second after the last burst, and every tenth from then on, looks whether
+    // its keys have been read; bursts that follow sooner are asked about all at once.
+    unbindTimer_ = loop.createTimer(100, [this] {
+        if (inBurst_) return;
+        markSentKeys();
+        if (!keymap_->hasBindings() || readers_->haveRead(x11::X11KeyReaders::kHold)) {
+            unbindTimer_->setEnabled(false);
+            keymap_->unbindSpares();
+        }
     });
     watch_ = loop.watchDescriptor(
         ConnectionNumber(display_), [this] { keyState_->pump(); },
@@ -189,11 +216,20 @@ void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
             XTestFakeRelativeMotionEvent(display_, x, y, CurrentTime);
         }
     }
-    if (flags & MouseFlag::LeftDown) buttons_->send(1, true);
-    if (flags & MouseFlag::LeftUp) buttons_->send(1, false);
-    if (flags & MouseFlag::RightDown) buttons_->send(3, true);
-    if (flags & MouseFlag::RightUp) buttons_->send(3, false);
+    if (flags & MouseFlag::LeftDown) sendButton(1, true);
+    if (flags & MouseFlag::LeftUp) sendButton(1, false);
+    if (flags & MouseFlag::RightDown) sendButton(3, true);
+    if (flags & MouseFlag::RightUp) sendButton(3, false);
     XFlush(display_);
+    held_->flushed();
+}
+
+void X11Desktop::sendButton(unsigned button, bool press) {
+    // The record notes a press before it goes out and a release once it is out, so that a
+    // crash between the two is undone at the next start.
+    if (press) held_->pressButton(button);
+    buttons_->send(button, press);
+    if (!press) held_->releaseButton(button);
 }
 
 int X11Desktop::keycode(int virtualKey) {
@@ -209,9 +245,12 @@ int X11Desktop::keycode(int virtualKey) {
 
 void X11Desktop::sendKey(unsigned code, bool press) {
     beforeSending();
+    sentSinceMark_ = true;
     keyState_->sent(code, press);
+    if (press) held_->pressKey(code);
     // Held in Xlib's buffer: a text goes out in a few writes, not one per key.
     XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+    if (!press) held_->releaseKey(code);
 }
 
 void X11Desktop::keyEvent(int virtualKey, bool up) {
@@ -235,11 +274,8 @@ void X11Desktop::typeCharacter(char32_t c) {
     if (!inBurst_) prepareTyping(std::u32string(1, c));
     auto key = keymap_->choose(c);
     if (!key && x11::keysymForCodePoint(c) && typed_ < burst_.size() && keymap_->hasSpareKeys()) {
-        // More characters that no key makes than spare keys: the keys typed so far are let
-        // to arrive under the bindings they were typed with, then the spare keys are bound
-        // to the characters still to come.
-        XSync(display_, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // More characters that no key makes than spare keys: the spare keys are bound to the
+        // characters still to come once the keys typed so far have been read.
         keymap_->bindNext(std::u32string_view(burst_).substr(typed_));
         keyState_->pump();
         key = keymap_->choose(c);
@@ -270,6 +306,7 @@ void X11Desktop::endBurst() {
 void X11Desktop::flush() {
     if (inBurst_) endBurst();
     XFlush(display_);
+    held_->flushed();
 }
 
 std::string X11Desktop::keyCharacter(int virtualKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,13 +24,16 @@ class X11Buttons;
 class X11Windows;
 class X11KeyState;
 class X11Keymap;
+class X11KeyReaders;
+class X11HeldRecord;
 }  // namespace x11
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
 /// state from XInput2 raw key events (a tap between two queries still counts), and other
 /// programs' windows through the window manager. Characters are typed from the live XKB
 /// keyboard map, in whatever group has them; characters that no key makes go through spare
-/// keys bound for the burst and emptied again a second after the typing ends. At rest the key
+/// keys bound for the burst and emptied again once the receiver has read the keys, a second
+/// after the typing ends at the soonest. At rest the key
 /// state hears the keyboards and, of other programs' XTest keys, only the watched ones.
 class X11Desktop : public Desktop {
   public:
@@ -80,6 +84,8 @@ class X11Desktop : public Desktop {
     explicit X11Desktop(Display* display, int xkbEventBase);
     int keycode(int virtualKey);
     void sendKey(unsigned keycode, bool press);
+    /// A button's press or release, noted in the record of what the program holds.
+    void sendButton(unsigned button, bool press);
     /// Where the pointer is, and the buttons and modifiers down.
     std::pair<Point, unsigned> queryPointer();
     void keymapChanged(XEvent& e);
@@ -90,14 +96,21 @@ class X11Desktop : public Desktop {
     /// Rests at the next look of the rest timer that finds nothing sent since the last.
     void restSoon();
     void endBurst();
+    /// Asks the receiver about the keys sent since it was last asked.
+    void markSentKeys();
+    /// Waits until the keys sent so far have been read, and atLeast since they were sent.
+    void awaitReaders(std::chrono::milliseconds atLeast);
 
     Display* display_;
     std::unique_ptr<x11::X11Windows> windowsPtr_;
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
     std::unique_ptr<x11::X11Buttons> buttons_;
-    std::array<int, 256> keycodes_;  // by virtual-key code, -1 until looked up
+    std::array<int, 256> keycodes_;             // by virtual-key code, -1 until looked up
+    std::unique_ptr<x11::X11HeldRecord> held_;  // what a crash would leave held or bound
     std::unique_ptr<x11::X11Keymap> keymap_;
+    std::unique_ptr<x11::X11KeyReaders> readers_;
+    bool sentSinceMark_ = false;  // keys sent since the readers were last asked
     int xkbEventBase_;
     bool inBurst_ = false;
     int typingGroup_ = 0;   // the group locked while the burst types

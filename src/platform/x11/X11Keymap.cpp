@@ -12,6 +12,7 @@
 #include <map>
 
 #include "platform/Utf8.h"
+#include "platform/x11/X11HeldRecord.h"
 
 namespace quorvin::x11 {
 
@@ -63,7 +64,8 @@ bool keysymTypesCharacter(unsigned long sym) {
     return codePointOf(sym) >= 0x20;
 }
 
-X11Keymap::X11Keymap(Display* display) : display_(display) {}
+X11Keymap::X11Keymap(Display* display, X11HeldRecord* record)
+    : display_(display), record_(record) {}
 
 X11Keymap::~X11Keymap() {
     unbindSpares();
@@ -259,12 +261,20 @@ void X11Keymap::bindAhead(std::u32string_view characters) {
         }
         changes.push_back({usable[changes.size()], syms});
     }
+    const bool rebinds = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+        return bound_.count(change.first);
+    });
+    if (rebinds && beforeRebinding_) beforeRebinding_();
     for (const auto& change : changes) bound_[change.first] = change.second;
     changeMapping(changes);
     read();
 }
 
 void X11Keymap::changeMapping(const std::vector<std::pair<unsigned, SpareSyms>>& keys) {
+    // Noted before the server has them: a crash meanwhile leaves nothing unnoted.
+    if (record_) {
+        for (const auto& key : keys) record_->binding(key.first, key.second);
+    }
     // One request for each run of neighbouring keys.
     std::map<unsigned, SpareSyms> sorted(keys.begin(), keys.end());
     for (auto it = sorted.begin(); it != sorted.end();) {
@@ -281,6 +291,7 @@ void X11Keymap::changeMapping(const std::vector<std::pair<unsigned, SpareSyms>>&
                                static_cast<int>(next - first));
     }
     XSync(display_, False);
+    if (record_) record_->bindingsDone();
 }
 
 void X11Keymap::unbindSpares() {

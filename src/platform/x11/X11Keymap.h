@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,12 @@ struct KeyChoice {
 /// type each character, given the modifiers locked now (CAPS LOCK, NUM LOCK). Characters that
 /// no key makes are bound to spare keys (keys the map leaves empty) for a burst, all at once,
 /// and the spare keys are emptied again by unbindSpares() and at the end.
+class X11HeldRecord;
+
 class X11Keymap {
   public:
-    explicit X11Keymap(Display* display);
+    /// record, when given, is told of every binding before it is made.
+    explicit X11Keymap(Display* display, X11HeldRecord* record = nullptr);
     ~X11Keymap();
     X11Keymap(const X11Keymap&) = delete;
     X11Keymap& operator=(const X11Keymap&) = delete;
@@ -55,6 +59,9 @@ class X11Keymap {
     bool hasBindings() const { return !bound_.empty(); }
     /// Whether the map has keys to bind characters to at all.
     bool hasSpareKeys() const { return !spares_.empty(); }
+    /// Called before a spare key that is bound is bound to another character: the keys
+    /// typed with it must have been read first.
+    void setBeforeRebinding(std::function<void()> wait) { beforeRebinding_ = std::move(wait); }
     /// Empties the spare keys again.
     void unbindSpares();
     /// The character a key types in the user's group without modifiers, as UTF-8.
@@ -77,6 +84,7 @@ class X11Keymap {
     void changeMapping(const std::vector<std::pair<unsigned, SpareSyms>>& keys);
 
     Display* display_;
+    X11HeldRecord* record_;
     XkbDescPtr xkb_ = nullptr;
     bool stale_ = true;
     int userGroup_ = 0;
@@ -86,6 +94,7 @@ class X11Keymap {
     std::unordered_map<char32_t, std::optional<KeyChoice>> choices_;
     std::vector<unsigned> spares_;                   // keys the map left empty, bound or not
     std::unordered_map<unsigned, SpareSyms> bound_;  // by spare key
+    std::function<void()> beforeRebinding_;
 };
 
 /// The keysym that types a code point: the layout's own name for it where X has one, the
