@@ -102,6 +102,9 @@ class Recorder : public HookReceiver {
     /// A new press or release while a click waits: the click is done, at the place it was
     /// pressed (the moves since were the way to the new action), before the new action.
     void completeWaitingClick();
+    /// Keys typed into the pending step become a step of their own ("No Click", as F11
+    /// makes), so that they play before the click that comes next, not after it.
+    void completeTypedText();
     void notePointer(int x, int y);
 
     void selectRow(int row);

@@ -45,6 +45,7 @@ void Recorder::mouseDown(int button, int, int x, int y) {
     releaseIgnored_ = x < 0 || y < 0 || wait_ == Wait::DoubleClick || p_.steps.focusRow() < 0;
     if (releaseIgnored_) return;
     completeWaitingClick();
+    completeTypedText();
     setPosition(x, y);
     const int row = p_.steps.focusRow();
     downX_ = static_cast<int>(text::leadingNumber(p_.steps.cell(row, ColX)));
@@ -90,6 +91,7 @@ void Recorder::dblClick() {
     if (wait_ != Wait::Click) {
         // The first press made no click that waits (it was ignored): the double click is
         // where the pointer is.
+        completeTypedText();
         if (pointerX_ >= 0 && pointerY_ >= 0) setPosition(pointerX_, pointerY_);
         until = p_.loop.tickCount() + p_.desktop.doubleClickTime();
     }
@@ -123,6 +125,14 @@ void Recorder::completeWaitingClick() {
     if (wait_ != Wait::Click) return;
     setPosition(downX_, downY_);
     endWait();
+}
+
+void Recorder::completeTypedText() {
+    const int row = p_.steps.focusRow();
+    // lastKey_ is -1 until a key reaches the step.
+    if (row < 0 || lastKey_ == -1 || p_.steps.cell(row, ColAdditional).empty()) return;
+    p_.steps.setCell(row, ColButton, "No Click");
+    selNext();
 }
 
 void Recorder::keyDown(int virtualKey, int) {

@@ -365,6 +365,67 @@ TEST_F(RecorderTest, NineThousandClicksOneMillisecondApartAtOnePlaceAreDoubleCli
     EXPECT_EQ(allCells(), std::vector<std::string>{"40|40|Left DblClick||0|1.00|35"});
 }
 
+TEST_F(RecorderTest, TextTypedBeforeAClickIsItsOwnStepBeforeTheClick) {
+    const auto typeJo = [this](std::int64_t at) {
+        key(at, kShift, true);
+        tap(at + 20, 'J');
+        key(at + 60, kShift, false);
+        tap(at + 100, 'O');
+    };
+    expectSteps({
+        {"a form: text typed after a click's time goes before the next click",
+         [&] {
+             click(1000, 100, 100);
+             typeJo(1700);
+             move(2400, 100, 150);
+             click(2500, 100, 150);
+             typeJo(3200);
+             move(3900, 200, 200);
+             click(4000, 200, 200);
+         },
+         {"100|100|Left Click||0|1.55|0", "100|150|No Click|%sj$so|0|0.95|0",
+          "100|150|Left Click||0|0.55|0", "200|200|No Click|%sj$so|0|0.95|0",
+          "200|200|Left Click||0|0.55|0"}},
+        {"text typed within a click's time stays with that click",
+         [this] {
+             click(1000, 100, 100);
+             tap(1100, 'A');
+             move(1300, 100, 150);
+             click(1350, 100, 150);
+         },
+         {"100|100|Left Click|a|0|1.35|0", "100|150|Left Click||0|0.55|0"}},
+        {"text typed before the first click",
+         [this] {
+             tap(500, 'A');
+             click(1000, 50, 50);
+         },
+         {"-1|-1|No Click|a|0|1.00|0", "50|50|Left Click||0|0.55|0"}},
+        {"text typed before a drag",
+         [this] {
+             tap(500, 'A');
+             press(1000, 1, 100, 100);
+             release(1200, 1, 300, 200);
+         },
+         {"-1|-1|No Click|a|0|1.00|0", "100|100|Left Down||0|0.20|0", "300|200|Left Up||0|0.00|0"}},
+        {"text typed before a double click",
+         [this] {
+             click(1000, 100, 100);
+             tap(1700, 'A');
+             click(2500, 200, 200);
+             click(2600, 201, 201);
+         },
+         {"100|100|Left Click||0|1.55|0", "-1|-1|No Click|a|0|0.95|0",
+          "200|200|Left DblClick||0|0.10|0"}},
+        {"text typed and erased is no step",
+         [this] {
+             tap(500, 'A');
+             tap(600, kBackspace);
+             click(1000, 50, 50);
+         },
+         {"50|50|Left Click||0|1.55|0"}},
+    });
+}
+
 TEST_F(RecorderTest, TypedKeysGoIntoTheStepThatF11Completes) {
     move(500, 33, 44);
     key(1000, kShift, true);
@@ -445,8 +506,9 @@ TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
     recorder.recordButton();
     sim.loop.runFor(4000);
     EXPECT_EQ(program.state.record().caption, "RECORD");
-    ASSERT_EQ(program.steps.count(), 1);
-    EXPECT_EQ(cells(0), "5|6|Left Click|a|0|1.55|0");
+    // The "a" typed before the click is a step of its own before it.
+    EXPECT_EQ(allCells(),
+              (std::vector<std::string>{"-1|-1|No Click|a|0|1.00|0", "5|6|Left Click||0|0.55|0"}));
     EXPECT_TRUE(program.run.stopFlag);  // the stop key's timer also ran STOP
 }
 
