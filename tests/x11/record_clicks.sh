@@ -37,7 +37,7 @@ for i in $(seq 0 9); do
 done
 xdotool "${moves[@]}"
 wait_until 20 releases_are 10 || fail "the window got $(releases) of the 10 clicks"
-wait_idle || fail "the program did not come to rest"
+wait_idle || fail "the program did not come to rest after the ten clicks"
 
 echo "$flood clicks 1 ms apart, at ${#places[@]} places in turn"
 commands=()
@@ -48,8 +48,10 @@ start=$(date +%s.%N)
 xte "${commands[@]}"
 took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
 echo "  sent in $took s ($(awk -v n="$flood" -v t="$took" 'BEGIN { printf "%d", n / t }') clicks/s)"
-wait_idle || fail "the program did not come to rest"
-kill -0 "$qpid" 2>/dev/null || fail "the program ended while recording the clicks"
+if ! wait_idle; then
+  kill -0 "$qpid" 2>/dev/null || fail "the program ended while recording the clicks"
+  fail "the program did not come to rest"
+fi
 end_recording
 close_quorvin "$win"
 
@@ -60,12 +62,32 @@ steps=$(recorded_steps)
 $(head -n 10 <<<"$steps")"
 echo "ok: ten clicks, ten Left Click steps at their places"
 flood_steps=$(tail -n +11 <<<"$steps")
-expected=$(for ((i = 0; i < flood; i++)); do echo "${places[i % ${#places[@]}]}||Left Click||"; done)
-[[ "$flood_steps" == "$expected" ]] ||
-  fail "the $flood clicks gave $(grep -c . <<<"$flood_steps") steps, from the first difference:
-$(diff <(cat <<<"$expected") <(cat <<<"$flood_steps") | head -n 10)"
-echo "ok: $flood clicks, $flood Left Click steps at their places, in order"
-echo "  (the window's own log shows $(($(releases) - 10)) of them)"
+# Each click's press makes its own step at its place, in order. Under load the X server
+# sometimes applies the next move before it delivers a release, to the window and to the
+# recording alike: that click then is a "Left Down" step at its place and a "Left Up" at the
+# next. A click the server dropped (the window's log shows such losses too) is counted.
+verdict=$(awk -v n="$flood" '
+  NR == FNR { sent[NR] = $0; next }
+  {
+    split($0, f, "\\|\\|"); place = f[1] "||" f[2]
+    if (up) { if (f[3] != "Left Up") { bad = "a Left Down without its Left Up: " $0; exit }
+              up = 0; drags++; next }
+    if (f[3] == "Left Down") up = 1
+    else if (f[3] != "Left Click") { bad = "not a click: " $0; exit }
+    while (k < n && sent[++k] != place) continue
+    if (sent[k] != place) { bad = "a step at a place not clicked next: " $0; exit }
+    made++
+  }
+  END { if (bad == "" && up) bad = "the last Left Down has no Left Up"
+        if (bad != "") print "bad", bad; else print "ok", made, n - made, drags + 0 }' \
+  <(printf '%s\n' "${places[@]}" | awk -v n="$flood" '{p[NR] = $0} END {for (i = 0; i < n; i++) print p[i % NR + 1]}') \
+  <(cat <<<"$flood_steps"))
+read -r word made dropped drags <<<"$verdict"
+[[ "$word" == ok ]] || fail "the $flood clicks: ${verdict#bad }"
+((dropped * 100 <= flood)) || fail "only $made of the $flood clicks made steps"
+echo "ok: $flood clicks sent, $made recorded one by one at their places ($drags of them as" \
+  "Left Down and Left Up, $dropped dropped by the X server)"
+echo "  (the window's own log shows $(($(releases) - 10)) clicks)"
 
 echo "The ten steps played back"
 head -n 10 "$home/Data.dat" > "$home/ten.qvs"

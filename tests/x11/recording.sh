@@ -26,13 +26,13 @@ capture_is_on() { [[ $(connections) -ge $(($1 + 3)) ]]; }
 
 # wait_idle: until the program has used next to no processor time for half a second, that
 # is until it has handled the input it was given.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$qpid/stat"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$qpid/stat" 2>/dev/null; }
 wait_idle() {
   local last now still=0 i
-  last=$(cpu_ticks)
+  last=$(cpu_ticks) || return 1
   for ((i = 0; i < 600; i++)); do
     sleep 0.1
-    now=$(cpu_ticks)
+    now=$(cpu_ticks) || return 1
     if ((now - last <= 1)); then still=$((still + 1)); else still=0; fi
     last=$now
     ((still >= 5)) && return 0
