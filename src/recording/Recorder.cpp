@@ -33,7 +33,12 @@ bool isBlank(const Step& s) {
 
 }  // namespace
 
-Recorder::Recorder(Parts parts, Links links) : p_(parts), links_(std::move(links)) {}
+Recorder::Recorder(Parts parts, Links links)
+    : p_(parts), links_(std::move(links)), waitTimer_(parts.loop.createTimer(1, [this] {
+          settleWait();
+          // A timer that fired early waits out the rest.
+          if (wait_ != Wait::None) beginWait(wait_, waitEnds_);
+      })) {}
 
 bool Recorder::recording() const {
     return text::endsWith(p_.state.record().caption, "TO STOP");
@@ -113,7 +118,9 @@ void Recorder::start(ErrorGuard& guard) {
     if (p_.steps.focusRow() < 0) addPendingRow();
     lastKey_ = -1;
     keysDown_.clear();
-    ++recordingNumber_;
+    wait_ = Wait::None;
+    releaseIgnored_ = false;
+    pointerX_ = pointerY_ = -1;
     guard.step(12);
     p_.hooks.installMouseHook(this);
     p_.hooks.installKeyHook(this);
@@ -121,8 +128,10 @@ void Recorder::start(ErrorGuard& guard) {
 
 void Recorder::end(ErrorGuard& guard) {
     guard.step(1);
+    // The stop key is the next action: a click still waiting for a second press is the
+    // recording's last step, and nothing of it comes after the end.
+    endWait();
     p_.state.enableMainControls(true, true);
-    doubleClicked_ = false;
     p_.state.setRecordCaption(MainState::kRecordCaption);
     guard.step(4);
     stopCapture();
@@ -174,6 +183,8 @@ void Recorder::tidyUnreachedSteps() {
 }
 
 void Recorder::forceIdle() {
+    wait_ = Wait::None;
+    waitTimer_->setEnabled(false);
     p_.history.pause(false);
     p_.state.setRecordCaption(MainState::kRecordCaption);
     stopCapture();

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/EventLoop.h"
 #include "platform/Hooks.h"
 
 namespace quorvin {
@@ -86,7 +88,25 @@ class Recorder : public HookReceiver {
     void tidyUnreachedSteps();
     /// Completes the current step and moves to the next one.
     void selNext();
-    void clickRoutine();
+
+    /// What the double-click time after a click's release is waited out for: a second press
+    /// that makes the click a double click, or (after a double click) the rest of that time,
+    /// in which presses and releases are ignored. The wait is a state, ended by its timer or
+    /// by the first event that comes when its time is over; nothing waits in a loop.
+    enum class Wait { None, Click, DoubleClick };
+    void beginWait(Wait what, std::int64_t until);
+    /// Ends the wait when its time is over; called first by every event and by the timer.
+    void settleWait();
+    /// Ends the wait now: a waiting click becomes its step.
+    void endWait();
+    /// A new press or release while a click waits: the click is done, at the place it was
+    /// pressed (the moves since were the way to the new action), before the new action.
+    void completeWaitingClick();
+    /// Keys typed into the pending step become a step of their own ("No Click", as F11
+    /// makes), so that they play before the click that comes next, not after it.
+    void completeTypedText();
+    void notePointer(int x, int y);
+
     void selectRow(int row);
     void addPendingRow();
     void setPosition(int x, int y);
@@ -100,11 +120,17 @@ class Recorder : public HookReceiver {
     int lastKey_ = 0;  ///< -1: the next key starts the step's text afresh
     std::int64_t lastStepTime_ = 0;
     int downX_ = 0, downY_ = 0, lastButton_ = 0;
-    bool doubleClicked_ = false, buttonHeld_ = false;
+    bool buttonHeld_ = false;
+    Wait wait_ = Wait::None;
+    std::int64_t waitEnds_ = 0;
+    std::unique_ptr<Timer> waitTimer_;
+    /// The press just seen made no step (it came within a double click's time, or it was the
+    /// double click's second press): its release makes none either.
+    bool releaseIgnored_ = false;
+    int pointerX_ = -1, pointerY_ = -1;  ///< where the last mouse event was, -1: none yet
     /// Keys seen going down in this recording: the release of a key held when it began (the
     /// Enter that closed its notice) is not the user's typing.
     std::set<int> keysDown_;
-    int recordingNumber_ = 0;  ///< counts the starts: a late click of an ended one is dropped
     bool recovering_ = false;
 };
 

@@ -1,4 +1,7 @@
 // The recorder's handlers of the capture library's six events.
+#include <algorithm>
+#include <utility>
+
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/RunState.h"
@@ -29,10 +32,20 @@ void Recorder::setButton(const char* left, const char* right) {
     if (lastButton_ == 2) p_.steps.setCell(row, ColButton, right);
 }
 
+void Recorder::notePointer(int x, int y) {
+    pointerX_ = x;
+    pointerY_ = y;
+}
+
 void Recorder::mouseDown(int button, int, int x, int y) {
     if (!recording()) return;  // a late event of an ended recording
+    settleWait();
+    notePointer(x, y);
     buttonHeld_ = true;
-    if (x < 0 || y < 0 || doubleClicked_ || p_.steps.focusRow() < 0) return;
+    releaseIgnored_ = x < 0 || y < 0 || wait_ == Wait::DoubleClick || p_.steps.focusRow() < 0;
+    if (releaseIgnored_) return;
+    completeWaitingClick();
+    completeTypedText();
     setPosition(x, y);
     const int row = p_.steps.focusRow();
     downX_ = static_cast<int>(text::leadingNumber(p_.steps.cell(row, ColX)));
@@ -42,14 +55,21 @@ void Recorder::mouseDown(int button, int, int x, int y) {
 }
 
 void Recorder::mouseMove(int, int, int x, int y) {
-    if (recording() && p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_)
-        setPosition(x, y);
+    if (!recording()) return;
+    settleWait();
+    notePointer(x, y);
+    // A click waiting for a second press still follows the pointer.
+    if (p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_) setPosition(x, y);
 }
 
 void Recorder::mouseUp(int button, int, int x, int y) {
     if (!recording()) return;
+    settleWait();
+    notePointer(x, y);
     buttonHeld_ = false;
-    if (x < 0 || y < 0 || doubleClicked_) return;
+    const bool ignored = std::exchange(releaseIgnored_, false);
+    if (ignored || x < 0 || y < 0 || wait_ == Wait::DoubleClick) return;
+    completeWaitingClick();  // a release whose press came before the recording
     if (x != downX_ || y != downY_) {
         // A drag: the press step, still at the press position, then the release step.
         selNext();
@@ -59,38 +79,65 @@ void Recorder::mouseUp(int button, int, int x, int y) {
         selNext();
         return;
     }
-    clickRoutine();
-}
-
-void Recorder::clickRoutine() {
-    // Waits out the double-click time with the events running, so that a second click's
-    // double click, its release and pointer moves are handled meanwhile.
-    const int number = recordingNumber_;
-    const std::int64_t began = p_.loop.tickCount();
-    while (p_.loop.tickCount() - began < p_.desktop.doubleClickTime()) {
-        p_.loop.waitForEvent(
-            static_cast<int>(p_.desktop.doubleClickTime() - (p_.loop.tickCount() - began)));
-    }
-    // A click whose recording ended during the wait changes nothing of it.
-    if (number != recordingNumber_ || !recording()) return;
-    if (doubleClicked_) {
-        doubleClicked_ = false;
-        return;
-    }
-    setButton("Left Click", "Right Click");
-    selNext();
-    doubleClicked_ = false;
+    beginWait(Wait::Click, p_.loop.tickCount() + p_.desktop.doubleClickTime());
 }
 
 void Recorder::dblClick() {
     if (!recording()) return;
+    settleWait();
+    releaseIgnored_ = true;  // the second press's release belongs to the double click
+    if (wait_ == Wait::DoubleClick) return;  // a press within a double click's time
+    std::int64_t until = waitEnds_;
+    if (wait_ != Wait::Click) {
+        // The first press made no click that waits (it was ignored): the double click is
+        // where the pointer is.
+        completeTypedText();
+        if (pointerX_ >= 0 && pointerY_ >= 0) setPosition(pointerX_, pointerY_);
+        until = p_.loop.tickCount() + p_.desktop.doubleClickTime();
+    }
+    wait_ = Wait::None;
     setButton("Left DblClick", "Right DblClick");
     selNext();
-    doubleClicked_ = true;
+    beginWait(Wait::DoubleClick, until);
+}
+
+void Recorder::beginWait(Wait what, std::int64_t until) {
+    wait_ = what;
+    waitEnds_ = until;
+    const std::int64_t left = until - p_.loop.tickCount();
+    waitTimer_->setInterval(static_cast<int>(std::clamp<std::int64_t>(left, 1, 1 << 30)));
+    waitTimer_->setEnabled(true);
+}
+
+void Recorder::settleWait() {
+    if (wait_ != Wait::None && p_.loop.tickCount() >= waitEnds_) endWait();
+}
+
+void Recorder::endWait() {
+    const Wait was = std::exchange(wait_, Wait::None);
+    waitTimer_->setEnabled(false);
+    if (was != Wait::Click || !recording()) return;
+    setButton("Left Click", "Right Click");
+    selNext();
+}
+
+void Recorder::completeWaitingClick() {
+    if (wait_ != Wait::Click) return;
+    setPosition(downX_, downY_);
+    endWait();
+}
+
+void Recorder::completeTypedText() {
+    const int row = p_.steps.focusRow();
+    // lastKey_ is -1 until a key reaches the step.
+    if (row < 0 || lastKey_ == -1 || p_.steps.cell(row, ColAdditional).empty()) return;
+    p_.steps.setCell(row, ColButton, "No Click");
+    selNext();
 }
 
 void Recorder::keyDown(int virtualKey, int) {
     if (!recording()) return;
+    settleWait();
     keysDown_.insert(virtualKey);
     if (virtualKey == p_.run.stopKey || virtualKey == kF11) return;
     if (virtualKey == kReturn && p_.options.recAcceptEnter == 1) return;
@@ -114,10 +161,15 @@ void Recorder::keyDown(int virtualKey, int) {
 
 void Recorder::keyUp(int virtualKey, int) {
     if (!recording()) return;
+    settleWait();
     if (virtualKey == p_.run.stopKey) return;
     const int row = p_.steps.focusRow();
     if (row < 0) return;
     if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.recAcceptEnter == 1)) {
+        if (wait_ == Wait::Click) {
+            endWait();  // the click waiting for a second press is the step F11 completes
+            return;
+        }
         p_.steps.setCell(row, ColButton, "No Click");
         selNext();
         return;

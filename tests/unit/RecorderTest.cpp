@@ -1,5 +1,6 @@
 // Recording on the simulated desktop, with the capture library's real code between the
 // user's raw input and the recorder.
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -61,6 +62,26 @@ class RecorderTest : public PlaybackTest {
         for (int c = ColX; c <= ColRepeat; ++c)
             out += (c > ColX ? "|" : "") + program.steps.cell(r, c);
         return out;
+    }
+    /// cells() of every row.
+    std::vector<std::string> allCells() const {
+        std::vector<std::string> out;
+        for (int r = 0; r < program.steps.count(); ++r) out.push_back(cells(r));
+        return out;
+    }
+    /// The user's input of one case, scripted from now on.
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+        std::vector<std::string> steps;  ///< allCells() after a recording of 5 s
+    };
+    void expectSteps(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            program.steps.clear();
+            c.input();
+            record(5000);
+            EXPECT_EQ(allCells(), c.steps) << c.name;
+        }
     }
     void addRows(int n) {
         for (int i = 0; i < n; ++i) addRow({"1", "1", "Left Click", "", "0", "1", "0"});
@@ -221,6 +242,190 @@ TEST_F(RecorderTest, AMoveDuringTheClickWaitMovesTheClick) {
     EXPECT_EQ(cells(0), "90|95|Left Click||0|1.55|0");
 }
 
+TEST_F(RecorderTest, EveryClickWaitsForASecondPressWithoutHoldingUpTheNext) {
+    // The double-click time is 500 ms; a click is a press and its release 50 ms later.
+    const auto tenClicks = [this](bool moveFirst) {
+        for (int i = 0; i < 10; ++i) {
+            // The pointer goes to each place just before the press, within the time of the
+            // click before: the way there does not take that click along.
+            if (moveFirst && i > 0) move(1000 + 250 * i - 10, 100 + 20 * i, 200);
+            click(1000 + 250 * i, 100 + 20 * i, 200);
+        }
+    };
+    std::vector<std::string> tenSteps{"100|200|Left Click||0|1.25|0"};
+    for (int i = 1; i < 9; ++i)
+        tenSteps.push_back(std::to_string(100 + 20 * i) + "|200|Left Click||0|0.25|0");
+    tenSteps.push_back("280|200|Left Click||0|0.55|0");
+    expectSteps({
+        {"ten clicks 250 ms apart, each at its own place", [&] { tenClicks(false); }, tenSteps},
+        {"the same with the pointer moved to each place", [&] { tenClicks(true); }, tenSteps},
+        {"a click elsewhere within the time completes the first at once",
+         [this] {
+             click(1000, 100, 100);
+             click(1100, 300, 300);
+         },
+         {"100|100|Left Click||0|1.10|0", "300|300|Left Click||0|0.55|0"}},
+        {"a right click, then a left click at the same place within the time",
+         [this] {
+             click(1000, 100, 100, 2);
+             click(1200, 100, 100, 1);
+         },
+         {"100|100|Right Click||0|1.20|0", "100|100|Left Click||0|0.55|0"}},
+        {"a double click, then a click elsewhere after its time",
+         [this] {
+             click(1000, 40, 40);
+             click(1200, 41, 42);
+             click(2000, 300, 300);
+         },
+         {"40|40|Left DblClick||0|1.20|0", "300|300|Left Click||0|1.35|0"}},
+        {"a third press within the double click's time is ignored, and its release",
+         [this] {
+             click(1000, 40, 40);
+             click(1150, 40, 40);
+             press(1300, 1, 40, 40);
+             release(1700, 1, 40, 40);
+         },
+         {"40|40|Left DblClick||0|1.15|0"}},
+        {"the second press of a double click held past the time makes no step",
+         [this] {
+             click(1000, 40, 40);
+             press(1200, 1, 41, 42);
+             release(1900, 1, 41, 42);
+         },
+         {"40|40|Left DblClick||0|1.20|0"}},
+        {"ten clicks at one place 250 ms apart are five double clicks",
+         [this] {
+             for (int i = 0; i < 10; ++i) click(1000 + 250 * i, 40, 40);
+         },
+         {"40|40|Left DblClick||0|1.25|4"}},
+        {"a move just before the time is over moves the click",
+         [this] {
+             click(1000, 40, 40);
+             move(1549, 90, 95);
+         },
+         {"90|95|Left Click||0|1.55|0"}},
+        {"a move when the time is over does not",
+         [this] {
+             click(1000, 40, 40);
+             move(1550, 90, 95);
+         },
+         {"40|40|Left Click||0|1.55|0"}},
+        {"a drag within a click's time",
+         [this] {
+             click(1000, 40, 40);
+             press(1100, 1, 100, 100);
+             release(1300, 1, 300, 200);
+         },
+         {"40|40|Left Click||0|1.10|0", "100|100|Left Down||0|0.20|0",
+          "300|200|Left Up||0|0.00|0"}},
+        {"a press off the screen within a click's time changes nothing",
+         [this] {
+             click(1000, 40, 40);
+             press(1100, 1, -5, 10);
+             release(1150, 1, -5, 10);
+         },
+         {"40|40|Left Click||0|1.55|0"}},
+        {"F11 within a click's time completes the click",
+         [this] {
+             click(1000, 50, 50);
+             tap(1200, kF11);
+         },
+         {"50|50|Left Click||0|1.23|0"}},
+    });
+}
+
+TEST_F(RecorderTest, NineThousandClicksOneMillisecondApartAreEachTheirOwnStep) {
+    // One event every millisecond: a press, its release, the next press at another place.
+    constexpr int kClicks = 9000;
+    const auto place = [](int i) {
+        return std::to_string(10 + 10 * (i % 100)) + "|" + std::to_string(10 + 10 * (i / 100));
+    };
+    for (int i = 0; i < kClicks; ++i) {
+        const int x = 10 + 10 * (i % 100), y = 10 + 10 * (i / 100);
+        press(1000 + 2 * i, 1, x, y);
+        release(1001 + 2 * i, 1, x, y);
+    }
+    record(1000 + 2 * kClicks + 1000);
+    ASSERT_EQ(program.steps.count(), kClicks);
+    EXPECT_EQ(cells(0), place(0) + "|Left Click||0|1.00|0");
+    for (int i = 1; i < kClicks - 1; ++i)
+        ASSERT_EQ(cells(i), place(i) + "|Left Click||0|0.00|0") << i;
+    // The last one waited out the double-click time after its release.
+    EXPECT_EQ(cells(kClicks - 1), place(kClicks - 1) + "|Left Click||0|0.50|0");
+}
+
+TEST_F(RecorderTest, NineThousandClicksOneMillisecondApartAtOnePlaceAreDoubleClicks) {
+    // Each double click rests the presses for the rest of its time (500 ms): a double click
+    // every 250 presses, 36 in 18 s, merged into one step.
+    for (int i = 0; i < 9000; ++i) {
+        press(1000 + 2 * i, 1, 40, 40);
+        release(1001 + 2 * i, 1, 40, 40);
+    }
+    record(20000);
+    EXPECT_EQ(allCells(), std::vector<std::string>{"40|40|Left DblClick||0|1.00|35"});
+}
+
+TEST_F(RecorderTest, TextTypedBeforeAClickIsItsOwnStepBeforeTheClick) {
+    const auto typeJo = [this](std::int64_t at) {
+        key(at, kShift, true);
+        tap(at + 20, 'J');
+        key(at + 60, kShift, false);
+        tap(at + 100, 'O');
+    };
+    expectSteps({
+        {"a form: text typed after a click's time goes before the next click",
+         [&] {
+             click(1000, 100, 100);
+             typeJo(1700);
+             move(2400, 100, 150);
+             click(2500, 100, 150);
+             typeJo(3200);
+             move(3900, 200, 200);
+             click(4000, 200, 200);
+         },
+         {"100|100|Left Click||0|1.55|0", "100|150|No Click|%sj$so|0|0.95|0",
+          "100|150|Left Click||0|0.55|0", "200|200|No Click|%sj$so|0|0.95|0",
+          "200|200|Left Click||0|0.55|0"}},
+        {"text typed within a click's time stays with that click",
+         [this] {
+             click(1000, 100, 100);
+             tap(1100, 'A');
+             move(1300, 100, 150);
+             click(1350, 100, 150);
+         },
+         {"100|100|Left Click|a|0|1.35|0", "100|150|Left Click||0|0.55|0"}},
+        {"text typed before the first click",
+         [this] {
+             tap(500, 'A');
+             click(1000, 50, 50);
+         },
+         {"-1|-1|No Click|a|0|1.00|0", "50|50|Left Click||0|0.55|0"}},
+        {"text typed before a drag",
+         [this] {
+             tap(500, 'A');
+             press(1000, 1, 100, 100);
+             release(1200, 1, 300, 200);
+         },
+         {"-1|-1|No Click|a|0|1.00|0", "100|100|Left Down||0|0.20|0", "300|200|Left Up||0|0.00|0"}},
+        {"text typed before a double click",
+         [this] {
+             click(1000, 100, 100);
+             tap(1700, 'A');
+             click(2500, 200, 200);
+             click(2600, 201, 201);
+         },
+         {"100|100|Left Click||0|1.55|0", "-1|-1|No Click|a|0|0.95|0",
+          "200|200|Left DblClick||0|0.10|0"}},
+        {"text typed and erased is no step",
+         [this] {
+             tap(500, 'A');
+             tap(600, kBackspace);
+             click(1000, 50, 50);
+         },
+         {"50|50|Left Click||0|1.55|0"}},
+    });
+}
+
 TEST_F(RecorderTest, TypedKeysGoIntoTheStepThatF11Completes) {
     move(500, 33, 44);
     key(1000, kShift, true);
@@ -301,8 +506,9 @@ TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
     recorder.recordButton();
     sim.loop.runFor(4000);
     EXPECT_EQ(program.state.record().caption, "RECORD");
-    ASSERT_EQ(program.steps.count(), 1);
-    EXPECT_EQ(cells(0), "5|6|Left Click|a|0|1.55|0");
+    // The "a" typed before the click is a step of its own before it.
+    EXPECT_EQ(allCells(),
+              (std::vector<std::string>{"-1|-1|No Click|a|0|1.00|0", "5|6|Left Click||0|0.55|0"}));
     EXPECT_TRUE(program.run.stopFlag);  // the stop key's timer also ran STOP
 }
 
@@ -342,15 +548,35 @@ TEST_F(RecorderTest, NothingArrivesBetweenRecordingsAndALateClickChangesNothing)
     click(500, 3, 4);  // between the recordings
     sim.loop.runFor(1000);
     EXPECT_EQ(rows(), before);
-    // A click whose wait is still running when the recording ends.
-    click(1000, 7, 7);
-    sim.loop.after(1200, [this] { recorder.recordButton(); });
-    recorder.recordButton();
-    sim.loop.runFor(2000);
-    EXPECT_EQ(program.state.record().caption, "RECORD");
-    // The press was recorded; the click that would have completed it came too late, and
-    // the ending gave back the one row nothing was completed into.
-    EXPECT_EQ(rows(), std::vector<std::string>{"True|||1||7||7||Left Down||||0||0||0"});
+    // A click whose wait is still running when the recording ends, and a double click whose
+    // time is: the end completes the click (a press step without its release would hold the
+    // button when played), and nothing changes the finished rows after the end.
+    const struct {
+        std::vector<std::pair<int, int>> clicksAt;  // time, x
+        std::vector<std::string> rows;
+    } cases[] = {
+        {{{1000, 7}}, {"True|||1||7||7||Left Click||||0||1.20||0"}},
+        {{{900, 7}, {1100, 7}}, {"True|||1||7||7||Left DblClick||||0||1.10||0"}},
+    };
+    for (const auto& c : cases) {
+        program.steps.clear();
+        for (const auto& [at, x] : c.clicksAt) click(at, x, 7);
+        std::vector<std::string> atTheEnd;
+        sim.loop.after(1200, [&] {
+            recorder.recordButton();
+            atTheEnd = rows();
+        });
+        recorder.recordButton();
+        sim.loop.runFor(2000);
+        EXPECT_EQ(program.state.record().caption, "RECORD");
+        EXPECT_EQ(atTheEnd, c.rows);
+        EXPECT_EQ(rows(), c.rows);
+    }
+    // The next recording's first press is its own, not within the last one's times.
+    program.steps.clear();
+    click(100, 9, 9);
+    record(1000);
+    EXPECT_EQ(allCells(), std::vector<std::string>{"9|9|Left Click||0|0.65|0"});
 }
 
 TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
