@@ -89,7 +89,7 @@ void Recorder::dblClick() {
     doubleClicked_ = true;
 }
 
-void Recorder::keyDown(int virtualKey, int) {
+void Recorder::keyDown(int virtualKey, int, std::string_view typed) {
     if (!recording()) return;
     keysDown_.insert(virtualKey);
     if (virtualKey == p_.run.stopKey || virtualKey == kF11) return;
@@ -108,7 +108,7 @@ void Recorder::keyDown(int virtualKey, int) {
     if (virtualKey == lastKey_) return;  // a held key repeating, or a second press
     lastKey_ = virtualKey;
     p_.steps.setCell(row, ColAdditional,
-                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, true, characterOf()));
+                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, true, typed));
     p_.steps.setChecked(row, true);
 }
 
@@ -125,12 +125,8 @@ void Recorder::keyUp(int virtualKey, int) {
     if (virtualKey == kBackspace) return;
     if (keysDown_.erase(virtualKey) == 0) return;  // held since before the recording
     p_.steps.setCell(row, ColAdditional,
-                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, false, characterOf()));
+                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, false, {}));
     lastKey_ = 0;
-}
-
-std::function<std::string(int)> Recorder::characterOf() {
-    return [this](int virtualKey) { return p_.desktop.keyCharacter(virtualKey); };
 }
 
 }  // namespace quorvin

@@ -26,7 +26,9 @@ class Log : public HookReceiver {
     void mouseUp(int b, int, int x, int y) override { add("up", b, x, y); }
     void mouseMove(int, int, int x, int y) override { add("move", 0, x, y); }
     void dblClick() override { events.push_back("dbl"); }
-    void keyDown(int vk, int) override { events.push_back("keydown " + std::to_string(vk)); }
+    void keyDown(int vk, int, std::string_view typed) override {
+        events.push_back("keydown " + std::to_string(vk) + " " + std::string(typed));
+    }
     void keyUp(int vk, int) override { events.push_back("keyup " + std::to_string(vk)); }
     std::vector<std::string> events;
 
@@ -112,7 +114,7 @@ TEST_F(X11CaptureTest, TheUsersInputArrivesInOrderWithScreenPositionsAndVirtualK
     remove();
     const std::string p = where();
     EXPECT_EQ(log.events,
-              (std::vector<std::string>{"move 0 " + p, "down 2 " + p, "up 2 " + p, "keydown 81",
+              (std::vector<std::string>{"move 0 " + p, "down 2 " + p, "up 2 " + p, "keydown 81 q",
                                         "keyup 81", "down 4 " + p, "up 4 " + p}));
 }
 

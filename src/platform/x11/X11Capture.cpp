@@ -8,11 +8,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/Desktop.h"
+#include "platform/Utf8.h"
+#include "platform/x11/X11KeyTranslator.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/XSettings.h"
@@ -44,6 +47,23 @@ bool isKey(const QvRawEvent& e) {
     return e.kind == QV_RAW_KEY_PRESS || e.kind == QV_RAW_KEY_RELEASE;
 }
 
+/// The character a keysym types, as UTF-8; empty for none or a control character.
+std::string keysymCharacter(unsigned long sym) {
+    const char32_t c = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(sym));
+    return c == U'\t' || (c >= 0x20 && c != 0x7F) ? utf8::encode(c) : std::string();
+}
+
+/// Puts a key's text into the event, cut at a character's end if it does not fit.
+void setText(QvRawEvent& e, const std::string& text) {
+    std::size_t n = text.size();
+    if (n >= sizeof e.text) {
+        n = sizeof e.text - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    text.copy(e.text, n);
+    e.text[n] = '\0';
+}
+
 void traceHandOver(std::FILE* trace, const QvRawEvent& e) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -66,6 +86,10 @@ struct X11Capture::Session {
     Display* wake = nullptr;     ///< the thread's: its round trips flush the recorded data
     XRecordContext context = 0;
     std::array<int, 256> virtualKeys{};  ///< by keycode, 0 for a key with no name
+    /// What each key typed, in the whole keyboard state at its press; used by the thread.
+    std::unique_ptr<X11KeyTranslator> keys;
+    /// Without XKB on the server: each key's first-level character, by keycode.
+    std::array<std::string, 256> plainTexts;
     std::array<int, 2> stopPipe{-1, -1};
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -78,11 +102,28 @@ struct X11Capture::Session {
     std::size_t taken = 0;  ///< events recorded so far
 
     void take(const xEvent& event);
-    void flushHeldRelease() {
-        if (releaseHeld) owner->push(heldRelease);
-        releaseHeld = false;
-    }
+    void takePress(QvRawEvent& e, int keycode);
+    void flushHeldRelease();
 };
+
+void X11Capture::Session::takePress(QvRawEvent& e, int keycode) {
+    const auto k = static_cast<std::size_t>(keycode);
+    TranslatedKey key{virtualKeys[k], plainTexts[k]};
+    if (keys) key = keys->press(static_cast<unsigned>(keycode), virtualKeys[k]);
+    if (key.virtualKey == 0) return;
+    e.kind = QV_RAW_KEY_PRESS;
+    e.code = key.virtualKey;
+    setText(e, key.text);
+    owner->push(e);
+}
+
+void X11Capture::Session::flushHeldRelease() {
+    if (!releaseHeld) return;
+    releaseHeld = false;
+    const int known = virtualKeys[static_cast<std::size_t>(heldKeycode)];
+    heldRelease.code = keys ? keys->release(static_cast<unsigned>(heldKeycode), known) : known;
+    if (heldRelease.code != 0) owner->push(heldRelease);
+}
 
 void X11Capture::Session::take(const xEvent& ev) {
     ++taken;
@@ -99,16 +140,14 @@ void X11Capture::Session::take(const xEvent& ev) {
             return;
         }
         flushHeldRelease();
-        e.code = virtualKeys[static_cast<std::size_t>(detail)];
-        if (e.code == 0) return;
-        e.kind = type == KeyPress ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE;
         if (type == KeyRelease) {
             releaseHeld = true;
+            e.kind = QV_RAW_KEY_RELEASE;
             heldRelease = e;
             heldKeycode = detail;
             return;
         }
-        owner->push(e);
+        takePress(e, detail);
         return;
     }
     flushHeldRelease();
@@ -239,7 +278,9 @@ bool X11Capture::startSession() {
         // A key of the layout's own (an umlaut, "+" on a German keyboard) by its number.
         if (code == 0 && keysymTypesCharacter(sym)) code = kUnnamedKeyBase + kc;
         s->virtualKeys[static_cast<std::size_t>(kc)] = code;
+        s->plainTexts[static_cast<std::size_t>(kc)] = keysymCharacter(sym);
     }
+    s->keys = X11KeyTranslator::fromDisplay(displayName_);
     XRecordRange* range = XRecordAllocRange();
     if (!range) return fail();
     range->device_events.first = KeyPress;
