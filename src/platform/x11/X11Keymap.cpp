@@ -195,6 +195,14 @@ void X11Keymap::prepare(std::u32string_view characters) {
     bindAhead(characters);
 }
 
+void X11Keymap::readLocks() {
+    XkbStateRec state{};
+    XkbGetState(display_, XkbUseCoreKbd, &state);  // a round trip: the keys sent are in
+    if (state.locked_mods == lockedMods_) return;
+    lockedMods_ = state.locked_mods;
+    choices_.clear();
+}
+
 void X11Keymap::bindNext(std::u32string_view characters) {
     if (stale_ || !xkb_) read();
     if (xkb_) bindAhead(characters);

@@ -45,6 +45,10 @@ class X11Keymap {
     /// of those no longer needed, keeping the state read when the burst was prepared (the
     /// group the burst has locked since is not the user's).
     void bindNext(std::u32string_view characters);
+    /// During a burst: reads again the modifiers locked now (the burst has pressed CAPS
+    /// LOCK or NUM LOCK itself), so that the characters after it are still typed as
+    /// themselves.
+    void readLocks();
     /// How to type a character with the map as prepared; nothing when no key makes it.
     std::optional<KeyChoice> choose(char32_t c);
     unsigned shiftKeycode() const { return shiftKeycode_; }
