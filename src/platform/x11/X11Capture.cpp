@@ -371,7 +371,11 @@ void X11Capture::deliverPending() {
         bool more = false;
         {
             std::lock_guard lock(mutex_);
-            if (queue_.empty()) return;
+            if (queue_.empty()) {
+                // The trace is read while the program runs: what was handed over is in it.
+                if (trace_) std::fflush(trace_);
+                return;
+            }
             e = queue_.front();
             queue_.pop_front();
             more = !queue_.empty();
