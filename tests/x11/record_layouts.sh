@@ -32,6 +32,22 @@ capture_live() {
   xdotool mousemove 700 $((500 + RANDOM % 50))
   traced ' 3 0 '
 }
+# Whether the program's window stands where program_window moved it.
+moved() {
+  local x y w h
+  read -r x y w h < <(geometry "$1")
+  [[ $x -lt 40 && $y -ge 150 && $y -lt 200 ]]
+}
+# Clicks RECORD (once more if the window took no clicks yet) until the notice shows.
+click_record() {
+  [[ "$(quorvin_windows)" -gt 1 ]] && return 0
+  xdotool mousemove $((wx + ww * 81 / 100)) $((wy + wh - 46)) click 1
+  for _ in $(seq 1 20); do
+    [[ "$(quorvin_windows)" -gt 1 ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 file_is() { [[ -f "$1" && "$(cat "$1")" == "$2" ]]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
@@ -74,10 +90,10 @@ record_typing() {
   qpid=$!
   pids+=("$qpid")
   win=$(program_window 0 150) || fail "$layout: no program window"
-  wait_until "$layout: the program window did not settle" xdotool windowactivate --sync "$win"
+  wait_until "$layout: the program window did not move" moved "$win"
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   read -r wx wy ww wh < <(geometry "$win")
-  xdotool mousemove $((wx + ww * 81 / 100)) $((wy + wh - 46)) click 1  # RECORD
-  wait_until "$layout: no notice before the recording" test "$(quorvin_windows)" -gt 1
+  wait_until "$layout: no notice before the recording" click_record
   xdotool key Return  # closes the notice: the recording starts
   wait_until "$layout: the capture did not start" capture_live
   xdotool windowactivate --sync "$target"
