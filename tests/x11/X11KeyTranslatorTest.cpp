@@ -20,8 +20,8 @@ struct Keyboard {
     unsigned group = 0;
 };
 
-/// Plays keys given as "+NAME" (down) and "-NAME" (up), by XKB's key names, and returns the
-/// keystroke text they record.
+/// Plays keys given as "+NAME" (down) and "-NAME" (up), by XKB's key names, with "@N" where
+/// the server says the group is N, and returns the keystroke text they record.
 std::string recorded(const Keyboard& k, const std::string& keys) {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     const xkb_rule_names names{"evdev", "pc105", k.layout.c_str(), "", ""};
@@ -34,6 +34,10 @@ std::string recorded(const Keyboard& k, const std::string& keys) {
     std::istringstream in(keys);
     std::string out, step;
     while (in >> step) {
+        if (step[0] == '@') {  // the server tells the group a key goes down in
+            translator.followGroup(static_cast<unsigned>(std::stoi(step.substr(1))));
+            continue;
+        }
         const xkb_keycode_t kc = xkb_keymap_key_by_name(keymap, step.c_str() + 1);
         if (kc == XKB_KEYCODE_INVALID) return "no key " + step;
         // The code the capture knows a key by: its first level's, as it reads the map.
@@ -91,6 +95,8 @@ TEST(X11KeyTranslatorTest, EachKeyRecordsTheCharacterItTypedAtItsPress) {
         {"AltGr+3 on French", fr, "+RALT +AE03 -AE03 -RALT", "#"},
         {"the second group locked", {"us,de", false, 1}, "+AB01 -AB01 +AC10 -AC10",
          "y\u00F6"},
+        {"the group locked by a layout switcher, and back", {"us,de"},
+         "+AB01 -AB01 @1 +AB01 -AB01 +AC10 -AC10 @0 +AC10 -AC10", "zy\u00F6;"},
     };
     for (const auto& c : cases) EXPECT_EQ(recorded(c.keyboard, c.keys), c.text) << c.what;
 }

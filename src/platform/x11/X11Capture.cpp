@@ -147,6 +147,8 @@ void X11Capture::Session::take(const xEvent& ev) {
             heldKeycode = detail;
             return;
         }
+        // The group of the layout the key goes down in: bits 13 and 14 of the state.
+        if (keys) keys->followGroup((ev.u.keyButtonPointer.state >> 13) & 3u);
         takePress(e, detail);
         return;
     }

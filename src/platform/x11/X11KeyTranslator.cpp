@@ -97,6 +97,16 @@ std::unique_ptr<X11KeyTranslator> X11KeyTranslator::fromDisplay(const std::strin
     return translator;
 }
 
+void X11KeyTranslator::followGroup(unsigned group) {
+    if (group >= xkb_keymap_num_layouts(keymap_) ||
+        xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE) == group) {
+        return;
+    }
+    const auto mods = [this](xkb_state_component c) { return xkb_state_serialize_mods(state_, c); };
+    xkb_state_update_mask(state_, mods(XKB_STATE_MODS_DEPRESSED), mods(XKB_STATE_MODS_LATCHED),
+                          mods(XKB_STATE_MODS_LOCKED), 0, 0, group);
+}
+
 TranslatedKey X11KeyTranslator::press(unsigned keycode, int virtualKeyOfKey) {
     // The state before the key goes down is the one it types in.
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, keycode);

@@ -40,6 +40,9 @@ class X11KeyTranslator {
     /// nullptr when the server has no XKB or the keymap cannot be read.
     static std::unique_ptr<X11KeyTranslator> fromDisplay(const std::string& displayName);
 
+    /// The layout group the server says the next key goes down in (from its event): a
+    /// layout switcher locks the group without a key that could be followed.
+    void followGroup(unsigned group);
     /// A key going down. virtualKeyOfKey: the code the recording knows the key by, from its
     /// first level (0 for none); a key without one that typed a character gets its number.
     TranslatedKey press(unsigned keycode, int virtualKeyOfKey);
