@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/x11/X11KeyTranslator.h"
-#include "platform/x11/X11Keys.h"
 #include "recording/KeyText.h"
 
 namespace quorvin::test {
@@ -40,15 +39,11 @@ std::string recorded(const Keyboard& k, const std::string& keys) {
         }
         const xkb_keycode_t kc = xkb_keymap_key_by_name(keymap, step.c_str() + 1);
         if (kc == XKB_KEYCODE_INVALID) return "no key " + step;
-        // The code the capture knows a key by: its first level's, as it reads the map.
-        const xkb_keysym_t* syms = nullptr;
-        const int n = xkb_keymap_key_get_syms_by_level(keymap, kc, 0, 0, &syms);
-        const int known = n > 0 ? x11::virtualKeyForKeysym(syms[0]) : 0;
         if (step[0] == '+') {
-            const auto key = translator.press(kc, known);
+            const auto key = translator.press(kc);
             if (key.virtualKey != 0) out += keyText(key.virtualKey, true, key.text);
         } else {
-            const int vk = translator.release(kc, known);
+            const int vk = translator.release(kc);
             if (vk != 0) out += keyText(vk, false, {});
         }
     }

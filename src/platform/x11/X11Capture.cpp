@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/XKBproto.h>
 #include <X11/extensions/record.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -11,7 +12,9 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/Desktop.h"
 #include "platform/Utf8.h"
@@ -85,10 +88,10 @@ struct X11Capture::Session {
     Display* data = nullptr;     ///< the thread's: receives the recorded events
     Display* wake = nullptr;     ///< the thread's: its round trips flush the recorded data
     XRecordContext context = 0;
-    std::array<int, 256> virtualKeys{};  ///< by keycode, 0 for a key with no name
     /// What each key typed, in the whole keyboard state at its press; used by the thread.
     std::unique_ptr<X11KeyTranslator> keys;
-    /// Without XKB on the server: each key's first-level character, by keycode.
+    /// Without XKB on the server: each key's first level's code and character, by keycode.
+    std::array<int, 256> virtualKeys{};
     std::array<std::string, 256> plainTexts;
     std::array<int, 2> stopPipe{-1, -1};
     std::atomic<bool> stop{false};
@@ -100,16 +103,43 @@ struct X11Capture::Session {
     int heldKeycode = 0;
 
     std::size_t taken = 0;  ///< events recorded so far
+    int xkbOpcode = 0;      ///< the XKEYBOARD extension's requests, 0 without it
+    bool keymapStale = false;
 
     void take(const xEvent& event);
+    /// A request of another program that changes the keyboard map.
+    void takeRequest(const unsigned char* request, std::size_t length);
     void takePress(QvRawEvent& e, int keycode);
     void flushHeldRelease();
 };
 
+void X11Capture::Session::takeRequest(const unsigned char* request, std::size_t length) {
+    if (length < sizeof(xChangeKeyboardMappingReq)) return;
+    if (request[0] == X_ChangeKeyboardMapping) {
+        // Applied as it comes, in its place among the keys: the next key may be the one bound.
+        xChangeKeyboardMappingReq head;
+        std::memcpy(&head, request, sizeof head);
+        const std::size_t count = head.keyCodes, perKey = head.keySymsPerKeyCode;
+        if (!keys || length < sizeof head + count * perKey * 4) return;
+        std::vector<std::uint32_t> syms(count * perKey);
+        std::memcpy(syms.data(), request + sizeof head, syms.size() * 4);
+        keys->remap(head.firstKeyCode, static_cast<unsigned>(count),
+                    static_cast<unsigned>(perKey), syms.data());
+    } else if (xkbOpcode != 0 && request[0] == xkbOpcode &&
+               (request[1] == X_kbSetMap || request[1] == X_kbGetKbdByName)) {
+        keymapStale = true;  // a new layout: read again before the next key
+    }
+}
+
 void X11Capture::Session::takePress(QvRawEvent& e, int keycode) {
+    if (keymapStale) {
+        // The request is done by now: a round trip of a connection of its own comes after it.
+        keymapStale = false;
+        keys = X11KeyTranslator::fromDisplay(owner->displayName_);
+    }
     const auto k = static_cast<std::size_t>(keycode);
-    TranslatedKey key{virtualKeys[k], plainTexts[k]};
-    if (keys) key = keys->press(static_cast<unsigned>(keycode), virtualKeys[k]);
+    const TranslatedKey key = keys ? keys->press(static_cast<unsigned>(keycode))
+                                   : TranslatedKey{virtualKeys[k], plainTexts[k]};
     if (key.virtualKey == 0) return;
     e.kind = QV_RAW_KEY_PRESS;
     e.code = key.virtualKey;
@@ -120,8 +150,8 @@ void X11Capture::Session::takePress(QvRawEvent& e, int keycode) {
 void X11Capture::Session::flushHeldRelease() {
     if (!releaseHeld) return;
     releaseHeld = false;
-    const int known = virtualKeys[static_cast<std::size_t>(heldKeycode)];
-    heldRelease.code = keys ? keys->release(static_cast<unsigned>(heldKeycode), known) : known;
+    heldRelease.code = keys ? keys->release(static_cast<unsigned>(heldKeycode))
+                            : virtualKeys[static_cast<std::size_t>(heldKeycode)];
     if (heldRelease.code != 0) owner->push(heldRelease);
 }
 
@@ -169,6 +199,8 @@ void onRecorded(XPointer closure, XRecordInterceptData* data) {
     auto* session = reinterpret_cast<X11Capture::Session*>(closure);
     if (data->category == XRecordFromServer && data->data_len * 4 >= sizeof(xEvent)) {
         session->take(*reinterpret_cast<const xEvent*>(data->data));
+    } else if (data->category == XRecordFromClient) {
+        session->takeRequest(data->data, data->data_len * 4u);
     }
     XRecordFreeData(data);
 }
@@ -287,6 +319,15 @@ bool X11Capture::startSession() {
     if (!range) return fail();
     range->device_events.first = KeyPress;
     range->device_events.last = MotionNotify;
+    // Other programs' changes of the keyboard map, in order with the keys.
+    range->core_requests.first = range->core_requests.last = X_ChangeKeyboardMapping;
+    int event = 0, error = 0;
+    if (XQueryExtension(s->control, "XKEYBOARD", &s->xkbOpcode, &event, &error)) {
+        range->ext_requests.ext_major.first = range->ext_requests.ext_major.last =
+            static_cast<unsigned char>(s->xkbOpcode);
+        range->ext_requests.ext_minor.first = X_kbSetMap;
+        range->ext_requests.ext_minor.last = X_kbGetKbdByName;
+    }
     XRecordClientSpec clients = XRecordAllClients;
     s->context = XRecordCreateContext(s->control, 0, &clients, 1, &range, 1);
     XFree(range);

@@ -5,6 +5,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -107,15 +108,54 @@ void X11KeyTranslator::followGroup(unsigned group) {
                           mods(XKB_STATE_MODS_LOCKED), 0, 0, group);
 }
 
-TranslatedKey X11KeyTranslator::press(unsigned keycode, int virtualKeyOfKey) {
+void X11KeyTranslator::remap(unsigned firstKeycode, unsigned count, unsigned perKey,
+                             const std::uint32_t* keysyms) {
+    for (unsigned i = 0; i < count; ++i) {
+        // The first group's two levels: what a key bound by another program types.
+        std::vector<std::uint32_t> syms(keysyms + i * perKey,
+                                        keysyms + i * perKey + std::min(perKey, 2u));
+        remapped_[firstKeycode + i] = std::move(syms);
+    }
+}
+
+unsigned long X11KeyTranslator::remappedSym(const std::vector<std::uint32_t>& syms) const {
+    const bool shift =
+        xkb_state_mod_name_is_active(state_, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_EFFECTIVE) > 0;
+    if (shift && syms.size() > 1 && syms[1] != XKB_KEY_NoSymbol) return syms[1];
+    return syms.empty() ? XKB_KEY_NoSymbol : syms[0];
+}
+
+int X11KeyTranslator::firstLevelCode(unsigned keycode) const {
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap_, keycode, 0, 0, &syms) < 1) return 0;
+    const int code = virtualKeyForKeysym(syms[0]);
+    // A key of the layout's own (an umlaut, "+" on a German keyboard) by its number.
+    if (code == 0 && xkb_keysym_to_utf32(syms[0]) >= 0x20)
+        return kUnnamedKeyBase + static_cast<int>(keycode);
+    return code;
+}
+
+TranslatedKey X11KeyTranslator::press(unsigned keycode) {
+    const auto remapped = remapped_.find(keycode);
+    const bool own = remapped == remapped_.end();
     // The state before the key goes down is the one it types in.
-    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, keycode);
+    const xkb_keysym_t sym = own ? xkb_state_key_get_one_sym(state_, keycode)
+                                 : static_cast<xkb_keysym_t>(remappedSym(remapped->second));
     bool handled = false;
     TranslatedKey key;
     key.text = composed(sym, handled);
-    if (!handled) key.text = textOf(keycode, sym);
-    xkb_state_update_key(state_, keycode, XKB_KEY_DOWN);
-    key.virtualKey = virtualKeyOfKey;
+    if (!handled && own) key.text = textOf(keycode, sym);
+    if (!handled && !own) {
+        // Without Shift, the first keysym; a key bound to one character types it at both.
+        const char32_t plain = xkb_keysym_to_utf32(remapped->second.empty()
+                                                       ? XKB_KEY_NoSymbol
+                                                       : remapped->second[0]);
+        const char32_t full = xkb_keysym_to_utf32(sym);
+        if (typesText(full)) key.text = utf8::encode(typesText(plain) ? plain : full);
+    }
+    // The keymap read at the start knows nothing of what a rebound key does now.
+    if (own) xkb_state_update_key(state_, keycode, XKB_KEY_DOWN);
+    key.virtualKey = own ? firstLevelCode(keycode) : 0;
     // The keypad's digits under NUM LOCK, and keys whose first level has no name.
     if (key.virtualKey == 0) key.virtualKey = virtualKeyForKeysym(sym);
     if (key.virtualKey == 0 && !key.text.empty())
@@ -124,12 +164,13 @@ TranslatedKey X11KeyTranslator::press(unsigned keycode, int virtualKeyOfKey) {
     return key;
 }
 
-int X11KeyTranslator::release(unsigned keycode, int virtualKeyOfKey) {
-    xkb_state_update_key(state_, keycode, XKB_KEY_UP);
-    if (keycode >= pressedAs_.size()) return virtualKeyOfKey;
-    const int pressedAs = pressedAs_[keycode];
-    pressedAs_[keycode] = 0;
-    return pressedAs != 0 ? pressedAs : virtualKeyOfKey;
+int X11KeyTranslator::release(unsigned keycode) {
+    const bool own = !remapped_.count(keycode);
+    if (own) xkb_state_update_key(state_, keycode, XKB_KEY_UP);
+    const int pressedAs = keycode < pressedAs_.size() ? pressedAs_[keycode] : 0;
+    if (keycode < pressedAs_.size()) pressedAs_[keycode] = 0;
+    if (pressedAs != 0) return pressedAs;
+    return own ? firstLevelCode(keycode) : 0;
 }
 
 std::string X11KeyTranslator::composed(unsigned long sym, bool& handled) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // xkbcommon's types, declared here so that this header brings in none of its names.
 struct xkb_context;
@@ -40,18 +43,29 @@ class X11KeyTranslator {
     /// nullptr when the server has no XKB or the keymap cannot be read.
     static std::unique_ptr<X11KeyTranslator> fromDisplay(const std::string& displayName);
 
+    /// Another program gave keys new keysyms through the core map (xdotool binds a spare key
+    /// to a character that no key makes, just before it presses the key): from the first
+    /// key on, perKey keysyms for each of count keys. Those keys type them from now on.
+    void remap(unsigned firstKeycode, unsigned count, unsigned perKey,
+               const std::uint32_t* keysyms);
     /// The layout group the server says the next key goes down in (from its event): a
     /// layout switcher locks the group without a key that could be followed.
     void followGroup(unsigned group);
-    /// A key going down. virtualKeyOfKey: the code the recording knows the key by, from its
-    /// first level (0 for none); a key without one that typed a character gets its number.
-    TranslatedKey press(unsigned keycode, int virtualKeyOfKey);
-    /// A key going up: the virtual-key code its press had (virtualKeyOfKey when its press
-    /// came before the recording).
-    int release(unsigned keycode, int virtualKeyOfKey);
+    /// A key going down, with the virtual-key code the recording knows it by: the code of
+    /// its first level's keysym (letters, digits, the named keys), else of what it typed
+    /// (the keypad's digits under NUM LOCK), else, when it typed a character, its number.
+    TranslatedKey press(unsigned keycode);
+    /// A key going up: the virtual-key code its press had, or its first level's when its
+    /// press came before the recording.
+    int release(unsigned keycode);
 
   private:
     std::string textOf(unsigned keycode, unsigned long fullSym) const;
+    /// A key of the core map's own: its keysym with the Shift held now, by the core rule
+    /// (the second keysym with Shift, the first when there is no second).
+    unsigned long remappedSym(const std::vector<std::uint32_t>& syms) const;
+    /// The code of a key's first level in the first group, 0 for none.
+    int firstLevelCode(unsigned keycode) const;
     std::string composed(unsigned long sym, bool& handled);
 
     xkb_context* context_ = nullptr;
@@ -62,6 +76,8 @@ class X11KeyTranslator {
     xkb_compose_state* compose_ = nullptr;
     unsigned keyModsMask_ = 0;               ///< Shift, Ctrl, Alt and the Windows key's mods
     std::array<int, 256> pressedAs_{};  ///< each key's code at its press
+    /// Keys given other keysyms since the keymap was read, by keycode: their first group's.
+    std::unordered_map<unsigned, std::vector<std::uint32_t>> remapped_;
 };
 
 }  // namespace quorvin::x11
