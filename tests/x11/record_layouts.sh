@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Recording what the user types on the US, German and French layouts, with xdotool and xte as
 # the user (Shift let go before the letter, AltGr, dead keys, CAPS LOCK, the keypad under
-# NUM LOCK), into a Qt text field. The recorded text is checked, then played back into a GTK
-# field (zenity) and the Qt field: both must receive exactly what the user typed.
+# NUM LOCK, characters xdotool binds to a spare key), into a Qt text field. The recorded text
+# is checked, then played back into a GTK field (zenity) and the Qt field: both must receive
+# exactly what the user typed.
 #   record_layouts.sh <quorvin> <quorvin-test-textfield> [rounds]
 quorvin=$1
 textfield=$2
@@ -57,10 +58,11 @@ typing_us() {
   xte 'key space' 'keydown Shift_L' 'keydown h' 'keyup Shift_L' 'keyup h' 'key i'  # rollover
   xdotool key space keydown shift keydown h keyup shift keyup h key i  # rollover
   xdotool key shift+1 space Caps_Lock a b Caps_Lock space
-  xte 'key Num_Lock' 'key KP_1' 'key KP_2' 'key Num_Lock'
+  xte 'key Num_Lock' 'key KP_1' 'key KP_2' 'key Num_Lock' 'key space'
+  xdotool type 'é€'  # characters no key makes: xdotool binds a spare key to each
 }
-typed_us='Hi Hi Hi! AB 12'
-recorded_us='%sh$si %sh$si %sh$si%s1$s %lAB%l 12'
+typed_us='Hi Hi Hi! AB 12 é€'
+recorded_us='%sh$si %sh$si %sh$si%s1$s %lAB%l 12 é€'
 
 typing_de() {
   xte 'keydown Shift_L' 'keydown h' 'keyup Shift_L' 'keyup h' 'key i' 'key space'
