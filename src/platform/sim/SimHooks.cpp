@@ -30,7 +30,7 @@ void SimHooks::play(const QvRawEvent& given) {
     QvRawEvent event = given;
     if (event.kind == QV_RAW_KEY_PRESS && !event.text[0]) {
         // The system side's text for a key the test gave none: its first level's character.
-        const std::string c = desktop_.keyCharacter(event.code);
+        const std::string c = simKeyCharacter(desktop_.layout(), event.code);
         if (c.size() < sizeof event.text) c.copy(event.text, c.size());
     }
     auto h = initHandles_.find(key ? HookType::Keyboard : HookType::Mouse);

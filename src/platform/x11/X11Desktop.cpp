@@ -289,14 +289,6 @@ void X11Desktop::flush() {
     XFlush(display_);
 }
 
-std::string X11Desktop::keyCharacter(int virtualKey) {
-    if (virtualKey >= kUnnamedKeyBase) {
-        keyState_->pump();
-        return keymap_->characterOf(static_cast<unsigned>(virtualKey - kUnnamedKeyBase));
-    }
-    return Desktop::keyCharacter(virtualKey);
-}
-
 Size X11Desktop::screenSize() {
     const int screen = DefaultScreen(display_);
     return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};

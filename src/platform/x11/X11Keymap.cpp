@@ -300,15 +300,4 @@ void X11Keymap::unbindSpares() {
     stale_ = true;
 }
 
-std::string X11Keymap::characterOf(unsigned keycode) {
-    if (stale_ || !xkb_) read();
-    if (!xkb_ || keycode < xkb_->min_key_code || keycode > xkb_->max_key_code) return {};
-    XkbStateRec state{};
-    XkbGetState(display_, XkbUseCoreKbd, &state);
-    const int group = effectiveGroup(keycode, state.locked_group);
-    if (group < 0) return {};
-    const char32_t c = codePointOf(XkbKeySymEntry(xkb_, keycode, 0, group));
-    return c >= 0x20 ? utf8::encode(c) : std::string();
-}
-
 }  // namespace quorvin::x11

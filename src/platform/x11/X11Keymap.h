@@ -61,8 +61,6 @@ class X11Keymap {
     bool hasSpareKeys() const { return !spares_.empty(); }
     /// Empties the spare keys again.
     void unbindSpares();
-    /// The character a key types in the user's group without modifiers, as UTF-8.
-    std::string characterOf(unsigned keycode);
 
   private:
     struct Place {
