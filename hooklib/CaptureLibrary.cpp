@@ -1,5 +1,6 @@
 #include "CaptureLibrary.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -12,6 +13,14 @@ struct Hook {
 
     void deliver(int event, int code, int x, int y) const {
         if (ready && receiver.deliver) receiver.deliver(receiver.context, event, code, x, y);
+    }
+    void deliverKey(int event, int code, const char* text) const {
+        if (!ready) return;
+        if (receiver.deliverKey) {
+            receiver.deliverKey(receiver.context, event, code, text);
+        } else {
+            deliver(event, code, 0, 0);
+        }
     }
 };
 
@@ -63,8 +72,13 @@ void MouseProc(const QvRawEvent* e) {
 
 void KeyProc(const QvRawEvent* e) {
     if (!e) return;
-    if (e->kind == QV_RAW_KEY_PRESS) keyHook.deliver(QV_KEY_DOWN, e->code, 0, 0);
-    if (e->kind == QV_RAW_KEY_RELEASE) keyHook.deliver(QV_KEY_UP, e->code, 0, 0);
+    if (e->kind == QV_RAW_KEY_PRESS) {
+        // The text as far as its end, never beyond the field.
+        char text[sizeof e->text + 1] = {};
+        for (std::size_t i = 0; i < sizeof e->text && e->text[i]; ++i) text[i] = e->text[i];
+        keyHook.deliverKey(QV_KEY_DOWN, e->code, text);
+    }
+    if (e->kind == QV_RAW_KEY_RELEASE) keyHook.deliverKey(QV_KEY_UP, e->code, "");
 }
 
 void InitMouse(const QvReceiver* receiver, uintptr_t hook) {

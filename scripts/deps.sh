@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libcurl4-openssl-dev
+  libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxkbcommon-x11-dev libcurl4-openssl-dev
   xvfb openbox xdotool x11-apps x11-utils x11-xserver-utils x11-xkb-utils xinput xterm xautomation zenity time bc
   python3 python3-pyftpdlib
   desktop-file-utils appstream dpkg-dev

@@ -10,7 +10,9 @@ extern "C" {
 #endif
 
 /// What the system side saw: a button, a pointer move or a key, with the pointer's position
-/// on the screen in pixels and the time on the input's clock in milliseconds.
+/// on the screen in pixels and the time on the input's clock in milliseconds. A key press
+/// also carries the text it typed, worked out by the system side at the press from the whole
+/// keyboard state.
 enum QvRawKind {
     QV_RAW_BUTTON_PRESS = 1,
     QV_RAW_BUTTON_RELEASE = 2,
@@ -24,6 +26,12 @@ typedef struct QvRawEvent {
     int code;       ///< buttons: 1 left, 2 right, 4 middle; keys: the virtual-key code
     int x, y;       ///< the pointer on the screen, in pixels
     uint32_t time;  ///< milliseconds on the input's clock (it wraps)
+    /// Key presses: what the key typed, UTF-8, NUL-terminated; empty when it typed nothing (a
+    /// modifier, a dead key, a key that types no character). The modifiers that are keys of
+    /// their own in a recording (Shift, Ctrl, Alt, the Windows key) are left out of it: with
+    /// Shift held, the H key types "h" here. A character that AltGr, the layout's group,
+    /// CAPS LOCK or NUM LOCK selected, or that a dead key composed, is the character itself.
+    char text[16];
 } QvRawEvent;
 
 /// The six events the library delivers.
@@ -45,6 +53,9 @@ typedef struct QvReceiver {
     void (*deliver)(void* context, int event, int code, int x, int y);
     uint32_t doubleClickTime;
     int doubleClickDistance;
+    /// The key events, with the text a press typed (empty for a release); when null, the key
+    /// events go to deliver without it.
+    void (*deliverKey)(void* context, int event, int code, const char* text);
 } QvReceiver;
 
 /// MouseProc and KeyProc: called by the system side with each raw event.

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "Geometry.h"
-#include "UsLayout.h"
 
 namespace quorvin {
 
@@ -59,13 +58,6 @@ class Desktop {
     /// Before a burst: every character it will type, so that keys for the ones no key of
     /// the layout makes are set aside at once, not one at a time while typing.
     virtual void prepareTyping(std::u32string_view characters) { (void)characters; }
-    /// The character a key types without Shift on the keyboard layout, as UTF-8, empty for
-    /// none: what a recording writes for the key. Codes from kUnnamedKeyBase up stand for
-    /// keys the program has no name for (the layout's own characters), by key number.
-    virtual std::string keyCharacter(int virtualKey) {
-        const char c = usLayoutCharacter(virtualKey);
-        return c ? std::string(1, c) : std::string();
-    }
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;

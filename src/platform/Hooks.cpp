@@ -20,13 +20,22 @@ void deliverToReceiver(void* context, int event, int code, int x, int y) {
             receiver->dblClick();
             break;
         case QV_KEY_DOWN:
-            receiver->keyDown(code, 0);
+            receiver->keyDown(code, 0, {});
             break;
         case QV_KEY_UP:
             receiver->keyUp(code, 0);
             break;
         default:
             break;
+    }
+}
+
+void deliverKeyToReceiver(void* context, int event, int code, const char* text) {
+    auto* receiver = static_cast<HookReceiver*>(context);
+    if (event == QV_KEY_DOWN) {
+        receiver->keyDown(code, 0, text ? std::string_view(text) : std::string_view());
+    } else if (event == QV_KEY_UP) {
+        receiver->keyUp(code, 0);
     }
 }
 
@@ -39,6 +48,7 @@ QvReceiver captureReceiver(HookReceiver* receiver, std::uint32_t doubleClickTime
     r.deliver = receiver ? &deliverToReceiver : nullptr;
     r.doubleClickTime = doubleClickTime;
     r.doubleClickDistance = doubleClickDistance;
+    r.deliverKey = receiver ? &deliverKeyToReceiver : nullptr;
     return r;
 }
 

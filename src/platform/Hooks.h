@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/CaptureAbi.h"
 
@@ -16,7 +17,9 @@ class HookReceiver {
     virtual void mouseUp(int button, int shift, int x, int y) = 0;
     virtual void mouseMove(int button, int shift, int x, int y) = 0;
     virtual void dblClick() = 0;
-    virtual void keyDown(int virtualKey, int shift) = 0;
+    /// typed: what the key typed at its press, as UTF-8 (see QvRawEvent's text); empty when
+    /// it typed nothing.
+    virtual void keyDown(int virtualKey, int shift, std::string_view typed) = 0;
     virtual void keyUp(int virtualKey, int shift) = 0;
 };
 

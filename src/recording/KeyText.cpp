@@ -1,7 +1,5 @@
 #include "recording/KeyText.h"
 
-#include <cctype>
-
 #include "core/KeyCodes.h"
 #include "core/Text.h"
 
@@ -13,7 +11,7 @@ constexpr int kF1 = 112, kF12 = 123;
 
 }  // namespace
 
-std::string keyText(int virtualKey, bool down, const std::function<std::string(int)>& characterOf) {
+std::string keyText(int virtualKey, bool down, std::string_view typed) {
     if (virtualKey == kCapsLockKey) return down ? std::string("%") + kCapsLockCode : "";
     for (const auto& key : kHeldKeys) {
         // Tab is recorded as the character it types; Backspace edits the text instead.
@@ -23,10 +21,9 @@ std::string keyText(int virtualKey, bool down, const std::function<std::string(i
     if (virtualKey >= kF1 && virtualKey <= kF12) {
         return down ? "%F" + text::decimal(virtualKey - kF1 + 1) : std::string();
     }
-    if (down) return {};
-    std::string c = characterOf ? characterOf(virtualKey) : std::string();
-    if (c.size() == 1) c[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(c[0])));
-    return c;
+    // Taken at the press, with the keyboard state of that moment: a Shift let go before
+    // the key comes up (rollover) still made the capital, and stands before the "$s".
+    return down ? std::string(typed) : std::string();
 }
 
 }  // namespace quorvin

@@ -71,7 +71,7 @@ class Recorder : public HookReceiver {
     void mouseUp(int button, int shift, int x, int y) override;
     void mouseMove(int button, int shift, int x, int y) override;
     void dblClick() override;
-    void keyDown(int virtualKey, int shift) override;
+    void keyDown(int virtualKey, int shift, std::string_view typed) override;
     void keyUp(int virtualKey, int shift) override;
 
   private:
@@ -112,8 +112,6 @@ class Recorder : public HookReceiver {
     void setPosition(int x, int y);
     void setButton(const char* left, const char* right);
     bool recording() const;
-    /// The character a key types, for the key texts.
-    std::function<std::string(int)> characterOf();
 
     Parts p_;
     Links links_;

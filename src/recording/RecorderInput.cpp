@@ -135,7 +135,7 @@ void Recorder::completeTypedText() {
     selNext();
 }
 
-void Recorder::keyDown(int virtualKey, int) {
+void Recorder::keyDown(int virtualKey, int, std::string_view typed) {
     if (!recording()) return;
     settleWait();
     keysDown_.insert(virtualKey);
@@ -155,7 +155,7 @@ void Recorder::keyDown(int virtualKey, int) {
     if (virtualKey == lastKey_) return;  // a held key repeating, or a second press
     lastKey_ = virtualKey;
     p_.steps.setCell(row, ColAdditional,
-                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, true, characterOf()));
+                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, true, typed));
     p_.steps.setChecked(row, true);
 }
 
@@ -177,12 +177,8 @@ void Recorder::keyUp(int virtualKey, int) {
     if (virtualKey == kBackspace) return;
     if (keysDown_.erase(virtualKey) == 0) return;  // held since before the recording
     p_.steps.setCell(row, ColAdditional,
-                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, false, characterOf()));
+                     p_.steps.cell(row, ColAdditional) + keyText(virtualKey, false, {}));
     lastKey_ = 0;
-}
-
-std::function<std::string(int)> Recorder::characterOf() {
-    return [this](int virtualKey) { return p_.desktop.keyCharacter(virtualKey); };
 }
 
 }  // namespace quorvin

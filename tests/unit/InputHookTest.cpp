@@ -8,7 +8,7 @@ class NoReceiver : public HookReceiver {
     void mouseUp(int, int, int, int) override {}
     void mouseMove(int, int, int, int) override {}
     void dblClick() override {}
-    void keyDown(int, int) override {}
+    void keyDown(int, int, std::string_view) override {}
     void keyUp(int, int) override {}
 };
 

@@ -29,7 +29,8 @@ class RecorderTest : public PlaybackTest {
     // The user, at virtual times from now (ms).
     void raw(std::int64_t at, int kind, int code, int x = 0, int y = 0) {
         sim.loop.after(at, [this, kind, code, x, y] {
-            sim.hooks.play({kind, code, x, y, static_cast<std::uint32_t>(sim.loop.tickCount())});
+            sim.hooks.play(
+                {kind, code, x, y, static_cast<std::uint32_t>(sim.loop.tickCount()), ""});
         });
     }
     void move(std::int64_t at, int x, int y) { raw(at, QV_RAW_MOTION, 0, x, y); }
@@ -45,6 +46,15 @@ class RecorderTest : public PlaybackTest {
     }
     void key(std::int64_t at, int vk, bool down) {
         raw(at, down ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE, vk);
+    }
+    /// A key press with the text the system side found it typed.
+    void press(std::int64_t at, int vk, const std::string& typed) {
+        sim.loop.after(at, [this, vk, typed] {
+            QvRawEvent e{QV_RAW_KEY_PRESS, vk, 0, 0,
+                         static_cast<std::uint32_t>(sim.loop.tickCount()), ""};
+            typed.copy(e.text, sizeof e.text - 1);
+            sim.hooks.play(e);
+        });
     }
     void tap(std::int64_t at, int vk) {
         key(at, vk, true);
@@ -462,6 +472,51 @@ TEST_F(RecorderTest, KeyTextsForTheNamedKeysBackspaceAndTheFunctionKeys) {
         record(at + 500);
         ASSERT_EQ(program.steps.count(), 1) << c.text;
         EXPECT_EQ(program.steps.cell(0, ColAdditional), c.text);
+    }
+}
+
+TEST_F(RecorderTest, AKeyAddsWhatItTypedAtItsPressWhateverComesUpFirst) {
+    constexpr int kAltGr = 0xA5, kE = 'E', kH = 'H', kI = 'I';
+    struct Event {
+        int vk;
+        bool down;
+        const char* typed;  // the system side's text of a press
+    };
+    const struct {
+        const char* what;
+        std::vector<Event> events;
+        const char* text;
+    } cases[] = {
+        {"Hi, Shift let go before the H",
+         {{kShift, true, ""}, {kH, true, "h"}, {kShift, false, ""}, {kH, false, ""},
+          {kI, true, "i"}, {kI, false, ""}},
+         "%sh$si"},
+        {"a key let go after the next one went down",
+         {{kH, true, "h"}, {kI, true, "i"}, {kH, false, ""}, {kI, false, ""}},
+         "hi"},
+        {"AltGr+e on a German keyboard (AltGr itself has no code)",
+         {{kE, true, "\u20AC"}, {kE, false, ""}},
+         "\u20AC"},
+        {"a dead key's e: the dead key comes with no event",
+         {{kE, true, "\u00EA"}, {kE, false, ""}},
+         "\u00EA"},
+        {"AltGr as a key of the simulated layout", {{kAltGr, true, ""}, {kAltGr, false, ""}}, ""},
+    };
+    for (const auto& c : cases) {
+        program.steps.clear();
+        std::int64_t at = 100;
+        for (const auto& e : c.events) {
+            at += 20;
+            if (e.down) {
+                press(at, e.vk, e.typed);
+            } else {
+                key(at, e.vk, false);
+            }
+        }
+        tap(at + 100, kF11);
+        record(at + 400);
+        ASSERT_EQ(program.steps.count(), 1) << c.what;
+        EXPECT_EQ(program.steps.cell(0, ColAdditional), c.text) << c.what;
     }
 }
 

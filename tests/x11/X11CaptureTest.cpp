@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +28,9 @@ class Log : public HookReceiver {
     void mouseUp(int b, int, int x, int y) override { add("up", b, x, y); }
     void mouseMove(int, int, int x, int y) override { add("move", 0, x, y); }
     void dblClick() override { events.push_back("dbl"); }
-    void keyDown(int vk, int) override { events.push_back("keydown " + std::to_string(vk)); }
+    void keyDown(int vk, int, std::string_view typed) override {
+        events.push_back("keydown " + std::to_string(vk) + " " + std::string(typed));
+    }
     void keyUp(int vk, int) override { events.push_back("keyup " + std::to_string(vk)); }
     std::vector<std::string> events;
 
@@ -112,7 +116,7 @@ TEST_F(X11CaptureTest, TheUsersInputArrivesInOrderWithScreenPositionsAndVirtualK
     remove();
     const std::string p = where();
     EXPECT_EQ(log.events,
-              (std::vector<std::string>{"move 0 " + p, "down 2 " + p, "up 2 " + p, "keydown 81",
+              (std::vector<std::string>{"move 0 " + p, "down 2 " + p, "up 2 " + p, "keydown 81 q",
                                         "keyup 81", "down 4 " + p, "up 4 " + p}));
 }
 
@@ -132,6 +136,52 @@ TEST_F(X11CaptureTest, NothingArrivesBetweenRecordingsAndNoThreadOutlivesThem) {
         EXPECT_EQ(log.events.size(), seen) << "recording " << i;
     }
     EXPECT_EQ(log.events.size(), 14u);
+}
+
+/// A key the keyboard map leaves without keysyms, as xdotool takes one; 0 when none is.
+int spareKeycode(Display* d) {
+    int min = 0, max = 0, perKey = 0;
+    XDisplayKeycodes(d, &min, &max);
+    KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(min), max - min + 1, &perKey);
+    int found = 0;
+    for (int kc = max; kc >= min && found == 0 && syms; --kc) {
+        bool empty = true;
+        for (int i = 0; i < perKey; ++i) empty = empty && syms[(kc - min) * perKey + i] == NoSymbol;
+        if (empty) found = kc;
+    }
+    if (syms) XFree(syms);
+    return found;
+}
+
+TEST_F(X11CaptureTest, AKeyTypesWhatTheKeyboardMapSaysWhenItGoesDown) {
+    const int spare = spareKeycode(user);
+    ASSERT_NE(spare, 0);
+    const KeyCode e = XKeysymToKeycode(user, XK_e), rightAlt = XKeysymToKeycode(user, XK_Alt_R);
+    install();
+    // Another program binds a spare key to a character, presses it and unbinds it again.
+    KeySym euro = XK_EuroSign, none = NoSymbol;
+    XChangeKeyboardMapping(user, spare, 1, &euro, 1);
+    XTestFakeKeyEvent(user, static_cast<unsigned>(spare), True, CurrentTime);
+    XTestFakeKeyEvent(user, static_cast<unsigned>(spare), False, CurrentTime);
+    XChangeKeyboardMapping(user, spare, 1, &none, 1);
+    XSync(user, False);
+    // The user changes to a German layout during the recording: the right Alt is AltGr.
+    ASSERT_EQ(std::system("setxkbmap -layout de"), 0);
+    for (const auto& [key, down] : {std::pair{rightAlt, true}, {e, true}, {e, false},
+                                    {rightAlt, false}}) {
+        XTestFakeKeyEvent(user, key, down ? True : False, CurrentTime);
+    }
+    XSync(user, False);
+    deliverFor(300);
+    remove();
+    ASSERT_EQ(std::system("setxkbmap -layout us"), 0);
+    std::vector<std::string> presses;
+    for (const auto& event : log.events) {
+        if (event.rfind("keydown", 0) == 0) presses.push_back(event);
+    }
+    EXPECT_EQ(presses, (std::vector<std::string>{"keydown " + std::to_string(0x100 + spare) +
+                                                     " \u20AC",
+                                                 "keydown 69 \u20AC"}));
 }
 
 }  // namespace

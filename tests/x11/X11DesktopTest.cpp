@@ -119,6 +119,8 @@ TEST_F(X11DesktopTest, TextsArriveAsTheRightKeysWithTheRightModifiers) {
         {"%F5", {"F5 0"}},
         {"%;$;%.$.%,$,%/$/", {"Up 0", "Down 0", "Left 0", "Right 0"}},
         {"%F0", {"KP_Divide 0"}},  // virtual-key 111, the keypad's divide key
+        // CAPS LOCK pressed by the text itself: the letters after it are still as written.
+        {"%lAb%l", {"Caps_Lock 0", "a 2", "Shift_L 2", "b 3", "Caps_Lock 2"}},
     };
     std::size_t seen = 0;
     for (const auto& k : cases) {

@@ -112,10 +112,6 @@ void SimDesktop::prepareTyping(std::u32string_view characters) {
     record(what);
 }
 
-std::string SimDesktop::keyCharacter(int virtualKey) {
-    return simKeyCharacter(layout_, virtualKey);
-}
-
 void SimDesktop::watchKey(int virtualKey, bool on) {
     int& count = watches_[virtualKey];
     // An "off" without its "on" is a watcher's fault; it must not hide another's watch.

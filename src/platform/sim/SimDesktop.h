@@ -42,7 +42,6 @@ class SimDesktop : public Desktop {
     void keyEvent(int virtualKey, bool up) override;
     void typeCharacter(char32_t c) override;
     void prepareTyping(std::u32string_view characters) override;
-    std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     bool addInputListener(std::function<void(InputChange)> listener) override;
     void tellPointerMoves(bool on) override { pointerMovesTold_ = on; }
@@ -82,6 +81,7 @@ class SimDesktop : public Desktop {
     void setScreenSize(Size s) { screen_ = s; }
     /// The keyboard layout characters are typed on; the US layout at first.
     void setLayout(SimLayout layout) { layout_ = layout; }
+    SimLayout layout() const { return layout_; }
 
     const std::vector<TraceEvent>& trace() const { return trace_; }
     /// The trace as "time what" lines.

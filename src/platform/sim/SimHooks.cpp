@@ -25,8 +25,14 @@ const SimHooks::Library* SimHooks::libraryOf(LibraryHandle handle) const {
     return lib == loaded_.end() ? nullptr : &libraries_.at(lib->second);
 }
 
-void SimHooks::play(const QvRawEvent& event) {
-    const bool key = event.kind == QV_RAW_KEY_PRESS || event.kind == QV_RAW_KEY_RELEASE;
+void SimHooks::play(const QvRawEvent& given) {
+    const bool key = given.kind == QV_RAW_KEY_PRESS || given.kind == QV_RAW_KEY_RELEASE;
+    QvRawEvent event = given;
+    if (event.kind == QV_RAW_KEY_PRESS && !event.text[0]) {
+        // The system side's text for a key the test gave none: its first level's character.
+        const std::string c = simKeyCharacter(desktop_.layout(), event.code);
+        if (c.size() < sizeof event.text) c.copy(event.text, c.size());
+    }
     auto h = initHandles_.find(key ? HookType::Keyboard : HookType::Mouse);
     if (h == initHandles_.end()) return;
     auto proc = procs_.find(h->second);

@@ -36,6 +36,7 @@ class SimHooks : public HookSystem {
     /// hook procedures.
     void addRealLibrary(const std::string& path, EntryPoints entryPoints);
     /// The user's input as the system side sees it, through the installed hook of its kind.
+    /// A key press without a text types what its key types on the layout without modifiers.
     void play(const QvRawEvent& event);
     /// The receiver of installed hooks of a kind, or nullptr when none is installed.
     HookReceiver* receiver(HookType type) const;

@@ -3,16 +3,22 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/XKBproto.h>
 #include <X11/extensions/record.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/Utf8.h"
+#include "platform/x11/X11KeyTranslator.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/XSettings.h"
@@ -44,6 +50,23 @@ bool isKey(const QvRawEvent& e) {
     return e.kind == QV_RAW_KEY_PRESS || e.kind == QV_RAW_KEY_RELEASE;
 }
 
+/// The character a keysym types, as UTF-8; empty for none or a control character.
+std::string keysymCharacter(unsigned long sym) {
+    const char32_t c = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(sym));
+    return c == U'\t' || (c >= 0x20 && c != 0x7F) ? utf8::encode(c) : std::string();
+}
+
+/// Puts a key's text into the event, cut at a character's end if it does not fit.
+void setText(QvRawEvent& e, const std::string& text) {
+    std::size_t n = text.size();
+    if (n >= sizeof e.text) {
+        n = sizeof e.text - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    text.copy(e.text, n);
+    e.text[n] = '\0';
+}
+
 void traceHandOver(std::FILE* trace, const QvRawEvent& e) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -65,7 +88,11 @@ struct X11Capture::Session {
     Display* data = nullptr;     ///< the thread's: receives the recorded events
     Display* wake = nullptr;     ///< the thread's: its round trips flush the recorded data
     XRecordContext context = 0;
-    std::array<int, 256> virtualKeys{};  ///< by keycode, 0 for a key with no name
+    /// What each key typed, in the whole keyboard state at its press; used by the thread.
+    std::unique_ptr<X11KeyTranslator> keys;
+    /// Without XKB on the server: each key's first level's code and character, by keycode.
+    std::array<int, 256> virtualKeys{};
+    std::array<std::string, 256> plainTexts;
     std::array<int, 2> stopPipe{-1, -1};
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -76,13 +103,57 @@ struct X11Capture::Session {
     int heldKeycode = 0;
 
     std::size_t taken = 0;  ///< events recorded so far
+    int xkbOpcode = 0;      ///< the XKEYBOARD extension's requests, 0 without it
+    bool keymapStale = false;
 
     void take(const xEvent& event);
-    void flushHeldRelease() {
-        if (releaseHeld) owner->push(heldRelease);
-        releaseHeld = false;
-    }
+    /// A request of another program that changes the keyboard map.
+    void takeRequest(const unsigned char* request, std::size_t length);
+    void takePress(QvRawEvent& e, int keycode);
+    void flushHeldRelease();
 };
+
+void X11Capture::Session::takeRequest(const unsigned char* request, std::size_t length) {
+    if (length < sizeof(xChangeKeyboardMappingReq)) return;
+    if (request[0] == X_ChangeKeyboardMapping) {
+        // Applied as it comes, in its place among the keys: the next key may be the one bound.
+        xChangeKeyboardMappingReq head;
+        std::memcpy(&head, request, sizeof head);
+        const std::size_t count = head.keyCodes, perKey = head.keySymsPerKeyCode;
+        if (!keys || length < sizeof head + count * perKey * 4) return;
+        std::vector<std::uint32_t> syms(count * perKey);
+        std::memcpy(syms.data(), request + sizeof head, syms.size() * 4);
+        keys->remap(head.firstKeyCode, static_cast<unsigned>(count),
+                    static_cast<unsigned>(perKey), syms.data());
+    } else if (xkbOpcode != 0 && request[0] == xkbOpcode &&
+               (request[1] == X_kbSetMap || request[1] == X_kbGetKbdByName)) {
+        keymapStale = true;  // a new layout: read again before the next key
+    }
+}
+
+void X11Capture::Session::takePress(QvRawEvent& e, int keycode) {
+    if (keymapStale) {
+        // The request is done by now: a round trip of a connection of its own comes after it.
+        keymapStale = false;
+        keys = X11KeyTranslator::fromDisplay(owner->displayName_);
+    }
+    const auto k = static_cast<std::size_t>(keycode);
+    const TranslatedKey key = keys ? keys->press(static_cast<unsigned>(keycode))
+                                   : TranslatedKey{virtualKeys[k], plainTexts[k]};
+    if (key.virtualKey == 0) return;
+    e.kind = QV_RAW_KEY_PRESS;
+    e.code = key.virtualKey;
+    setText(e, key.text);
+    owner->push(e);
+}
+
+void X11Capture::Session::flushHeldRelease() {
+    if (!releaseHeld) return;
+    releaseHeld = false;
+    heldRelease.code = keys ? keys->release(static_cast<unsigned>(heldKeycode))
+                            : virtualKeys[static_cast<std::size_t>(heldKeycode)];
+    if (heldRelease.code != 0) owner->push(heldRelease);
+}
 
 void X11Capture::Session::take(const xEvent& ev) {
     ++taken;
@@ -99,16 +170,16 @@ void X11Capture::Session::take(const xEvent& ev) {
             return;
         }
         flushHeldRelease();
-        e.code = virtualKeys[static_cast<std::size_t>(detail)];
-        if (e.code == 0) return;
-        e.kind = type == KeyPress ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE;
         if (type == KeyRelease) {
             releaseHeld = true;
+            e.kind = QV_RAW_KEY_RELEASE;
             heldRelease = e;
             heldKeycode = detail;
             return;
         }
-        owner->push(e);
+        // The group of the layout the key goes down in: bits 13 and 14 of the state.
+        if (keys) keys->followGroup((ev.u.keyButtonPointer.state >> 13) & 3u);
+        takePress(e, detail);
         return;
     }
     flushHeldRelease();
@@ -128,6 +199,8 @@ void onRecorded(XPointer closure, XRecordInterceptData* data) {
     auto* session = reinterpret_cast<X11Capture::Session*>(closure);
     if (data->category == XRecordFromServer && data->data_len * 4 >= sizeof(xEvent)) {
         session->take(*reinterpret_cast<const xEvent*>(data->data));
+    } else if (data->category == XRecordFromClient) {
+        session->takeRequest(data->data, data->data_len * 4u);
     }
     XRecordFreeData(data);
 }
@@ -239,11 +312,22 @@ bool X11Capture::startSession() {
         // A key of the layout's own (an umlaut, "+" on a German keyboard) by its number.
         if (code == 0 && keysymTypesCharacter(sym)) code = kUnnamedKeyBase + kc;
         s->virtualKeys[static_cast<std::size_t>(kc)] = code;
+        s->plainTexts[static_cast<std::size_t>(kc)] = keysymCharacter(sym);
     }
+    s->keys = X11KeyTranslator::fromDisplay(displayName_);
     XRecordRange* range = XRecordAllocRange();
     if (!range) return fail();
     range->device_events.first = KeyPress;
     range->device_events.last = MotionNotify;
+    // Other programs' changes of the keyboard map, in order with the keys.
+    range->core_requests.first = range->core_requests.last = X_ChangeKeyboardMapping;
+    int event = 0, error = 0;
+    if (XQueryExtension(s->control, "XKEYBOARD", &s->xkbOpcode, &event, &error)) {
+        range->ext_requests.ext_major.first = range->ext_requests.ext_major.last =
+            static_cast<unsigned char>(s->xkbOpcode);
+        range->ext_requests.ext_minor.first = X_kbSetMap;
+        range->ext_requests.ext_minor.last = X_kbGetKbdByName;
+    }
     XRecordClientSpec clients = XRecordAllClients;
     s->context = XRecordCreateContext(s->control, 0, &clients, 1, &range, 1);
     XFree(range);
@@ -330,7 +414,11 @@ void X11Capture::deliverPending() {
         bool more = false;
         {
             std::lock_guard lock(mutex_);
-            if (queue_.empty()) return;
+            if (queue_.empty()) {
+                // The trace is read while the program runs: what was handed over is in it.
+                if (trace_) std::fflush(trace_);
+                return;
+            }
             e = queue_.front();
             queue_.pop_front();
             more = !queue_.empty();

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/EventLoop.h"
+#include "platform/VirtualKeys.h"
 
 #include "platform/x11/X11Buttons.h"
 #include "platform/x11/X11HeldRecord.h"
@@ -257,6 +258,8 @@ void X11Desktop::keyEvent(int virtualKey, bool up) {
     const int code = keycode(virtualKey);
     if (code == 0) return;  // no key of this keyboard makes it
     sendKey(static_cast<unsigned>(code), !up);
+    // "%l" in a text: the letters after it come out as written, whatever CAPS LOCK says now.
+    if (up && inBurst_ && virtualKey == vk::Capital) keymap_->readLocks();
 }
 
 void X11Desktop::prepareTyping(std::u32string_view characters) {
@@ -307,14 +310,6 @@ void X11Desktop::flush() {
     if (inBurst_) endBurst();
     XFlush(display_);
     held_->flushed();
-}
-
-std::string X11Desktop::keyCharacter(int virtualKey) {
-    if (virtualKey >= kUnnamedKeyBase) {
-        keyState_->pump();
-        return keymap_->characterOf(static_cast<unsigned>(virtualKey - kUnnamedKeyBase));
-    }
-    return Desktop::keyCharacter(virtualKey);
 }
 
 Size X11Desktop::screenSize() {

@@ -49,7 +49,6 @@ class X11Desktop : public Desktop {
     void flush() override;
     void typeCharacter(char32_t c) override;
     void prepareTyping(std::u32string_view characters) override;
-    std::string keyCharacter(int virtualKey) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     /// Once the desktop has an event loop: its events are then read as they arrive.
     bool addInputListener(std::function<void(InputChange)> listener) override;

@@ -197,6 +197,14 @@ void X11Keymap::prepare(std::u32string_view characters) {
     bindAhead(characters);
 }
 
+void X11Keymap::readLocks() {
+    XkbStateRec state{};
+    XkbGetState(display_, XkbUseCoreKbd, &state);  // a round trip: the keys sent are in
+    if (state.locked_mods == lockedMods_) return;
+    lockedMods_ = state.locked_mods;
+    choices_.clear();
+}
+
 void X11Keymap::bindNext(std::u32string_view characters) {
     if (stale_ || !xkb_) read();
     if (xkb_) bindAhead(characters);
@@ -301,17 +309,6 @@ void X11Keymap::unbindSpares() {
     bound_.clear();
     changeMapping(empty);
     stale_ = true;
-}
-
-std::string X11Keymap::characterOf(unsigned keycode) {
-    if (stale_ || !xkb_) read();
-    if (!xkb_ || keycode < xkb_->min_key_code || keycode > xkb_->max_key_code) return {};
-    XkbStateRec state{};
-    XkbGetState(display_, XkbUseCoreKbd, &state);
-    const int group = effectiveGroup(keycode, state.locked_group);
-    if (group < 0) return {};
-    const char32_t c = codePointOf(XkbKeySymEntry(xkb_, keycode, 0, group));
-    return c >= 0x20 ? utf8::encode(c) : std::string();
 }
 
 }  // namespace quorvin::x11

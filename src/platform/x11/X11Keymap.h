@@ -49,6 +49,10 @@ class X11Keymap {
     /// of those no longer needed, keeping the state read when the burst was prepared (the
     /// group the burst has locked since is not the user's).
     void bindNext(std::u32string_view characters);
+    /// During a burst: reads again the modifiers locked now (the burst has pressed CAPS
+    /// LOCK or NUM LOCK itself), so that the characters after it are still typed as
+    /// themselves.
+    void readLocks();
     /// How to type a character with the map as prepared; nothing when no key makes it.
     std::optional<KeyChoice> choose(char32_t c);
     unsigned shiftKeycode() const { return shiftKeycode_; }
@@ -64,8 +68,6 @@ class X11Keymap {
     void setBeforeRebinding(std::function<void()> wait) { beforeRebinding_ = std::move(wait); }
     /// Empties the spare keys again.
     void unbindSpares();
-    /// The character a key types in the user's group without modifiers, as UTF-8.
-    std::string characterOf(unsigned keycode);
 
   private:
     struct Place {

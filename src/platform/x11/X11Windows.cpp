@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/x11/XErrorTrap.h"
+
 namespace quorvin::x11 {
 
 namespace {
@@ -18,18 +20,22 @@ Atom X11Windows::atom(const char* name) const {
 }
 
 std::vector<long> X11Windows::cardinals(Window w, const char* property) const {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
+    const Atom name = atom(property);
     std::vector<long> out;
-    if (XGetWindowProperty(display_, w, atom(property), 0, 4096, False, AnyPropertyType, &type,
-                           &format, &items, &after, &data) == Success &&
-        data && format == 32) {
-        const long* values = reinterpret_cast<const long*>(data);
-        out.assign(values, values + items);
-    }
-    if (data) XFree(data);
+    // Another program's window may be gone by the time it is asked: then it has nothing.
+    withoutError(display_, [&] {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, w, name, 0, 4096, False, AnyPropertyType, &type,
+                               &format, &items, &after, &data) == Success &&
+            data && format == 32) {
+            const long* values = reinterpret_cast<const long*>(data);
+            out.assign(values, values + items);
+        }
+        if (data) XFree(data);
+    });
     return out;
 }
 
@@ -40,13 +46,21 @@ std::vector<Window> X11Windows::topLevels() const {
 }
 
 std::string X11Windows::caption(Window w) const {
+    const Atom name = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    std::string out;
+    // A window that closes while the windows are looked through has no caption.
+    if (!withoutError(display_, [&] { out = readCaption(w, name, utf8); })) return {};
+    return out;
+}
+
+std::string X11Windows::readCaption(Window w, Atom name, Atom utf8) const {
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::string out;
-    if (XGetWindowProperty(display_, w, atom("_NET_WM_NAME"), 0, 4096, False, atom("UTF8_STRING"),
-                           &type, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, w, name, 0, 4096, False, utf8, &type, &format, &items,
+                           &after, &data) == Success &&
         data && format == 8 && items > 0) {
         out.assign(reinterpret_cast<const char*>(data), items);
         XFree(data);

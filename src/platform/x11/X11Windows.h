@@ -36,6 +36,7 @@ class X11Windows {
   private:
     Atom atom(const char* name) const;
     std::vector<long> cardinals(Window w, const char* property) const;
+    std::string readCaption(Window w, Atom name, Atom utf8) const;
     void clientMessage(Window w, const char* type, long l0, long l1 = 0, long l2 = 0, long l3 = 0,
                        long l4 = 0);
 
