@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/recording.sh"
 export LC_ALL=C.UTF-8
 name=${QUORVIN_FORM_NAME:-Jürgen Größe}
-city=${QUORVIN_FORM_CITY:-Köln}
+city=${QUORVIN_FORM_CITY:-Köln €}
 command -v zenity >/dev/null || fail "zenity is not installed (scripts/deps.sh)"
 setxkbmap de || fail "no German keyboard layout"
 

@@ -96,16 +96,8 @@ recorded_steps() {
 }
 
 # type_as_user <text>: types the text (UTF-8; LC_ALL must say so) key by key at a typist's
-# pace, holding Shift down over a capital's key as a person does.
+# pace, as xdotool types: Shift and AltGr pressed around the keys that need them, and let go
+# before the key itself comes up (the rollover of a fast typist).
 type_as_user() {
-  local text=$1 c i
-  for ((i = 0; i < ${#text}; i++)); do
-    c=${text:i:1}
-    if [[ "$c" == [A-Z] ]]; then
-      xdotool keydown shift key "${c,,}" keyup shift
-    else
-      xdotool type "$c"
-    fi
-    sleep 0.1
-  done
+  xdotool type --delay 100 "$1"
 }
