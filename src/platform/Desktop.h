@@ -77,13 +77,11 @@ class Desktop {
         (void)listener;
         return false;
     }
-    /// Whether a watcher asks about the key's presses (a hot key, the stop key): counted,
-    /// each "on" ended by an "off". While the program rests (it sends and records nothing)
-    /// a desktop may listen, of the keys other programs synthesize, only to the watched ones,
-    /// since every key listened to costs a typing program time; such a watched key then
-    /// comes to this program alone, not to the window with the focus. The keyboards' own keys
-    /// are all heard, and go where they always go.
-    virtual void watchKey(int virtualKey, bool on) {
+    /// Gives the key to this program alone, from every keyboard and with any modifiers, until
+    /// each "on" is ended by an "off" (counted): the stop key during a run or a recording.
+    /// The window with the focus does not get it then; the program's own presses of it still
+    /// go there. Every other key is only listened to, never taken.
+    virtual void takeKey(int virtualKey, bool on) {
         (void)virtualKey;
         (void)on;
     }

@@ -116,16 +116,16 @@ std::string SimDesktop::keyCharacter(int virtualKey) {
     return simKeyCharacter(layout_, virtualKey);
 }
 
-void SimDesktop::watchKey(int virtualKey, bool on) {
-    int& count = watches_[virtualKey];
-    // An "off" without its "on" is a watcher's fault; it must not hide another's watch.
-    if (!on && count == 0) throw std::logic_error("a key unwatched that was not watched");
+void SimDesktop::takeKey(int virtualKey, bool on) {
+    int& count = takes_[virtualKey];
+    // An "off" without its "on" is the caller's fault; it must not hide another's take.
+    if (!on && count == 0) throw std::logic_error("a key given back that was not taken");
     count += on ? 1 : -1;
 }
 
-std::set<int> SimDesktop::watchedKeys() const {
+std::set<int> SimDesktop::takenKeys() const {
     std::set<int> keys;
-    for (const auto& [key, count] : watches_) {
+    for (const auto& [key, count] : takes_) {
         if (count > 0) keys.insert(key);
     }
     return keys;
