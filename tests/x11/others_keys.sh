@@ -82,10 +82,11 @@ start() {
 }
 running() { kill -0 "$qpid" 2>/dev/null; }
 pointer_x() { xdotool getmouselocation | sed -E 's/x:([0-9]+).*/\1/'; }
+# moving: whether the pointer is at more than one place in ten looks 50 ms apart.
 moving() {
-  local a b
-  a=$(pointer_x); sleep 0.2; b=$(pointer_x)
-  [[ $a != "$b" ]]
+  local places=()
+  for _ in $(seq 1 10); do places+=("$(pointer_x)"); sleep 0.05; done
+  [[ $(printf '%s\n' "${places[@]}" | sort -u | wc -l) -gt 1 ]]
 }
 stop_program() {
   kill "$qpid" 2>/dev/null || true

@@ -33,7 +33,7 @@ X11KeyState::X11KeyState(Display* display) : display_(display) {
         xiOpcode_ = -1;
         return;
     }
-    xtestKeyboard_ = findXtestKeyboard();
+    findXtestKeyboard();
     selectEvents();
 }
 
@@ -100,19 +100,18 @@ void X11KeyState::listenToMotion(bool on) {
     if (listening()) selectEvents();
 }
 
-int X11KeyState::findXtestKeyboard() const {
+void X11KeyState::findXtestKeyboard() {
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
-    int found = -1;
     for (int i = 0; i < count; ++i) {
         const std::string_view name = devices[i].name ? devices[i].name : "";
         if (devices[i].use == XISlaveKeyboard && name.find("XTEST") != std::string_view::npos) {
-            found = devices[i].deviceid;
+            xtestKeyboard_ = devices[i].deviceid;
+            masterKeyboard_ = devices[i].attachment;
             break;
         }
     }
     if (devices) XIFreeDeviceInfo(devices);
-    return found;
 }
 
 void X11KeyState::sent(unsigned keycode, bool press) {
@@ -125,6 +124,19 @@ void X11KeyState::sent(unsigned keycode, bool press) {
         const bool grabbed = std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end();
         if (press && grabbed) ungrab(keycode);
         if (!press && !grabbed) grab(keycode);
+    }
+    // A taken key held down by the user keeps the keyboard grabbed for this program until
+    // it is let go of: the keys the program sends meanwhile (Shift let go of as a stopped
+    // run ends) would come back to it, not to the window with the focus. The grab ends
+    // first; the taken key's release then goes to the focus, which had no press of it.
+    // A taken key pressed by the user keeps the keyboard grabbed for this program until it
+    // is let go of, even once given back: the keys the program sends meanwhile (Shift let
+    // go of as a stopped run ends) would come back to it, not to the window with the focus.
+    // The grab ends first; the taken key's release then goes to the focus, which had no
+    // press of it.
+    if (activeGrabKey_ != 0 && masterKeyboard_ > 0) {
+        XIUngrabDevice(display_, masterKeyboard_, CurrentTime);
+        activeGrabKey_ = 0;
     }
     ownDown_[keycode] = press;
     sent_.push_back({keycode, press});
@@ -190,6 +202,12 @@ bool X11KeyState::isOwn(int sourceDevice, unsigned keycode, bool press) {
 
 void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat) {
     if (isOwn(sourceDevice, keycode, press)) return;
+    // The press of a grabbed key makes the grab active, until that key's release.
+    if (press && std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end()) {
+        activeGrabKey_ = keycode;
+    } else if (!press && keycode == activeGrabKey_) {
+        activeGrabKey_ = 0;
+    }
     // A key the program holds down repeats on its own; that is not the user pressing it.
     if (repeat && keycode < ownDown_.size() && ownDown_[keycode]) return;
     const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0);

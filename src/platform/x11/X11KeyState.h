@@ -63,7 +63,7 @@ class X11KeyState {
     void handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat);
     bool isOwn(int sourceDevice, unsigned keycode, bool press);
     void handleEvent(XEvent& e);
-    int findXtestKeyboard() const;
+    void findXtestKeyboard();
     void selectEvents();
     bool grab(unsigned keycode);
     void ungrab(unsigned keycode);
@@ -71,10 +71,12 @@ class X11KeyState {
 
     Display* display_;
     int xiOpcode_ = -1;
-    int xtestKeyboard_ = -1;  // the device XTest keys come from, -1 when unknown
+    int xtestKeyboard_ = -1;   // the device XTest keys come from, -1 when unknown
+    int masterKeyboard_ = -1;  // the master keyboard it is attached to
     bool motion_ = true;
     std::vector<unsigned> taken_;      // keycodes given to this program
     std::vector<unsigned> grabbed_;    // those of them grabbed now (not lent to the focus)
+    unsigned activeGrabKey_ = 0;       // a grabbed key held down by another: the grab is on
     std::deque<SentKey> sent_;         // own keys whose raw events have not come back yet
     std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
     std::array<bool, 256> down_{};     // by virtual-key code
