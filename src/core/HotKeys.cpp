@@ -40,10 +40,12 @@ HotKeys::HotKeys(Parts parts) : p_(parts), presses_(parts.desktop) {
 
 void HotKeys::inputChanged(InputChange change) {
     if (!pointerTimer_) return;  // still being made
-    if (change == InputChange::Pointer) {
+    // Each timer wakes for its own keys only: another program's typing leaves them resting.
+    if (change.kind == InputChange::Pointer) {
         pointerTimer_->wake();
-    } else {
+    } else if (change.virtualKey == vk::F10 || change.virtualKey == vk::F12) {
         hotKeyTimer_->wake();
+    } else if (change.virtualKey == vk::F11) {
         nextRowTimer_->wake();
     }
 }

@@ -28,8 +28,15 @@ inline constexpr unsigned RightUp = 0x0010;
 inline constexpr unsigned AbsoluteMove = 0x8000;
 }  // namespace MouseFlag
 
-/// What changed on the desktop's keyboard or pointer.
-enum class InputChange { Key, Pointer };
+/// What changed on the desktop's keyboard or pointer: a key, by its virtual-key code, or the
+/// pointer's place.
+struct InputChange {
+    enum Kind { Key, Pointer };
+    /// A kind alone converts: InputChange::Pointer.
+    InputChange(Kind k, int key = 0) : kind(k), virtualKey(key) {}
+    Kind kind;
+    int virtualKey;  ///< the key pressed or let go of
+};
 
 /// How a window is to be shown.
 enum class ShowCommand { Minimize, Maximize, Restore };
@@ -69,7 +76,7 @@ class Desktop {
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;
-    /// Asks to be told as it happens whenever the user presses or lets go of a key, and
+    /// Asks to be told as it happens whenever the user presses or lets go of a key (which), and
     /// whenever the pointer moves (by anyone), so that whoever watches them can rest while
     /// nothing changes. False when this desktop cannot tell: then they must be looked at on a
     /// timer. The program's own synthesized keys are not told.

@@ -15,7 +15,11 @@ RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void
       recordClick_(std::move(recordClick)),
       presses_(parts.desktop) {
     const bool sleeps = p_.desktop.addInputListener([this](InputChange change) {
-        if (change == InputChange::Key && stopKeyTimer_) stopKeyTimer_->wake();
+        // Other keys (another program's typing) leave it resting.
+        if (change.kind == InputChange::Key && change.virtualKey == p_.run.stopKey &&
+            stopKeyTimer_) {
+            stopKeyTimer_->wake();
+        }
     });
     stopKeyTimer_ = std::make_unique<WakingTimer>(
         p_.loop, 20, [this] { stopTick(); }, sleeps);

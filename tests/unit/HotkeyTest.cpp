@@ -231,6 +231,43 @@ TEST_F(RestingHotkeyTest, AfterRestingThePanelAndF12FollowTheUserAtOnce) {
     EXPECT_TRUE(watchersResting());
 }
 
+TEST_F(RestingHotkeyTest, OtherKeysLeaveTheKeyWatchersResting) {
+    // Another program types for a second, while the program is idle and then in a wait.
+    const auto typeFor = [&](std::int64_t from) {
+        for (std::int64_t t = from; t < from + 1000; t += 10) {
+            sim.loop.at(t, [&] { sim.desktop.userTapKey('A'); });
+        }
+    };
+    int awake = 0, looks = 0;
+    const auto look = [&](std::int64_t from, bool inRun) {
+        for (std::int64_t t = from + 5; t < from + 1000; t += 10) {
+            sim.loop.at(t, [&, inRun] {
+                ++looks;
+                const bool resting = inRun ? playback.timers.stopTimer().resting()
+                                           : playback.hotKeys.hotkeyTimer().resting() &&
+                                                 playback.hotKeys.shiftNextTimer().resting();
+                if (!resting) ++awake;
+            });
+        }
+    };
+    const std::int64_t idle = sim.loop.tickCount() + 10;
+    typeFor(idle);
+    look(idle, false);
+    sim.loop.runFor(1100);
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "3");
+    const std::int64_t wait = sim.loop.tickCount() + 500;
+    typeFor(wait);
+    look(wait, true);
+    playback.runner.startButton();
+    EXPECT_EQ(looks, 200);
+    EXPECT_EQ(awake, 0);
+    // Their own keys still wake them at once.
+    sim.desktop.userTapKey(vk::F12);
+    sim.loop.runFor(1);
+    EXPECT_FALSE(playback.hotKeys.hotkeyTimer().resting());
+}
+
 TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {
     sim.desktop.setTellsInput(false);  // another program warps the pointer silently
     sim.desktop.userMovePointer({40, 50});

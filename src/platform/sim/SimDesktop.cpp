@@ -38,7 +38,7 @@ bool SimDesktop::addInputListener(std::function<void(InputChange)> listener) {
 }
 
 void SimDesktop::tell(InputChange change) {
-    if (change == InputChange::Pointer && !pointerMovesTold_) return;
+    if (change.kind == InputChange::Pointer && !pointerMovesTold_) return;
     for (const auto& listener : listeners_) listener(change);
 }
 
@@ -140,17 +140,17 @@ std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
 void SimDesktop::userKeyDown(int virtualKey) {
     down_.insert(virtualKey);
     pressedSince_.insert(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 void SimDesktop::userKeyUp(int virtualKey) {
     down_.erase(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 void SimDesktop::userTapKey(int virtualKey) {
     pressedSince_.insert(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 WindowId SimDesktop::addWindow(const std::string& caption, Rect rect) {

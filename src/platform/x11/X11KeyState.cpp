@@ -125,10 +125,6 @@ void X11KeyState::sent(unsigned keycode, bool press) {
         if (press && grabbed) ungrab(keycode);
         if (!press && !grabbed) grab(keycode);
     }
-    // A taken key held down by the user keeps the keyboard grabbed for this program until
-    // it is let go of: the keys the program sends meanwhile (Shift let go of as a stopped
-    // run ends) would come back to it, not to the window with the focus. The grab ends
-    // first; the taken key's release then goes to the focus, which had no press of it.
     // A taken key pressed by the user keeps the keyboard grabbed for this program until it
     // is let go of, even once given back: the keys the program sends meanwhile (Shift let
     // go of as a stopped run ends) would come back to it, not to the window with the focus.
@@ -216,7 +212,7 @@ void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool
     down_[static_cast<std::size_t>(vk)] = press;
     // A key held down that repeats is not pressed again.
     if (press && !repeat) pressedSince_[static_cast<std::size_t>(vk)] = true;
-    if (changes_) changes_(InputChange::Key);
+    if (changes_) changes_({InputChange::Key, vk});
 }
 
 }  // namespace quorvin::x11
