@@ -24,19 +24,20 @@ s = "%7.0f (%.0f-%.0f)" % (statistics.median(n), min(n), max(n)) if n else "    
 print(s + ("  %d of %d not exact" % (bad, len(v)) if bad else "  exact"))'
 }
 
-# ratio "a1 a2 ..." "b1 b2 ...": the median of the ratios a/b within the same rounds.
+# ratio "a1 a2 ..." "b1 b2 ...": the median (min-max) of the ratios a/b within the same
+# rounds.
 ratio() {
   python3 -c '
 import sys, statistics
 a, b = sys.argv[1].split(), sys.argv[2].split()
 r = [float(x) / float(y) for x, y in zip(a, b) if "MISMATCH" not in (x, y)]
-print("%.2fx" % statistics.median(r) if r else "-")' "$1" "$2"
+print("%.2fx (%.2f-%.2f)" % (statistics.median(r), min(r), max(r)) if r else "-")' "$1" "$2"
 }
 
 # release_build <target...>: builds the targets in the release build folder.
 release_build() {
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j"$(nproc)" --target "$@" >/dev/null
+  cmake --build build/release -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target "$@" >/dev/null
 }
 
 # bench_display: a private virtual display with openbox, and $work, a scratch folder; both

@@ -3,11 +3,11 @@
 #  Others' typing: a raw XTest client (quorvin-raw-typist, every key in one batch: the
 #  fastest any client types) types 10,000 characters into an xterm running a receiver that
 #  notes the first and the last byte; alone, beside quorvin's idle window, and beside quorvin
-#  in a run's 20-second step delay (at rest, the program hears of other programs' XTest keys
-#  only its hot keys and stop key), and beside a plain client that reads every raw key and
-#  motion event as it comes (xinput test-xi2 --root: what hearing every key costs); the same
-#  with xdotool typing. Checked byte for byte; the ratios are to "alone" within the same
-#  round.
+#  in a run's 20-second step delay (the program hears every key, other programs' XTest keys
+#  too, and takes none), and beside a plain client that reads every raw key and motion event
+#  as it comes (xinput test-xi2 --root: what hearing every key costs); the same with xdotool
+#  typing with no delay, and with its default 12 ms per key (500 characters). Checked byte
+#  for byte; the ratios are to "alone" within the same round, median (min-max).
 #  Key latency: keys spaced as a user types them, from the X server making the key event to
 #  the receiving client reading it (the server's clock, 1 ms steps, against the client's
 #  reading of the same clock): quorvin playing 50 steps that each type one key (a typed text
@@ -15,7 +15,7 @@
 #  --delay 200, and the raw client with a 200 ms spacing. Median and 99th percentile.
 # Medians (min-max) of the rounds.
 #   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n,
-#   PARTS="others latency" (or one of them), TYPISTS="raw xdotool" (or one of them)
+#   PARTS="others latency" (or one of them), TYPISTS="raw xdotool xdotool12" (or some)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -33,21 +33,29 @@ export LC_ALL=C.UTF-8
 
 python3 -c 'import sys
 base = "the quick brown fox jumps over the lazy dog 0123456789 "
-open(sys.argv[1], "w").write((base * 200)[:10000])' "$work/text"
+open(sys.argv[1], "w").write((base * 200)[:10000])
+open(sys.argv[1] + "12", "w").write((base * 200)[:500])' "$work/text"
 
 
-# typed_by_others [xdotool]: characters per second of the raw client (or xdotool with no
-# delay) into a fresh xterm, or MISMATCH.
+# typed_by_others <raw|xdotool|xdotool12>: characters per second of the raw client, xdotool
+# with no delay or xdotool with its default delay, into a fresh xterm, or MISMATCH.
 typed_by_others() {
   local out=$work/r.$RANDOM
-  local term
-  open_receiver "$out" 10000
-  if [[ ${1:-} == xdotool ]]; then xdotool type --delay 0 --file "$work/text"; else "$typist" "$work/text"; fi
+  local term text=$work/text
+  [[ $1 == xdotool12 ]] && text=$work/text12
+  local size
+  size=$(stat -c %s "$text")
+  open_receiver "$out" "$size"
+  case $1 in
+    xdotool) xdotool type --delay 0 --file "$text" ;;
+    xdotool12) xdotool type --file "$text" ;;
+    *) "$typist" "$text" ;;
+  esac
   for _ in $(seq 1 600); do [[ -f $out.time ]] && break; sleep 0.05; done
   kill "$term" 2>/dev/null || true
   wait "$term" 2>/dev/null || true
-  if [[ -f $out.time ]] && cmp -s "$out.data" "$work/text"; then
-    awk -v t="$(cat "$out.time")" 'BEGIN { printf "%.0f\n", 10000 / (t > 0 ? t : 1e-6) }'
+  if [[ -f $out.time ]] && cmp -s "$out.data" "$text"; then
+    awk -v t="$(cat "$out.time")" -v n="$size" 'BEGIN { printf "%.1f\n", n / (t > 0 ? t : 1e-6) }'
   else
     echo MISMATCH
   fi
@@ -68,7 +76,7 @@ printf 'True|||1||-1||-1||No Click||||0||20||0\r\n' > "$work/wait.qvs"
 # A plain client listening to every key's and move's raw event, reading them as they come.
 raw_listener() { xinput test-xi2 --root >/dev/null 2>&1 & other=$!; sleep 1; }
 parts=${PARTS:-others latency}
-for typist_kind in ${TYPISTS:-raw xdotool}; do
+for typist_kind in ${TYPISTS:-raw xdotool xdotool12}; do
   [[ $parts == *others* ]] || break
   alone=() idle=() waiting=() listener=() base_idle=()
   for _ in $(seq 1 "$rounds"); do
@@ -80,8 +88,11 @@ for typist_kind in ${TYPISTS:-raw xdotool}; do
       beside "$QUORVIN_BASELINE" ""; base_idle+=("$(typed_by_others $typist_kind)"); stop_beside
     fi
   done
-  [[ $typist_kind == raw ]] && echo "a raw XTest client's typing (one batch), characters per second at the receiver; median (min-max) of $rounds rounds" ||
-    echo "xdotool type --delay 0, characters per second at the receiver:"
+  case $typist_kind in
+    raw) echo "a raw XTest client's typing (one batch), characters per second at the receiver; median (min-max) of $rounds rounds" ;;
+    xdotool) echo "xdotool type --delay 0, characters per second at the receiver:" ;;
+    xdotool12) echo "xdotool type (its default 12 ms per key), 500 characters, characters per second at the receiver:" ;;
+  esac
   echo "  alone                        $(stats "${alone[@]}")"
   echo "  beside quorvin, idle         $(stats "${idle[@]}")   /alone $(ratio "${idle[*]}" "${alone[*]}")"
   echo "  beside quorvin, in a wait    $(stats "${waiting[@]}")   /alone $(ratio "${waiting[*]}" "${alone[*]}")"

@@ -141,7 +141,6 @@ struct X11Recording {
     explicit X11Recording(X11Desktop* desktop) {
         if (!desktop) return;
         capture = std::make_unique<x11::X11Capture>();
-        capture->setSessionListener([desktop](bool on) { desktop->setRecording(on); });
         notifier = std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated,
                          [this] { capture->deliverPending(); });

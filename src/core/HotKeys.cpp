@@ -1,5 +1,7 @@
 #include "core/HotKeys.h"
 
+#include <vector>
+
 #include "core/MainState.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
@@ -10,7 +12,7 @@
 
 namespace quorvin {
 
-HotKeys::HotKeys(Parts parts) : p_(parts) {
+HotKeys::HotKeys(Parts parts) : p_(parts), presses_(parts.desktop) {
     const bool sleeps =
         p_.desktop.addInputListener([this](InputChange change) { inputChanged(change); });
     hotKeyTimer_ = std::make_unique<WakingTimer>(
@@ -27,12 +29,9 @@ HotKeys::HotKeys(Parts parts) : p_(parts) {
         p_.desktop.tellPointerMoves(resting);
         if (resting) cursorTick();
     });
-    // The keys are watched while their timers look at them.
-    hotKeyTimer_->setEnabledListener([this](bool on) {
-        p_.desktop.watchKey(vk::F10, on);
-        p_.desktop.watchKey(vk::F12, on);
-    });
-    nextRowTimer_->setEnabledListener([this](bool on) { p_.desktop.watchKey(vk::F11, on); });
+    // A timer turned off for a recording comes back without the presses made during it.
+    forgetAfterRecording(*hotKeyTimer_, {vk::F10, vk::F12}, hotKeysOffForRecording_);
+    forgetAfterRecording(*nextRowTimer_, {vk::F11}, nextRowOffForRecording_);
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
     pointerTimer_->setEnabled(true);
@@ -41,23 +40,38 @@ HotKeys::HotKeys(Parts parts) : p_(parts) {
 
 void HotKeys::inputChanged(InputChange change) {
     if (!pointerTimer_) return;  // still being made
-    if (change == InputChange::Pointer) {
+    // Each timer wakes for its own keys only: another program's typing leaves them resting.
+    if (change.kind == InputChange::Pointer) {
         pointerTimer_->wake();
-    } else {
+    } else if (change.virtualKey == vk::F10 || change.virtualKey == vk::F12) {
         hotKeyTimer_->wake();
+    } else if (change.virtualKey == vk::F11) {
         nextRowTimer_->wake();
     }
 }
 
+void HotKeys::forgetAfterRecording(WakingTimer& timer, std::initializer_list<int> keys,
+                                   bool& offForRecording) {
+    const std::vector<int> forgotten(keys);
+    timer.setEnabledListener([this, forgotten, &offForRecording](bool on) {
+        if (!on) {
+            offForRecording = p_.state.record().caption != MainState::kRecordCaption;
+        } else if (offForRecording) {
+            offForRecording = false;
+            for (int key : forgotten) presses_.forget(key);
+        }
+    });
+}
+
 bool HotKeys::pressed(int virtualKey, WakingTimer& watcher) {
-    const std::uint16_t state = p_.desktop.asyncKeyState(virtualKey);
+    const std::uint16_t state = presses_.state(virtualKey);
     // A key held down acts again at every tick, as long as it is held.
     if (state & 0x8000) watcher.wake();
     return state != 0;
 }
 
 void HotKeys::forgetPresses(std::initializer_list<int> virtualKeys) {
-    for (int key : virtualKeys) p_.desktop.asyncKeyState(key);
+    for (int key : virtualKeys) presses_.forget(key);
 }
 
 void HotKeys::runStarted() {

@@ -6,6 +6,7 @@
 
 #include "platform/Desktop.h"
 
+#include "core/KeyPresses.h"
 #include "core/WakingTimer.h"
 
 namespace quorvin {
@@ -19,8 +20,10 @@ class StepOps;
 /// The editing aids that watch the keyboard and the pointer from anywhere on the desktop:
 /// F10 pauses (a run too), F11 moves on to the next row (adding one after the last), F12
 /// writes the pointer's position into the selected rows, and the status bar shows where the
-/// pointer is. They rest during a recording; F11 also during a run. On a desktop that tells
-/// when the keys and the pointer change, their timers sleep while nothing changes.
+/// pointer is. They rest during a recording; F11 also during a run. They take no key from
+/// the window with the focus, and a key pressed during a recording, or held from it, does
+/// nothing after it. On a desktop that tells when the keys and the pointer change, their
+/// timers sleep while nothing changes.
 class HotKeys {
   public:
     struct Parts {
@@ -53,10 +56,15 @@ class HotKeys {
     void inputChanged(InputChange change);
     /// Whether the key was pressed; while it is held down the watching timer keeps ticking.
     bool pressed(int virtualKey, WakingTimer& watcher);
-    /// Forgets that the keys were pressed since they were last looked at.
+    /// Forgets the keys' presses so far, a key held down now included.
     void forgetPresses(std::initializer_list<int> virtualKeys);
+    /// The timer, once on again after a recording turned it off, forgets the keys' presses.
+    void forgetAfterRecording(WakingTimer& timer, std::initializer_list<int> keys,
+                              bool& offForRecording);
 
     Parts p_;
+    KeyPresses presses_;
+    bool hotKeysOffForRecording_ = false, nextRowOffForRecording_ = false;
     std::unique_ptr<WakingTimer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
     Point pointer_{-1, -1};  // where the last tick saw the pointer
 };

@@ -27,8 +27,15 @@ inline constexpr unsigned RightUp = 0x0010;
 inline constexpr unsigned AbsoluteMove = 0x8000;
 }  // namespace MouseFlag
 
-/// What changed on the desktop's keyboard or pointer.
-enum class InputChange { Key, Pointer };
+/// What changed on the desktop's keyboard or pointer: a key, by its virtual-key code, or the
+/// pointer's place.
+struct InputChange {
+    enum Kind { Key, Pointer };
+    /// A kind alone converts: InputChange::Pointer.
+    InputChange(Kind k, int key = 0) : kind(k), virtualKey(key) {}
+    Kind kind;
+    int virtualKey;  ///< the key pressed or let go of
+};
 
 /// How a window is to be shown.
 enum class ShowCommand { Minimize, Maximize, Restore };
@@ -61,7 +68,7 @@ class Desktop {
     /// Bit 15 set when the key is down now, bit 0 set when it was pressed since the last
     /// query of that key; any non-zero value means "pressed".
     virtual std::uint16_t asyncKeyState(int virtualKey) = 0;
-    /// Asks to be told as it happens whenever the user presses or lets go of a key, and
+    /// Asks to be told as it happens whenever the user presses or lets go of a key (which), and
     /// whenever the pointer moves (by anyone), so that whoever watches them can rest while
     /// nothing changes. False when this desktop cannot tell: then they must be looked at on a
     /// timer. The program's own synthesized keys are not told.
@@ -69,13 +76,11 @@ class Desktop {
         (void)listener;
         return false;
     }
-    /// Whether a watcher asks about the key's presses (a hot key, the stop key): counted,
-    /// each "on" ended by an "off". While the program rests (it sends and records nothing)
-    /// a desktop may listen, of the keys other programs synthesize, only to the watched ones,
-    /// since every key listened to costs a typing program time; such a watched key then
-    /// comes to this program alone, not to the window with the focus. The keyboards' own keys
-    /// are all heard, and go where they always go.
-    virtual void watchKey(int virtualKey, bool on) {
+    /// Gives the key to this program alone, from every keyboard and with any modifiers, until
+    /// each "on" is ended by an "off" (counted): the stop key during a run or a recording.
+    /// The window with the focus does not get it then; the program's own presses of it still
+    /// go there. Every other key is only listened to, never taken.
+    virtual void takeKey(int virtualKey, bool on) {
         (void)virtualKey;
         (void)on;
     }

@@ -10,27 +10,37 @@
 namespace quorvin {
 
 RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
-    : p_(parts), stop_(std::move(stop)), recordClick_(std::move(recordClick)) {
+    : p_(parts),
+      stop_(std::move(stop)),
+      recordClick_(std::move(recordClick)),
+      presses_(parts.desktop) {
     const bool sleeps = p_.desktop.addInputListener([this](InputChange change) {
-        if (change == InputChange::Key && stopKeyTimer_) stopKeyTimer_->wake();
+        // Other keys (another program's typing) leave it resting.
+        if (change.kind == InputChange::Key && change.virtualKey == p_.run.stopKey &&
+            stopKeyTimer_) {
+            stopKeyTimer_->wake();
+        }
     });
     stopKeyTimer_ = std::make_unique<WakingTimer>(
         p_.loop, 20, [this] { stopTick(); }, sleeps);
-    // The stop key is watched while the timer looks at it; the key chosen may change
-    // between runs, so the one watched is the one let go of.
-    stopKeyTimer_->setEnabledListener([this](bool on) {
-        if (on) watchedStopKey_ = p_.run.stopKey;
-        p_.desktop.watchKey(watchedStopKey_, on);
-    });
     mouseSaver_ = p_.loop.createTimer(100, [this] { mouseSaverTick(); });
 }
 
 bool RunTimers::pressed(int virtualKey) {
-    return p_.desktop.asyncKeyState(virtualKey) != 0;
+    return presses_.state(virtualKey) != 0;
+}
+
+void RunTimers::takeStopKey(bool on) {
+    if (on == (takenStopKey_ != 0)) return;
+    // The key chosen may change between runs: the one given back is the one taken.
+    if (on) takenStopKey_ = p_.run.stopKey;
+    p_.desktop.takeKey(takenStopKey_, on);
+    if (!on) takenStopKey_ = 0;
 }
 
 void RunTimers::runStarted() {
-    p_.desktop.asyncKeyState(p_.run.stopKey);  // a press before the run does not stop it
+    takeStopKey(true);
+    presses_.forget(p_.run.stopKey);  // a press before the run does not stop it
     p_.run.stoppedByKey = false;
     p_.hotKeys.runStarted();
     stopKeyTimer_->setEnabled(true);
@@ -38,12 +48,17 @@ void RunTimers::runStarted() {
 
 void RunTimers::runEnded() {
     stopKeyTimer_->setEnabled(false);
+    takeStopKey(false);
     p_.hotKeys.runEnded();
 }
 
 void RunTimers::watchStopKey(bool on) {
-    if (on) p_.desktop.asyncKeyState(p_.run.stopKey);
+    if (on) {
+        takeStopKey(true);
+        presses_.forget(p_.run.stopKey);
+    }
     stopKeyTimer_->setEnabled(on);
+    if (!on) takeStopKey(false);
 }
 
 std::function<void()> RunTimers::suspendKeyboardTimers() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/KeyPresses.h"
 #include "core/WakingTimer.h"
 
 namespace quorvin {
@@ -16,7 +17,8 @@ struct RunState;
 /// The timers a run needs: the stop key, which ends a run (and a recording) from anywhere on
 /// the desktop, and the Mouse-Saver, which holds a run back while the user moves the mouse.
 /// They tell the editing hot keys when a run starts and ends and while a text is typed. The
-/// stop key's timer sleeps while no key changes, on a desktop that tells.
+/// stop key goes to this program alone during a run or a recording, typed texts included.
+/// The stop key's timer sleeps while no key changes, on a desktop that tells.
 class RunTimers {
   public:
     struct Parts {
@@ -33,13 +35,15 @@ class RunTimers {
     WakingTimer& stopTimer() { return *stopKeyTimer_; }
     Timer& mouseSaverTimer() { return *mouseSaver_; }
 
-    /// A run starts: the stop key is watched, F11 rests, and keys pressed before the run
-    /// (Escape closing a menu, say) do not act in it.
+    /// A run starts: the stop key is watched and goes to this program alone, F11 rests, and
+    /// keys pressed before the run (Escape closing a menu, say), or held since, do not act
+    /// in it.
     void runStarted();
-    /// A run ended: the stop key rests and the hot keys work as before the run.
+    /// A run ended: the stop key rests, goes where it always goes again, and the hot keys
+    /// work as before the run.
     void runEnded();
-    /// A recording starts (on: the stop key is watched, and a press before it does not end
-    /// it) or ends (off).
+    /// A recording starts (on: the stop key is watched and taken as in a run, and a press
+    /// before it does not end it) or ends (off).
     void watchStopKey(bool on);
     /// Stops every timer that watches the keyboard; the returned function puts each back as
     /// it was, and looks at the stop key at once.
@@ -51,11 +55,14 @@ class RunTimers {
 
   private:
     bool pressed(int virtualKey);
+    /// Gives the stop key to this program alone (on) or back (off), once each.
+    void takeStopKey(bool on);
 
     Parts p_;
     std::function<void()> stop_, recordClick_;
+    KeyPresses presses_;
     std::unique_ptr<WakingTimer> stopKeyTimer_;
-    int watchedStopKey_ = 0;
+    int takenStopKey_ = 0;  // the stop key taken now, 0 for none
     std::unique_ptr<Timer> mouseSaver_;
 };
 

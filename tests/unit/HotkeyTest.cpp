@@ -96,23 +96,69 @@ TEST_P(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
     EXPECT_EQ(program.steps.focusRow(), 3);
 }
 
-TEST_P(HotkeyTest, TheKeysWatchedAreTheOnesLookedAt) {
-    const std::set<int> editing{vk::F10, vk::F11, vk::F12};
-    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
+TEST_P(HotkeyTest, OnlyTheStopKeyIsTakenAndOnlyDuringARun) {
+    EXPECT_TRUE(sim.desktop.takenKeys().empty());  // the hot keys are never taken
     program.steps.setChecked(0, true);
     program.steps.setCell(0, ColSecs, "2");
-    std::set<int> inRun;
-    sim.loop.at(500, [&] { inRun = sim.desktop.watchedKeys(); });
+    program.steps.setChecked(1, true);
+    program.steps.setCell(1, ColAdditional, "ab");  // typing suspends the stop key's timer
+    program.steps.setCell(1, ColSecs, "1");
+    std::vector<std::set<int>> inRun;
+    for (int at = 100; at < 3000; at += 50) {
+        sim.loop.at(at, [&] {
+            if (program.state.start().enabled) return;  // over
+            inRun.push_back(sim.desktop.takenKeys());
+        });
+    }
     playback.runner.startButton();
-    EXPECT_EQ(inRun, (std::set<int>{vk::F10, vk::F12, vk::Escape}));  // F11 rests in a run
-    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
-    // Another stop key for the next run; the one watched before is let go of.
+    EXPECT_GE(inRun.size(), 50u);
+    for (const auto& keys : inRun) EXPECT_EQ(keys, std::set<int>{vk::Escape});
+    EXPECT_TRUE(sim.desktop.takenKeys().empty());
+    std::set<int> inWait;
+    // Another stop key for the next run; the one taken before was given back.
     program.state.setCover(GridCover::StopKey);
     ASSERT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
-    sim.loop.at(sim.loop.tickCount() + 500, [&] { inRun = sim.desktop.watchedKeys(); });
+    sim.loop.at(sim.loop.tickCount() + 500, [&] { inWait = sim.desktop.takenKeys(); });
     playback.runner.startButton();
-    EXPECT_EQ(inRun, (std::set<int>{vk::F10, vk::F12, vk::F1 + 5}));
-    EXPECT_EQ(sim.desktop.watchedKeys(), editing);
+    EXPECT_EQ(inWait, std::set<int>{vk::F1 + 5});
+    EXPECT_TRUE(sim.desktop.takenKeys().empty());
+}
+
+TEST_P(HotkeyTest, AStopKeyHeldFromBeforeTheRunEndsItOnlyWhenPressedAgain) {
+    for (int r : {0, 1}) {
+        program.steps.setChecked(r, true);
+        program.steps.setCell(r, ColSecs, "2");
+    }
+    sim.desktop.userKeyDown(vk::Escape);  // still down from a recording it ended, say
+    sim.loop.at(1000, [&] { sim.desktop.userKeyUp(vk::Escape); });
+    sim.loop.at(3000, [&] { sim.desktop.userKeyDown(vk::Escape); });
+    sim.loop.at(3100, [&] { sim.desktop.userKeyUp(vk::Escape); });
+    playback.runner.startButton();
+    EXPECT_TRUE(program.run.stoppedByKey);
+    EXPECT_GE(sim.loop.tickCount(), 3000);
+    EXPECT_LE(sim.loop.tickCount(), 3100);
+}
+
+TEST_P(HotkeyTest, AHotKeyHeldFromBeforeTheRunActsOnlyWhenPressedAgain) {
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "3");
+    for (int c : {ColX, ColY}) program.steps.setCell(0, c, "-1");  // the pointer stays
+    const auto rowsAt = [&](const std::string& x) {
+        int n = 0;
+        for (int r = 0; r < program.steps.count(); ++r) n += program.steps.cell(r, ColX) == x;
+        return n;
+    };
+    sim.desktop.userMovePointer({77, 88});
+    sim.desktop.userKeyDown(vk::F12);
+    sim.loop.at(10, [&] { program.steps.setSelected(2, true); });  // the run clears the selection
+    int whileHeld = -1;
+    sim.loop.at(999, [&] { whileHeld = rowsAt("77"); });
+    sim.loop.at(1000, [&] { sim.desktop.userKeyUp(vk::F12); });
+    sim.loop.at(1500, [&] { sim.desktop.userMovePointer({55, 66}); });
+    sim.loop.at(2000, [&] { sim.desktop.userTapKey(vk::F12); });
+    playback.runner.startButton();
+    EXPECT_EQ(whileHeld, 0);
+    EXPECT_GE(rowsAt("55"), 1);  // pressed anew, it writes into the selected row
 }
 
 TEST_P(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
@@ -183,6 +229,43 @@ TEST_F(RestingHotkeyTest, AfterRestingThePanelAndF12FollowTheUserAtOnce) {
     EXPECT_EQ(program.steps.cell(1, ColY), "123");
     sim.loop.runFor(1000);
     EXPECT_TRUE(watchersResting());
+}
+
+TEST_F(RestingHotkeyTest, OtherKeysLeaveTheKeyWatchersResting) {
+    // Another program types for a second, while the program is idle and then in a wait.
+    const auto typeFor = [&](std::int64_t from) {
+        for (std::int64_t t = from; t < from + 1000; t += 10) {
+            sim.loop.at(t, [&] { sim.desktop.userTapKey('A'); });
+        }
+    };
+    int awake = 0, looks = 0;
+    const auto look = [&](std::int64_t from, bool inRun) {
+        for (std::int64_t t = from + 5; t < from + 1000; t += 10) {
+            sim.loop.at(t, [&, inRun] {
+                ++looks;
+                const bool resting = inRun ? playback.timers.stopTimer().resting()
+                                           : playback.hotKeys.hotkeyTimer().resting() &&
+                                                 playback.hotKeys.shiftNextTimer().resting();
+                if (!resting) ++awake;
+            });
+        }
+    };
+    const std::int64_t idle = sim.loop.tickCount() + 10;
+    typeFor(idle);
+    look(idle, false);
+    sim.loop.runFor(1100);
+    program.steps.setChecked(0, true);
+    program.steps.setCell(0, ColSecs, "3");
+    const std::int64_t wait = sim.loop.tickCount() + 500;
+    typeFor(wait);
+    look(wait, true);
+    playback.runner.startButton();
+    EXPECT_EQ(looks, 200);
+    EXPECT_EQ(awake, 0);
+    // Their own keys still wake them at once.
+    sim.desktop.userTapKey(vk::F12);
+    sim.loop.runFor(1);
+    EXPECT_FALSE(playback.hotKeys.hotkeyTimer().resting());
 }
 
 TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {

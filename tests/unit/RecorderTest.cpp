@@ -131,9 +131,9 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
     EXPECT_TRUE(playback.timers.stopTimer().enabled());
     EXPECT_FALSE(playback.hotKeys.hotkeyTimer().enabled() ||
                  playback.hotKeys.shiftNextTimer().enabled());
-    EXPECT_EQ(sim.desktop.watchedKeys(), std::set<int>{vk::Escape});
+    EXPECT_EQ(sim.desktop.takenKeys(), std::set<int>{vk::Escape});
     recorder.recordButton();
-    EXPECT_EQ(sim.desktop.watchedKeys(), (std::set<int>{vk::F10, vk::F11, vk::F12}));
+    EXPECT_TRUE(sim.desktop.takenKeys().empty());
     EXPECT_TRUE(program.state.start().enabled && program.state.record().enabled);
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
     EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled() &&

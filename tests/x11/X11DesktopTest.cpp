@@ -304,48 +304,59 @@ TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {
     EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
 }
 
-TEST_F(X11DesktopTest, AtRestOnlyTheWatchedKeysOfOtherProgramsAreHeard) {
-    auto c = client("Quorvin Test Rest", {100, 100, 300, 200});
+TEST_F(X11DesktopTest, OtherProgramsKeysAreHeardAndOnlyATakenKeyIsKeptFromTheirWindow) {
+    auto c = client("Quorvin Test Others", {100, 100, 300, 200});
     const int f7 = vk::F1 + 6;
-    desktop->watchKey(f7, true);
     desktop->setEventLoop(sim.loop);
-    sim.loop.runFor(300);  // nothing sent for 100 ms: at rest
+    sim.loop.runFor(300);  // the program idle a while
+    const auto heard = [&](int key) {
+        return c->waitFor([&] { return desktop->asyncKeyState(key) & 1; });
+    };
+    const auto arrived = [&](const std::string& line, std::size_t count = 1) {
+        return c->waitFor([&] { return c->lines(line).size() >= count; });
+    };
+
+    // Another program's keys go where they always go, and are heard; a modifier sent with a
+    // key is let go of in the server (the next key comes without it).
     for (int key : {f7, int{'A'}}) desktop->asyncKeyState(key);
-
-    // Another program's typing goes where it always goes, unheard; a watched key is heard
-    // and comes to this program alone.
-    run("xdotool key a F7 b");
-    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release b").empty(); }));
-    settle();
-    EXPECT_EQ(desktop->asyncKeyState('A'), 0);
-    EXPECT_EQ(desktop->asyncKeyState(f7) & 1, 1);
-    EXPECT_TRUE(c->lines("key press F7").empty());
-    // Held down by another program, the watched key stays down until it is let go of.
+    run("xdotool key a shift+F7 b");
+    EXPECT_TRUE(arrived("key release b"));
+    EXPECT_TRUE(heard('A'));
+    EXPECT_TRUE(heard(f7));
+    EXPECT_EQ(c->lines("key press F7").size(), 1u);
+    EXPECT_EQ(c->lines("key press b"), std::vector<std::string>{"key press b 0"});
+    // Held down by another program, a key stays down until it is let go of.
     run("xdotool keydown F7");
-    settle();
-    EXPECT_EQ(desktop->asyncKeyState(f7) & 0x8000, 0x8000);
+    EXPECT_TRUE(c->waitFor([&] { return desktop->asyncKeyState(f7) & 0x8000; }));
     run("xdotool keyup F7");
-    settle();
-    EXPECT_EQ(desktop->asyncKeyState(f7), 0);
+    EXPECT_TRUE(c->waitFor([&] { return desktop->asyncKeyState(f7) == 0; }));
 
-    // Sending input, the program hears every key again, its own told apart, and a watched
-    // key goes to the focus again.
-    playback->keys.keyType("q");
-    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release q").empty(); }));
-    run("xdotool key a F7");
-    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release F7").empty(); }));
-    EXPECT_EQ(desktop->asyncKeyState('A') & 1, 1);
-    EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
-    EXPECT_EQ(desktop->asyncKeyState(f7) & 1, 1);
-
-    // At rest again once nothing was sent for a while; a key no longer watched is not taken.
-    desktop->watchKey(f7, false);
-    sim.loop.runFor(300);
-    run("xdotool key a F7");
-    EXPECT_TRUE(c->waitFor([&] { return c->lines("key release F7").size() == 2; }));
-    settle();
-    EXPECT_EQ(desktop->asyncKeyState('A'), 0);
+    // Taken, the key comes to this program alone, and a modifier with it is still let go of.
+    const std::size_t f7s = c->lines("key press F7").size();
+    desktop->takeKey(f7, true);
+    run("xdotool key shift+F7 b");
+    EXPECT_TRUE(arrived("key release b", 2));
+    EXPECT_TRUE(heard(f7));
+    EXPECT_EQ(desktop->asyncKeyState(f7), 0);  // its release was heard too
+    EXPECT_EQ(c->lines("key press F7").size(), f7s);
+    EXPECT_EQ(c->lines("key press b"),
+              (std::vector<std::string>{"key press b 0", "key press b 0"}));
+    // The program's own press of it goes to the window, and is not the user's.
+    desktop->keyEvent(f7, false);
+    desktop->keyEvent(f7, true);
+    desktop->flush();
+    EXPECT_TRUE(arrived("key release F7", f7s + 1));
     EXPECT_EQ(desktop->asyncKeyState(f7), 0);
+    run("xdotool key F7 b");
+    EXPECT_TRUE(arrived("key release b", 3));
+    EXPECT_TRUE(heard(f7));
+    EXPECT_EQ(c->lines("key press F7").size(), f7s + 1);
+
+    // Given back, it reaches the window again.
+    desktop->takeKey(f7, false);
+    run("xdotool key F7");
+    EXPECT_TRUE(arrived("key release F7", f7s + 2));
+    EXPECT_TRUE(heard(f7));
 }
 
 TEST_F(X11DesktopTest, ScreenAndCaptions) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-#include <string>
-
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/XErrorTrap.h"
 
@@ -11,41 +7,52 @@
 #include <X11/Xlib.h>
 
 #include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
 
 namespace quorvin::test {
 namespace {
 
-// Which devices' raw key presses the connection selected on the root window, by name.
-std::set<std::string> rawKeyDevices(Display* d) {
-    int count = 0;
-    XIDeviceInfo* devices = XIQueryDevice(d, XIAllDevices, &count);
-    std::map<int, std::string> names{{XIAllMasterDevices, "all masters"},
-                                     {XIAllDevices, "all devices"}};
-    for (int i = 0; i < count; ++i) names[devices[i].deviceid] = devices[i].name;
-    XIFreeDeviceInfo(devices);
-    std::set<std::string> out;
-    XIEventMask* masks = XIGetSelectedEvents(d, DefaultRootWindow(d), &count);
-    for (int i = 0; i < count; ++i) {
-        if (masks[i].mask_len > XI_RawKeyPress / 8 && XIMaskIsSet(masks[i].mask, XI_RawKeyPress))
-            out.insert(names[masks[i].deviceid]);
-    }
-    XFree(masks);
-    return out;
+// Whether another client can grab the key on the master keyboards, with any modifiers.
+bool othersCanGrab(unsigned keycode) {
+    Display* other = XOpenDisplay(nullptr);
+    int major = 2, minor = 2;
+    XIQueryVersion(other, &major, &minor);
+    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(mask, XI_KeyPress);
+    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
+    XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
+    const int failed = XIGrabKeycode(other, XIAllMasterDevices, static_cast<int>(keycode),
+                                     DefaultRootWindow(other), XIGrabModeAsync, XIGrabModeAsync,
+                                     False, &events, 1, &any);
+    XCloseDisplay(other);
+    return failed == 0 && any.status == 0;
 }
 
-TEST(X11KeyStateTest, AtRestTheKeyboardsAreHeardOneByOneAndXTestIsNot) {
+TEST(X11KeyStateTest, OnlyATakenKeyIsGrabbedAndOnlyWhileTakenAndNotLentToTheProgram) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_TRUE(d) << "no X display: set DISPLAY";
+    const unsigned f7 = XKeysymToKeycode(d, XK_F7), f8 = XKeysymToKeycode(d, XK_F8);
     {
         x11::X11KeyState keys(d);
         ASSERT_TRUE(keys.listening());
-        EXPECT_EQ(rawKeyDevices(d), std::set<std::string>{"all masters"});
-        ASSERT_TRUE(keys.rest({}));
-        // This server's own keyboard (a real one on a desktop), not the XTest keyboard,
-        // nor a master, which would bring XTest's keys along.
-        EXPECT_EQ(rawKeyDevices(d), std::set<std::string>{"Xvfb keyboard"});
-        keys.listenToEveryKey();
-        EXPECT_EQ(rawKeyDevices(d), std::set<std::string>{"all masters"});
+        EXPECT_TRUE(othersCanGrab(f7));  // listening takes nothing
+        keys.take({f7});
+        EXPECT_FALSE(othersCanGrab(f7));
+        EXPECT_TRUE(othersCanGrab(f8));
+        // While the program holds the key down itself, it is not grabbed: its own key goes
+        // to the focus. Let go of, it is grabbed again.
+        keys.sent(f7, true);
+        XFlush(d);  // the requests go out with the key's
+        EXPECT_TRUE(othersCanGrab(f7));
+        keys.sent(f7, false);
+        XFlush(d);
+        EXPECT_FALSE(othersCanGrab(f7));
+        keys.take({f8});
+        EXPECT_TRUE(othersCanGrab(f7));
+        EXPECT_FALSE(othersCanGrab(f8));
+        keys.take({});
+        EXPECT_TRUE(othersCanGrab(f8));
+        EXPECT_TRUE(keys.taken().empty());
     }
     XCloseDisplay(d);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The stop key and the hot keys on a real X server, with xdotool as the user: they work
-# after the program has typed, while it holds Shift, when tapped during a long text, and a
-# press made before START does not end the run. The receiving window logs what arrived and
+# after the program has typed, while it holds Shift, when tapped during a long text (the
+# window never gets the stop key), and a press made before START does not end the run. The receiving window logs what arrived and
 # xinput tells which keys and buttons the X server holds.
 quorvin=$1
 client=$2
@@ -76,13 +76,14 @@ long=$(head -c 30000 /dev/zero | tr '\0' 'a')
 play "$focus_row" "True|||2||-1||-1||No Click||$long||0||0||0" 'True|||3||-1||-1||No Click||z||0||0||0'
 wait_log '^key press a' || fail "the long text was not typed"
 xdotool key Escape
+before=$(grep -c '^key press a' "$log" || true)  # had arrived when the tap was made
 for _ in $(seq 1 100); do  # until the text has arrived in full
   [[ $(grep -c '^key release a' "$log") -ge 30000 ]] && break
   sleep 0.1
 done
 sleep 1
-after=$(sed -n '/^key press Escape/,$p' "$log" | grep -c '^key press a' || true)
-[[ $after -gt 0 ]] || fail "the tap did not come during the text"
+[[ $before -lt 30000 ]] || fail "the tap did not come during the text"
+grep -q '^key press Escape' "$log" && fail "the stop key reached the window during the run"
 grep -q '^key press z' "$log" && fail "the run went on after the text"
 close_program
 

@@ -38,7 +38,7 @@ bool SimDesktop::addInputListener(std::function<void(InputChange)> listener) {
 }
 
 void SimDesktop::tell(InputChange change) {
-    if (change == InputChange::Pointer && !pointerMovesTold_) return;
+    if (change.kind == InputChange::Pointer && !pointerMovesTold_) return;
     for (const auto& listener : listeners_) listener(change);
 }
 
@@ -112,16 +112,16 @@ void SimDesktop::prepareTyping(std::u32string_view characters) {
     record(what);
 }
 
-void SimDesktop::watchKey(int virtualKey, bool on) {
-    int& count = watches_[virtualKey];
-    // An "off" without its "on" is a watcher's fault; it must not hide another's watch.
-    if (!on && count == 0) throw std::logic_error("a key unwatched that was not watched");
+void SimDesktop::takeKey(int virtualKey, bool on) {
+    int& count = takes_[virtualKey];
+    // An "off" without its "on" is the caller's fault; it must not hide another's take.
+    if (!on && count == 0) throw std::logic_error("a key given back that was not taken");
     count += on ? 1 : -1;
 }
 
-std::set<int> SimDesktop::watchedKeys() const {
+std::set<int> SimDesktop::takenKeys() const {
     std::set<int> keys;
-    for (const auto& [key, count] : watches_) {
+    for (const auto& [key, count] : takes_) {
         if (count > 0) keys.insert(key);
     }
     return keys;
@@ -136,17 +136,17 @@ std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
 void SimDesktop::userKeyDown(int virtualKey) {
     down_.insert(virtualKey);
     pressedSince_.insert(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 void SimDesktop::userKeyUp(int virtualKey) {
     down_.erase(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 void SimDesktop::userTapKey(int virtualKey) {
     pressedSince_.insert(virtualKey);
-    tell(InputChange::Key);
+    tell({InputChange::Key, virtualKey});
 }
 
 WindowId SimDesktop::addWindow(const std::string& caption, Rect rect) {

@@ -46,9 +46,9 @@ class SimDesktop : public Desktop {
     bool addInputListener(std::function<void(InputChange)> listener) override;
     void tellPointerMoves(bool on) override { pointerMovesTold_ = on; }
     bool pointerMovesTold() const { return pointerMovesTold_; }
-    void watchKey(int virtualKey, bool on) override;
-    /// The keys some watcher asks about now.
-    std::set<int> watchedKeys() const;
+    void takeKey(int virtualKey, bool on) override;
+    /// The keys given to the program now.
+    std::set<int> takenKeys() const;
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
 
@@ -111,7 +111,7 @@ class SimDesktop : public Desktop {
     std::vector<TraceEvent> trace_;
     bool tellsInput_ = false;
     bool pointerMovesTold_ = true;
-    std::map<int, int> watches_;  // by virtual-key code: how many watchers ask about it
+    std::map<int, int> takes_;  // by virtual-key code: how many asked to take it
     std::vector<std::function<void(InputChange)>> listeners_;
 };
 

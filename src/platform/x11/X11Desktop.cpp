@@ -102,52 +102,22 @@ void X11Desktop::setEventLoop(EventLoop& loop) {
     keyState_->setChanges([this](InputChange change) {
         for (const auto& listener : listeners_) listener(change);
     });
-    restTimer_ = loop.createTimer(100, [this] {
-        if (sentSinceLook_) {
-            sentSinceLook_ = false;
-            return;
-        }
-        restTimer_->setEnabled(false);
-        rest();
-    });
-    restSoon();
 }
 
-void X11Desktop::restSoon() {
-    if (restTimer_) restTimer_->setEnabled(true);
+void X11Desktop::takeKey(int virtualKey, bool on) {
+    if (virtualKey <= 0 || virtualKey >= static_cast<int>(takes_.size())) return;
+    int& count = takes_[static_cast<std::size_t>(virtualKey)];
+    count = std::max(0, count + (on ? 1 : -1));
+    takeKeys();
 }
 
-void X11Desktop::rest() {
-    if (recording_) return;
+void X11Desktop::takeKeys() {
     std::vector<unsigned> codes;
-    for (int key = 1; key < static_cast<int>(watches_.size()); ++key) {
-        if (watches_[static_cast<std::size_t>(key)] <= 0) continue;
+    for (int key = 1; key < static_cast<int>(takes_.size()); ++key) {
+        if (takes_[static_cast<std::size_t>(key)] <= 0) continue;
         if (const int code = keycode(key)) codes.push_back(static_cast<unsigned>(code));
     }
-    keyState_->rest(codes);
-}
-
-void X11Desktop::beforeSending() {
-    sentSinceLook_ = true;
-    if (!keyState_->resting()) return;
-    keyState_->listenToEveryKey();
-    restSoon();
-}
-
-void X11Desktop::watchKey(int virtualKey, bool on) {
-    if (virtualKey <= 0 || virtualKey >= static_cast<int>(watches_.size())) return;
-    int& count = watches_[static_cast<std::size_t>(virtualKey)];
-    count = std::max(0, count + (on ? 1 : -1));
-    if (keyState_->resting()) restSoon();  // the grabs follow
-}
-
-void X11Desktop::setRecording(bool on) {
-    recording_ = on;
-    if (!on) {
-        restSoon();
-    } else if (keyState_->resting()) {
-        keyState_->listenToEveryKey();
-    }
+    keyState_->take(codes);
 }
 
 void X11Desktop::tellPointerMoves(bool on) {
@@ -174,10 +144,15 @@ void X11Desktop::keymapChanged(XEvent& e) {
     }
     keymap_->invalidate();
     keycodes_.fill(-1);
-    if (keyState_->resting()) restSoon();  // a watched key may have moved to another keycode
+    // A taken key may have moved to another keycode: taken again at its next query.
+    takenStale_ = !keyState_->taken().empty();
 }
 
 std::uint16_t X11Desktop::asyncKeyState(int virtualKey) {
+    if (takenStale_) {
+        takenStale_ = false;
+        takeKeys();
+    }
     return keyState_->query(virtualKey, static_cast<unsigned>(keycode(virtualKey)));
 }
 
@@ -195,7 +170,6 @@ std::pair<Point, unsigned> X11Desktop::queryPointer() {
 }
 
 void X11Desktop::setCursorPos(Point p) {
-    beforeSending();
     const Size s = screenSize();
     XTestFakeMotionEvent(display_, DefaultScreen(display_), std::clamp(p.x, 0, s.width - 1),
                          std::clamp(p.y, 0, s.height - 1), CurrentTime);
@@ -205,7 +179,6 @@ void X11Desktop::setCursorPos(Point p) {
 }
 
 void X11Desktop::mouseEvent(unsigned flags, int x, int y) {
-    beforeSending();
     if (flags & MouseFlag::Move) {
         if (flags & MouseFlag::AbsoluteMove) {
             const Size s = screenSize();
@@ -245,7 +218,6 @@ int X11Desktop::keycode(int virtualKey) {
 }
 
 void X11Desktop::sendKey(unsigned code, bool press) {
-    beforeSending();
     sentSinceMark_ = true;
     keyState_->sent(code, press);
     if (press) held_->pressKey(code);

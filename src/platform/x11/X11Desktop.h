@@ -33,8 +33,8 @@ class X11HeldRecord;
 /// programs' windows through the window manager. Characters are typed from the live XKB
 /// keyboard map, in whatever group has them; characters that no key makes go through spare
 /// keys bound for the burst and emptied again once the receiver has read the keys, a second
-/// after the typing ends at the soonest. At rest the key
-/// state hears the keyboards and, of other programs' XTest keys, only the watched ones.
+/// after the typing ends at the soonest. The key state hears every keyboard's keys, other
+/// programs' XTest keys too, and takes none but the keys given to the program.
 class X11Desktop : public Desktop {
   public:
     /// Opens its own connection to the display; nothing when there is no X display or it
@@ -53,9 +53,7 @@ class X11Desktop : public Desktop {
     /// Once the desktop has an event loop: its events are then read as they arrive.
     bool addInputListener(std::function<void(InputChange)> listener) override;
     void tellPointerMoves(bool on) override;
-    /// At rest (100 ms after the program last sent input, while it records nothing), of the
-    /// keys other programs synthesize only the watched ones are listened to.
-    void watchKey(int virtualKey, bool on) override;
+    void takeKey(int virtualKey, bool on) override;
     Size screenSize() override;
     int doubleClickTime() override;
 
@@ -75,9 +73,6 @@ class X11Desktop : public Desktop {
     /// Without an event loop the events are read when the key state is asked, and the spare
     /// keys stay bound until the desktop is closed.
     void setEventLoop(EventLoop& loop);
-    /// While a recording captures the display, every key is listened to, never only the
-    /// watched ones.
-    void setRecording(bool on);
 
   private:
     explicit X11Desktop(Display* display, int xkbEventBase);
@@ -88,12 +83,8 @@ class X11Desktop : public Desktop {
     /// Where the pointer is, and the buttons and modifiers down.
     std::pair<Point, unsigned> queryPointer();
     void keymapChanged(XEvent& e);
-    /// The program is about to send input: every key is listened to from now until it rests.
-    void beforeSending();
-    /// Listens as at rest, with the keys watched now, unless a recording runs.
-    void rest();
-    /// Rests at the next look of the rest timer that finds nothing sent since the last.
-    void restSoon();
+    /// The key state takes the keycodes of the keys taken now.
+    void takeKeys();
     void endBurst();
     /// Asks the receiver about the keys sent since it was last asked.
     void markSentKeys();
@@ -117,10 +108,8 @@ class X11Desktop : public Desktop {
     std::size_t typed_ = 0;
     std::unique_ptr<Timer> unbindTimer_;
     std::unique_ptr<DescriptorWatch> watch_;
-    std::unique_ptr<Timer> restTimer_;
-    bool sentSinceLook_ = false;  // input sent since the rest timer last looked
-    bool recording_ = false;
-    std::array<int, 256> watches_{};  // by virtual-key code: how many watchers ask about it
+    std::array<int, 256> takes_{};  // by virtual-key code: how many asked to take it
+    bool takenStale_ = false;       // the keymap changed since the taken keys' codes were found
     std::vector<std::function<void(InputChange)>> listeners_;
 };
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/x11/X11Keys.h"
-#include "platform/x11/XErrorTrap.h"
 
 namespace quorvin::x11 {
 
@@ -27,107 +26,60 @@ X11KeyState::X11KeyState(Display* display) : display_(display) {
         xiOpcode_ = -1;
         return;
     }
-    int major = 2, minor = 0;
+    // From 2.1 on, raw events come whoever grabs the keyboard (a menu, another program), so
+    // a key is followed to its release whatever happens meanwhile.
+    int major = 2, minor = 2;
     if (XIQueryVersion(display_, &major, &minor) != Success) {
         xiOpcode_ = -1;
         return;
     }
-    xtestKeyboard_ = findXtestKeyboard();
-    findKeyboards();
+    findXtestKeyboard();
     selectEvents();
 }
 
 void X11KeyState::selectEvents() {
     unsigned char masters[XIMaskLen(XI_LASTEVENT)] = {};
-    unsigned char keyboards[XIMaskLen(XI_LASTEVENT)] = {};
-    unsigned char hierarchy[XIMaskLen(XI_LASTEVENT)] = {};
-    // Resting, the keys come from each keyboard of the user's: the masters' raw keys would
-    // bring XTest's along.
-    unsigned char* keys = resting_ ? keyboards : masters;
-    XISetMask(keys, XI_RawKeyPress);
-    XISetMask(keys, XI_RawKeyRelease);
+    XISetMask(masters, XI_RawKeyPress);
+    XISetMask(masters, XI_RawKeyRelease);
     if (motion_) XISetMask(masters, XI_RawMotion);
-    XISetMask(hierarchy, XI_HierarchyChanged);  // a keyboard plugged in is listened to
-    for (int attempt = 0;; ++attempt) {
-        std::vector<XIEventMask> masks{{XIAllMasterDevices, sizeof masters, masters},
-                                       {XIAllDevices, sizeof hierarchy, hierarchy}};
-        for (int device : keyboards_) masks.push_back({device, sizeof keyboards, keyboards});
-        const auto select = [&] {
-            XISelectEvents(display_, DefaultRootWindow(display_), masks.data(),
-                           static_cast<int>(masks.size()));
-        };
-        if (keyboards_.empty()) {
-            select();
-            XFlush(display_);
-            return;
-        }
-        if (withoutError(display_, select)) return;
-        // A keyboard went away since they were looked up (its notice is on its way): the
-        // server refused the whole selection. Looked up again, or, racing once more, none.
-        if (attempt == 0) {
-            findKeyboards();
-        } else {
-            keyboards_.clear();
-        }
-    }
+    XIEventMask mask{XIAllMasterDevices, sizeof masters, masters};
+    XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+    XFlush(display_);
 }
 
-void X11KeyState::findKeyboards() {
-    keyboards_.clear();
-    int count = 0;
-    XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
-    for (int i = 0; i < count; ++i) {
-        const std::string_view name = devices[i].name ? devices[i].name : "";
-        if (devices[i].use == XISlaveKeyboard && name.find("XTEST") == std::string_view::npos) {
-            keyboards_.push_back(devices[i].deviceid);
-        }
+void X11KeyState::take(const std::vector<unsigned>& keycodes) {
+    if (!listening()) return;
+    for (unsigned code : std::vector<unsigned>(taken_)) {
+        if (std::find(keycodes.begin(), keycodes.end(), code) != keycodes.end()) continue;
+        taken_.erase(std::remove(taken_.begin(), taken_.end(), code), taken_.end());
+        if (std::find(grabbed_.begin(), grabbed_.end(), code) != grabbed_.end()) ungrab(code);
     }
-    if (devices) XIFreeDeviceInfo(devices);
+    for (unsigned code : keycodes) {
+        if (code == 0 || code >= 256 || isTaken(code)) continue;
+        taken_.push_back(code);
+        // A key the program holds down itself stays with the focus until it lets go of it.
+        if (!ownDown_[code]) grab(code);
+    }
+    XFlush(display_);
 }
 
-bool X11KeyState::rest(const std::vector<unsigned>& watchedKeycodes) {
-    if (!listening() || xtestKeyboard_ < 0) return false;
-    // The own keys sent so far come back first: at rest no key from XTest is the program's.
-    if (!sent_.empty()) XSync(display_, False);
-    readEvents();
-    sent_.clear();
-    for (unsigned code : std::vector<unsigned>(grabbed_)) {
-        if (std::find(watchedKeycodes.begin(), watchedKeycodes.end(), code) ==
-            watchedKeycodes.end()) {
-            ungrab(code);
-        }
-    }
-    for (unsigned code : watchedKeycodes) {
-        if (std::find(grabbed_.begin(), grabbed_.end(), code) != grabbed_.end()) continue;
-        if (!grab(code)) {
-            listenToEveryKey();
-            return false;
-        }
-    }
-    if (!resting_) {
-        resting_ = true;
-        selectEvents();
-    }
-    return true;
-}
-
-void X11KeyState::listenToEveryKey() {
-    if (resting_) {
-        resting_ = false;
-        selectEvents();  // every key heard again before the grabs go: none slips through
-    }
-    for (unsigned code : std::vector<unsigned>(grabbed_)) ungrab(code);
-    // A grab that a held key made active ends too: the program's own keys go to the focus.
-    if (xtestKeyboard_ >= 0) XIUngrabDevice(display_, xtestKeyboard_, CurrentTime);
+bool X11KeyState::isTaken(unsigned keycode) const {
+    return std::find(taken_.begin(), taken_.end(), keycode) != taken_.end();
 }
 
 bool X11KeyState::grab(unsigned keycode) {
+    // While the grab is active the server gives this program the master keyboard's raw
+    // events through the grab, not through the root window's selection: they are asked for
+    // here (the key events it brings are not read).
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(mask, XI_KeyPress);
     XISetMask(mask, XI_KeyRelease);
-    XIEventMask events{xtestKeyboard_, sizeof mask, mask};
+    XISetMask(mask, XI_RawKeyPress);
+    XISetMask(mask, XI_RawKeyRelease);
+    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
     XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
-    const int failed = XIGrabKeycode(display_, xtestKeyboard_, static_cast<int>(keycode),
+    // Asynchronous: nothing is frozen while the key is down, whatever this program does.
+    const int failed = XIGrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                                      DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync,
                                      False, &events, 1, &any);
     if (failed != 0 || any.status != 0) return false;
@@ -137,7 +89,7 @@ bool X11KeyState::grab(unsigned keycode) {
 
 void X11KeyState::ungrab(unsigned keycode) {
     XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
-    XIUngrabKeycode(display_, xtestKeyboard_, static_cast<int>(keycode),
+    XIUngrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                     DefaultRootWindow(display_), 1, &any);
     grabbed_.erase(std::remove(grabbed_.begin(), grabbed_.end(), keycode), grabbed_.end());
 }
@@ -148,25 +100,40 @@ void X11KeyState::listenToMotion(bool on) {
     if (listening()) selectEvents();
 }
 
-int X11KeyState::findXtestKeyboard() const {
+void X11KeyState::findXtestKeyboard() {
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display_, XIAllDevices, &count);
-    int found = -1;
     for (int i = 0; i < count; ++i) {
         const std::string_view name = devices[i].name ? devices[i].name : "";
         if (devices[i].use == XISlaveKeyboard && name.find("XTEST") != std::string_view::npos) {
-            found = devices[i].deviceid;
+            xtestKeyboard_ = devices[i].deviceid;
+            masterKeyboard_ = devices[i].attachment;
             break;
         }
     }
     if (devices) XIFreeDeviceInfo(devices);
-    return found;
 }
 
 void X11KeyState::sent(unsigned keycode, bool press) {
     if (!listening() || keycode >= ownDown_.size()) return;
     // The server makes no event for letting go of a key that is not down.
     if (!press && !ownDown_[keycode]) return;
+    if (isTaken(keycode)) {
+        // The program's own press of a taken key goes to the focus; the grab comes back
+        // before the release, which no passive grab takes.
+        const bool grabbed = std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end();
+        if (press && grabbed) ungrab(keycode);
+        if (!press && !grabbed) grab(keycode);
+    }
+    // A taken key pressed by the user keeps the keyboard grabbed for this program until it
+    // is let go of, even once given back: the keys the program sends meanwhile (Shift let
+    // go of as a stopped run ends) would come back to it, not to the window with the focus.
+    // The grab ends first; the taken key's release then goes to the focus, which had no
+    // press of it.
+    if (activeGrabKey_ != 0 && masterKeyboard_ > 0) {
+        XIUngrabDevice(display_, masterKeyboard_, CurrentTime);
+        activeGrabKey_ = 0;
+    }
     ownDown_[keycode] = press;
     sent_.push_back({keycode, press});
     if (sent_.size() >= kMostUnread) readEvents();
@@ -214,14 +181,6 @@ void X11KeyState::handleEvent(XEvent& e) {
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail), type == XI_RawKeyPress,
                   (raw->flags & XIKeyRepeat) != 0);
-    } else if (type == XI_KeyPress || type == XI_KeyRelease) {
-        // A watched key from XTest, through the grab.
-        const auto* key = static_cast<const XIDeviceEvent*>(e.xcookie.data);
-        handleRaw(key->sourceid, static_cast<unsigned>(key->detail), type == XI_KeyPress,
-                  (key->flags & XIKeyRepeat) != 0);
-    } else if (type == XI_HierarchyChanged) {
-        findKeyboards();
-        selectEvents();
     }
 }
 
@@ -239,14 +198,21 @@ bool X11KeyState::isOwn(int sourceDevice, unsigned keycode, bool press) {
 
 void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat) {
     if (isOwn(sourceDevice, keycode, press)) return;
+    // The press of a grabbed key makes the grab active, until that key's release.
+    if (press && std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end()) {
+        activeGrabKey_ = keycode;
+    } else if (!press && keycode == activeGrabKey_) {
+        activeGrabKey_ = 0;
+    }
     // A key the program holds down repeats on its own; that is not the user pressing it.
     if (repeat && keycode < ownDown_.size() && ownDown_[keycode]) return;
     const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0);
     const int vk = virtualKeyForKeysym(sym);
     if (vk <= 0 || vk >= 256) return;
     down_[static_cast<std::size_t>(vk)] = press;
-    if (press) pressedSince_[static_cast<std::size_t>(vk)] = true;
-    if (changes_) changes_(InputChange::Key);
+    // A key held down that repeats is not pressed again.
+    if (press && !repeat) pressedSince_[static_cast<std::size_t>(vk)] = true;
+    if (changes_) changes_({InputChange::Key, vk});
 }
 
 }  // namespace quorvin::x11

@@ -15,19 +15,22 @@ typedef union _XEvent XEvent;
 namespace quorvin::x11 {
 
 /// The keyboard as the user works it: which keys are down now and which were pressed since
-/// the last query, from XInput2 raw key events. The program's own synthesized keys are told
-/// apart by matching the XTEST keyboard's raw events against the keys the program sent, in
-/// order; everything else is the user's, including keys tapped while a text was typed.
-/// The pointer's raw motion is listened to as well, so that a watcher of the pointer learns
-/// when it moves without asking. While the program rests it listens to less (see rest()).
+/// the last query, from XInput2 raw key events of every keyboard, other programs' XTest keys
+/// included, followed to their release. Listening takes no key from anyone. The program's
+/// own synthesized keys are told apart by matching the XTEST keyboard's raw events against
+/// the keys the program sent, in order; everything else is the user's, including keys tapped
+/// while a text was typed. The pointer's raw motion is listened to as well, so that a watcher
+/// of the pointer learns when it moves without asking. Keys the program is given (take())
+/// come to it alone.
 class X11KeyState {
   public:
     explicit X11KeyState(Display* display);
 
     /// False when the server has no XInput2: then only the keys down at a query are seen.
     bool listening() const { return xiOpcode_ >= 0; }
-    /// Notes a key event the program sent through XTest, so that its raw event is not taken
-    /// for the user's.
+    /// Notes a key event the program is about to send through XTest, so that its raw event is
+    /// not taken for the user's. A press of a taken key is let through to the window with the
+    /// focus (the key is given back until the program lets go of it).
     void sent(unsigned keycode, bool press);
     /// Bit 15 when the key is down now, bit 0 when the user pressed it since the last query
     /// of that key; keycode is the key's code, used when the server has no XInput2.
@@ -42,19 +45,14 @@ class X11KeyState {
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
-    /// Listens as the program does while it rests, sending and recording nothing: to the
-    /// keyboards' own keys (raw key events of every slave keyboard but XTest's), and of the
-    /// keys synthesized through XTest only to those with the given codes, through a passive
-    /// grab of the XTest keyboard, which gives such a key (and any XTest key sent while it is
-    /// held) to this program alone. Any other program's XTest typing then costs the server
-    /// no event for this program. Called again, it takes the new codes. False when it cannot
-    /// (no XInput2, or another client holds a grab of one of the keys): then every key is
-    /// listened to, as before.
-    bool rest(const std::vector<unsigned>& watchedKeycodes);
-    /// Listens to every key again, the program's own told apart: before the program sends.
-    void listenToEveryKey();
-    /// Whether it listens as at rest now.
-    bool resting() const { return resting_; }
+    /// The keys with these codes, with any modifiers, go to this program alone, from every
+    /// keyboard, until take() is called without them (a passive grab of the master keyboards,
+    /// which leaves the keyboards attached: a modifier held with such a key is let go of as
+    /// always). A key another client holds a grab of stays with that client. A press that
+    /// made the grab active keeps its key with this program until the key is let go of.
+    void take(const std::vector<unsigned>& keycodes);
+    /// The codes taken now.
+    const std::vector<unsigned>& taken() const { return taken_; }
 
   private:
     struct SentKey {
@@ -65,20 +63,20 @@ class X11KeyState {
     void handleRaw(int sourceDevice, unsigned keycode, bool press, bool repeat);
     bool isOwn(int sourceDevice, unsigned keycode, bool press);
     void handleEvent(XEvent& e);
-    int findXtestKeyboard() const;
-    /// The slave keyboards the user types on (all but XTest's), attached to a master.
-    void findKeyboards();
+    void findXtestKeyboard();
     void selectEvents();
     bool grab(unsigned keycode);
     void ungrab(unsigned keycode);
+    bool isTaken(unsigned keycode) const;
 
     Display* display_;
     int xiOpcode_ = -1;
-    int xtestKeyboard_ = -1;  // the device XTest keys come from, -1 when unknown
+    int xtestKeyboard_ = -1;   // the device XTest keys come from, -1 when unknown
+    int masterKeyboard_ = -1;  // the master keyboard it is attached to
     bool motion_ = true;
-    bool resting_ = false;
-    std::vector<int> keyboards_;       // the user's keyboards, listened to one by one at rest
-    std::vector<unsigned> grabbed_;    // keycodes grabbed on the XTest keyboard
+    std::vector<unsigned> taken_;      // keycodes given to this program
+    std::vector<unsigned> grabbed_;    // those of them grabbed now (not lent to the focus)
+    unsigned activeGrabKey_ = 0;       // a grabbed key held down by another: the grab is on
     std::deque<SentKey> sent_;         // own keys whose raw events have not come back yet
     std::array<bool, 256> ownDown_{};  // by keycode: keys the program holds down
     std::array<bool, 256> down_{};     // by virtual-key code
