@@ -33,9 +33,16 @@ class ScriptStore {
     std::string replaceAutosave(const std::string& content);
     /// Says on the status bar and in Error.log that Data.dat was kept under the name.
     void tellKept(const std::string& backupName);
+    /// The number of the line the last read stopped at because it was not a step (1 for the
+    /// first line); 0 when no line stopped it.
+    int badLine() const { return badLine_; }
+    /// The number of the first line of the last read that held more fields than a step has
+    /// (those fields are not read); 0 when none.
+    int cutLine() const { return cutLine_; }
 
   private:
     std::string keepPartlyReadAutosave();
+    void tellCut();
 
     void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
 
@@ -48,6 +55,7 @@ class ScriptStore {
     EventLoop& loop_;
     bool autosaveReadInPart_ = false;  // a read of Data.dat stopped at a line it could not use
     bool inexactRow_ = false;          // the read met a row its line would not give back
+    int badLine_ = 0, cutLine_ = 0;
 };
 
 }  // namespace quorvin
