@@ -114,16 +114,17 @@ std::string ListCommands::copySelected() const {
 
 int ListCommands::paste(const std::string& text) {
     std::vector<Step> rows;
-    for (std::string line : text::split(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (text::trim(line).empty()) continue;
-        auto step = script::parseLine(line);
-        if (!step || !script::roundTrips(*step)) {
+    text::Lines lines(text);
+    while (const auto line = lines.next()) {
+        if (text::trim(*line).empty()) continue;
+        // The same check as a cell's text: only a step that Data.dat gives back as it is.
+        auto read = script::readLine(*line);
+        if (!read || read->fieldsLeftOver || !script::readsBack(read->step)) {
             p_.status.show(kNotSteps, false, true);  // nothing is half pasted
             return 0;
         }
-        step->selected = true;
-        rows.push_back(std::move(*step));
+        read->step.selected = true;
+        rows.push_back(std::move(read->step));
     }
     if (rows.empty()) {
         p_.status.show(kNotSteps, false, true);
