@@ -165,14 +165,23 @@ std::string ScriptStore::replaceAutosave(const std::string& content) {
 }
 
 std::string ScriptStore::keepPartlyReadAutosave() {
-    const std::string& original = info_.autosavePath;
-    std::string backup;
-    if (const auto content = fileio::readAll(original)) {
-        backup = fileio::unusedName(original + ".bak");
-        fileio::writeAtomic(backup, *content);
-    }
+    const std::string backup = keepCopy(info_.autosavePath);
     autosaveReadInPart_ = false;
-    return backup.empty() ? "" : fileio::baseName(backup);
+    return backup;
+}
+
+std::string ScriptStore::keepAutosave() {
+    const auto content = fileio::readAll(info_.autosavePath);
+    if (!content || content->find_first_not_of(" \t\r\n") == std::string::npos) return "";
+    return keepCopy(info_.autosavePath);
+}
+
+std::string ScriptStore::keepCopy(const std::string& original) {
+    const auto content = fileio::readAll(original);
+    if (!content) return "";
+    const std::string backup = fileio::unusedName(original + ".bak");
+    fileio::writeAtomic(backup, *content);
+    return fileio::baseName(backup);
 }
 
 void ScriptStore::tellCut() {

@@ -31,6 +31,10 @@ class ScriptStore {
     /// backup's file name is returned (else an empty text); when that copy cannot be made,
     /// Data.dat is left alone and a Failure is thrown.
     std::string replaceAutosave(const std::string& content);
+    /// Keeps Data.dat beside it, under a name no backup has yet, when it holds anything but
+    /// blank lines; returns the backup's file name, else an empty text. Throws a Failure when
+    /// the copy cannot be made.
+    std::string keepAutosave();
     /// Says on the status bar and in Error.log that Data.dat was kept under the name.
     void tellKept(const std::string& backupName);
     /// The number of the line the last read stopped at because it was not a step (1 for the
@@ -42,6 +46,8 @@ class ScriptStore {
 
   private:
     std::string keepPartlyReadAutosave();
+    /// Copies the file under a backup name no file has yet; returns that name's file name.
+    static std::string keepCopy(const std::string& original);
     void tellCut();
 
     void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);

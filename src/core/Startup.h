@@ -31,6 +31,7 @@ class Startup {
   private:
     void showWindow();
     void firstRunSetup();
+    void loadExample(const std::string& example);
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);
 
