@@ -10,6 +10,7 @@
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
+#include "platform/Utf8.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
@@ -117,8 +118,10 @@ int ListCommands::paste(const std::string& text) {
     text::Lines lines(text);
     while (const auto line = lines.next()) {
         if (text::trim(*line).empty()) continue;
-        // The same check as a cell's text: only a step that Data.dat gives back as it is.
-        auto read = script::readLine(*line);
+        // Read as a script file's line is (UTF-8, else Latin-1), with the same check as a
+        // cell's text: only a step that Data.dat gives back as it is.
+        auto read = utf8::isValid(*line) ? script::readLine(*line)
+                                         : script::readLine(utf8::fromUtf8OrLatin1(*line));
         if (!read || read->fieldsLeftOver || !script::readsBack(read->step)) {
             p_.status.show(kNotSteps, false, true);  // nothing is half pasted
             return 0;
