@@ -82,7 +82,11 @@ bool readsBack(const Step& step) {
     const std::string line = formatLine(step, 1);
     if (line.size() > kMaxLineLength) return false;
     if (line.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) return false;
-    return roundTrips(step);
+    // Ticking or unticking the row later changes its check state's text, and with it what
+    // reading takes out: the row must read back in either state.
+    Step other = step;
+    other.checked = !step.checked;
+    return roundTrips(step) && roundTrips(other);
 }
 
 }  // namespace quorvin::script

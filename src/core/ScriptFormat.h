@@ -33,8 +33,8 @@ std::optional<Step> parseLine(std::string_view line);
 /// Every row is checked: a cell ending in "True" (or "False") before an empty cell writes
 /// the check state's own "True|||", which reading takes out.
 bool roundTrips(const Step& step);
-/// Whether a text the user gives the step can be stored: the step round-trips and its line
-/// holds no line break and no NUL and is not longer than a line may be. A cell that ends in "|" or holds "||" makes a line that
+/// Whether a text the user gives the step can be stored: the step round-trips, ticked and
+/// unticked, and its line holds no line break and no NUL and is not longer than a line may be. A cell that ends in "|" or holds "||" makes a line that
 /// does not read back, and such a line would end the reading of the whole file there.
 bool readsBack(const Step& step);
 

@@ -63,7 +63,9 @@ TEST(ScriptFormatTest, EveryRowIsCheckedForReadingBack) {
         // "True" before an empty cell writes "True|||", which reading takes out.
         {{"1", "1", "2", "No Click", "say True", "", "5", "0"}, true, false},
         {{"1", "1", "2", "No Click", "say False", "", "5", "0"}, false, false},
-        {{"1", "1", "2", "No Click", "say False", "", "5", "0"}, true, true},
+        // Unticked later, the row would write "False|||".
+        {{"1", "1", "2", "No Click", "say False", "", "5", "0"}, true, false},
+        {{"1", "1", "2", "No Click", "say True", "0", "5", "0"}, true, true},
         {{"1", "1", "2", "No Click", "a||b", "0", "5", "0"}, true, false},
         {{"1", "1", "2", "No Click", "x", "0", "5", "a||b"}, true, false},
         {{"1", "1", "2", "No Click", "nul\0here"s, "0", "5", "0"}, true, false},
