@@ -47,7 +47,7 @@ void writeAllTo(int fd, const std::string& content, const std::string& path) {
 
 void writeAtomic(const std::string& path, const std::string& content) {
     const std::string temp = path + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) fail("Cannot open", temp, errno);
     try {
         writeAllTo(fd, content, temp);
@@ -70,7 +70,7 @@ void writeAtomic(const std::string& path, const std::string& content) {
 }
 
 void append(const std::string& path, const std::string& content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) fail("Cannot open", path, errno);
     try {
         writeAllTo(fd, content, path);

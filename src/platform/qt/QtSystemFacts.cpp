@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/PrivateFolder.h"
+
 namespace quorvin {
 
 namespace {
@@ -37,7 +39,7 @@ std::string QtSystemFacts::chooseDataFolder() {
                      QStringLiteral("/quorvin");
         }
     }
-    QDir().mkpath(folder);
+    makePrivateFolders(QFile::encodeName(folder).toStdString());
     return QDir(folder).absolutePath().toStdString();
 }
 
