@@ -4,6 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/Utf8.h"
 
 namespace quorvin::x11 {
 
@@ -55,9 +58,29 @@ std::string X11Windows::caption(Window w) const {
     if (data) XFree(data);
     XTextProperty text{};
     if (XGetWMName(display_, w, &text) && text.value) {
-        out.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+        out = decoded(text);
         XFree(text.value);
     }
+    return out;
+}
+
+std::string X11Windows::decoded(const XTextProperty& text) const {
+    const std::string_view raw(reinterpret_cast<const char*>(text.value), text.nitems);
+    if (text.format != 8 || text.encoding == atom("UTF8_STRING")) return std::string(raw);
+    if (text.encoding == XA_STRING) {  // Latin-1
+        std::string out;
+        for (const char c : raw) out += utf8::encode(static_cast<unsigned char>(c));
+        return out;
+    }
+    // COMPOUND_TEXT and the locale's encodings: Xlib converts them.
+    char** list = nullptr;
+    int count = 0;
+    XTextProperty copy = text;
+    if (Xutf8TextPropertyToTextList(display_, &copy, &list, &count) < Success || !list)
+        return std::string(raw);
+    std::string out;
+    for (int i = 0; i < count; ++i) out += list[i];
+    XFreeStringList(list);
     return out;
 }
 
