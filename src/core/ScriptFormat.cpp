@@ -74,8 +74,7 @@ std::optional<Step> parseLine(std::string_view line) {
 bool roundTrips(const Step& step) {
     const auto back = readLine(formatLine(step, 1));
     return back && !back->fieldsLeftOver && back->step.checked == step.checked &&
-           std::equal(step.cells.begin() + ColX, step.cells.end(),
-                      back->step.cells.begin() + ColX);
+           std::equal(step.cells.begin() + ColX, step.cells.end(), back->step.cells.begin() + ColX);
 }
 
 bool readsBack(const Step& step) {

@@ -34,8 +34,9 @@ std::optional<Step> parseLine(std::string_view line);
 /// the check state's own "True|||", which reading takes out.
 bool roundTrips(const Step& step);
 /// Whether a text the user gives the step can be stored: the step round-trips, ticked and
-/// unticked, and its line holds no line break and no NUL and is not longer than a line may be. A cell that ends in "|" or holds "||" makes a line that
-/// does not read back, and such a line would end the reading of the whole file there.
+/// unticked, and its line holds no line break and no NUL and is not longer than a line may
+/// be. A cell that ends in "|" or holds "||" makes a line that does not read back, and such
+/// a line would end the reading of the whole file there.
 bool readsBack(const Step& step);
 
 }  // namespace quorvin::script

@@ -91,7 +91,10 @@ TEST_F(ListCommandsTest, APasteWithALineThatIsNoStepIsRefusedWhole) {
     program.steps.setFocusRow(0);
     const std::string step = "True|||1||1||0||No Click||||0||0||0\r\n";
     for (const std::string& text : {
-             "hello world"s, step + "not a step", ""s, "\r\n\r\n"s,
+             "hello world"s,
+             step + "not a step",
+             ""s,
+             "\r\n\r\n"s,
              // What Data.dat would not give back as pasted.
              step + "True|||2||1||0||No Click||a\0b||0||0||0"s,
              step + "True|||2||1||0||No Click||a||b||0||0||0",

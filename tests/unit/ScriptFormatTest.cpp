@@ -70,8 +70,7 @@ TEST(ScriptFormatTest, EveryRowIsCheckedForReadingBack) {
         {{"1", "1", "2", "No Click", "x", "0", "5", "a||b"}, true, false},
         {{"1", "1", "2", "No Click", "nul\0here"s, "0", "5", "0"}, true, false},
         {{"1", "1", "2", "No Click", "cr\rhere", "0", "5", "0"}, true, false},
-        {{"1", "1", "2", "No Click", std::string(kMaxLineLength, 'x'), "0", "5", "0"}, true,
-         false},
+        {{"1", "1", "2", "No Click", std::string(kMaxLineLength, 'x'), "0", "5", "0"}, true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readsBack(makeStep(c.cells, c.checked)), c.readsBack)

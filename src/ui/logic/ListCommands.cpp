@@ -10,10 +10,10 @@
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
-#include "platform/Utf8.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Utf8.h"
 
 namespace quorvin {
 
