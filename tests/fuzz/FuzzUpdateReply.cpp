@@ -8,14 +8,23 @@
 
 using namespace quorvin;
 
+namespace {
+constexpr const char* kAddress = "http://updates.example/";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string reply(fuzz::asText(data, size));
     fuzz::SimProgram p;
     sim::SimInternet net;
     UpdateCheck& updates = p.graph.updates;
     updates.setInternet(&net);
-    p.program.settings.write(kUpdateAddressKey, "http://updates.example/");
-    net.serve("http://updates.example/CurVersion.txt", reply);
+    // Written once: the settings file stays in the process's folder.
+    static const bool addressSet = [&] {
+        p.program.settings.write(kUpdateAddressKey, kAddress);
+        return true;
+    }();
+    fuzz::require(addressSet);
+    net.serve(std::string(kAddress) + "CurVersion.txt", reply);
     updates.open();
     const bool newer = UpdateCheck::offersNewer(reply);
     fuzz::require(updates.downloadEnabled() == newer);
@@ -23,6 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "There is an update available!\r\nPress download button to download build " +
         UpdateCheck::buildOf(reply);
     fuzz::require(updates.display() == (newer ? offer : "No updates available at this time."));
-    updates.close();
     return 0;
 }
