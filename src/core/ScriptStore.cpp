@@ -165,7 +165,8 @@ std::string ScriptStore::replaceAutosave(const std::string& content) {
 }
 
 std::string ScriptStore::keepPartlyReadAutosave() {
-    const std::string backup = keepCopy(info_.autosavePath);
+    const auto content = fileio::readAll(info_.autosavePath);
+    const std::string backup = content ? keepCopy(*content) : "";
     autosaveReadInPart_ = false;
     return backup;
 }
@@ -173,14 +174,12 @@ std::string ScriptStore::keepPartlyReadAutosave() {
 std::string ScriptStore::keepAutosave() {
     const auto content = fileio::readAll(info_.autosavePath);
     if (!content || content->find_first_not_of(" \t\r\n") == std::string::npos) return "";
-    return keepCopy(info_.autosavePath);
+    return keepCopy(*content);
 }
 
-std::string ScriptStore::keepCopy(const std::string& original) {
-    const auto content = fileio::readAll(original);
-    if (!content) return "";
-    const std::string backup = fileio::unusedName(original + ".bak");
-    fileio::writeAtomic(backup, *content);
+std::string ScriptStore::keepCopy(const std::string& content) const {
+    const std::string backup = fileio::unusedName(info_.autosavePath + ".bak");
+    fileio::writeAtomic(backup, content);
     return fileio::baseName(backup);
 }
 

@@ -46,8 +46,8 @@ class ScriptStore {
 
   private:
     std::string keepPartlyReadAutosave();
-    /// Copies the file under a backup name no file has yet; returns that name's file name.
-    static std::string keepCopy(const std::string& original);
+    /// Writes Data.dat's content under a backup name no file has yet; returns its file name.
+    std::string keepCopy(const std::string& content) const;
     void tellCut();
 
     void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
