@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 
 namespace quorvin::test {
@@ -183,6 +184,18 @@ TEST_F(ListCommandsTest, DuplicateAsksAboutAllOrSelectedValues) {
               "Are you sure you want to change SELECTED values in Button column to Right Up?");
     EXPECT_EQ(program.steps.cell(1, ColButton), "Left Click");
     EXPECT_EQ(program.steps.cell(3, ColButton), "Right Up");
+}
+
+TEST_F(ListCommandsTest, DuplicateRefusesATextThatAnotherRowCannotStore) {
+    addRow({"1", "0", "No Click", "say True", "5", "0", "0"});
+    addRow({"2", "0", "No Click", "", "", "0", "0"});
+    select({1});
+    cell.column = ColMins;
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.duplicate();  // the first row would write "say True||||"
+    EXPECT_EQ(program.steps.cell(0, ColMins), "5");
+    EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
+    EXPECT_EQ(sim.dialogs.beeps(), 1);
 }
 
 TEST_F(ListCommandsTest, DuplicateOnTheNumberColumnCopiesTheCheckState) {

@@ -1,5 +1,7 @@
 #include "ui/logic/ListCommands.h"
 
+#include "ui/logic/CellEditing.h"
+
 #include <cmath>
 #include <filesystem>
 
@@ -169,6 +171,12 @@ void ListCommands::duplicate() {
     if (answer == MessageAnswer::Yes) {
         const bool checked = source.checked;
         const std::string text = source.cells[c];
+        if (c != ColNumber && !fitsEveryRow(c, text, selectedOnly)) {
+            p_.status.show(CellEditing::kUnsavableText, false, true);
+            p_.dialogs.beep();
+            cell_.reset();
+            return;
+        }
         for (int i = 0; i < p_.steps.count(); ++i) {
             if (selectedOnly && !p_.steps.at(i).selected) continue;
             if (c == ColNumber)
@@ -179,6 +187,17 @@ void ListCommands::duplicate() {
         }
     }
     cell_.reset();
+}
+
+bool ListCommands::fitsEveryRow(int column, const std::string& text, bool selectedOnly) const {
+    // A text that fits its own row can break another: "say True" before an empty Mins cell.
+    for (int i = 0; i < p_.steps.count(); ++i) {
+        if (selectedOnly && !p_.steps.at(i).selected) continue;
+        Step candidate = p_.steps.at(i);
+        candidate.cells[static_cast<std::size_t>(column)] = text;
+        if (!script::readsBack(candidate)) return false;
+    }
+    return true;
 }
 
 void ListCommands::openStepsPanel() {
