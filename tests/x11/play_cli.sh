@@ -119,6 +119,10 @@ xdotool windowactivate --sync "$target" >/dev/null 2>&1 || true
 { line 1 -1 -1 "No Click" "%winfoc Café Latin" 0.5; line 2 -1 -1 "No Click" xyz 0; } > "$home/latin.qvs"
 code=0; "$player" --quiet "$home/latin.qvs" 2>"$home/err" || code=$?
 [[ $code == 0 ]] || fail "the Latin-1 window ended the player with $code: $(cat "$home/err")"
+for _ in $(seq 1 100); do  # the keys arrive after the player ends; wait for them
+  [[ $(grep -a -c -E '^key release [xyz] ' "$home/latin.log") -ge 3 ]] && break
+  sleep 0.1
+done
 [[ $(grep -a -c -E '^key press [xyz] ' "$home/latin.log") == 3 ]] ||
   fail "the Latin-1 window got: $(grep -a '^key' "$home/latin.log")"
 echo "ok: a Latin-1 title"
