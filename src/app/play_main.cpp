@@ -176,6 +176,7 @@ int play(const PlayArguments& a, char* programName) {
         say(unplayableScript(a.script, program.store.badLine()));
         return kBadArguments;
     }
+    if (const int cut = program.store.cutLine()) say(cutLineNotice(a.script, cut));
     scaleDelays(program.steps, a.speed);
 
     int signalled = 0;

@@ -111,6 +111,11 @@ std::string unplayableScript(const std::string& path, int badLine) {
     return quoted + " is not a script Quorvin can play (no step could be read).";
 }
 
+std::string cutLineNotice(const std::string& path, int line) {
+    return "\"" + path + "\" line " + text::decimal(line) +
+           " holds more fields than a step has: the step plays the first eight.";
+}
+
 std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());

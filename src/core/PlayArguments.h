@@ -34,6 +34,9 @@ std::optional<std::string> scriptProblem(const std::string& path);
 /// Why the script cannot be played, naming the line that stopped its reading (badLine 0:
 /// no line did, no step could be read).
 std::string unplayableScript(const std::string& path, int badLine);
+/// That the script's line holds more fields than a step has, and the step plays the first
+/// eight.
+std::string cutLineNotice(const std::string& path, int line);
 /// The text with its control characters written out ("\x1B", "\u009B") and bytes that are
 /// not UTF-8 as "\xE9", so that a script's texts printed on a terminal cannot drive it.
 std::string printable(std::string_view text);

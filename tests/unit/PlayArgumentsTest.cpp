@@ -70,6 +70,11 @@ TEST(PlayArgumentsTest, OnlyAPlainReadableFileIsAScript) {
     EXPECT_EQ(scriptProblem(dir.file("missing")), "Cannot read \"" + dir.file("missing") + "\".");
     EXPECT_EQ(unplayableScript("s.qvs", 2),
               "\"s.qvs\" is not a script Quorvin can play: line 2 is not a step.");
+    EXPECT_EQ(unplayableScript("s.qvs", 0),
+              "\"s.qvs\" is not a script Quorvin can play (no step could be read).");
+    EXPECT_EQ(
+        cutLineNotice("s.qvs", 3),
+        "\"s.qvs\" line 3 holds more fields than a step has: the step plays the first eight.");
 }
 
 TEST(PlayArgumentsTest, ControlCharactersArePrintedWrittenOut) {

@@ -99,7 +99,12 @@ code=0; "$player" "$home/bad2.qvs" 2>"$home/err" || code=$?
 grep -q 'bad2.qvs" is not a script Quorvin can play: line 2 is not a step.$' "$home/err" ||
   fail "a bad line 2: $(cat "$home/err")"
 "$player" --help | grep -q '^  128+N  ended by signal N' || fail "--help lists no signal exit code"
-echo "ok: a pipe, a bad line 2 and --help"
+{ focus; printf 'True|||2||-1||-1||No Click||||0||0||0||extra\r\n'; } > "$home/cut.qvs"
+code=0; "$player" --quiet "$home/cut.qvs" 2>"$home/err" || code=$?
+[[ $code == 0 ]] || fail "a line with a field too many ended with $code: $(cat "$home/err")"
+grep -q 'cut.qvs" line 2 holds more fields than a step has: the step plays the first eight.$' \
+  "$home/err" || fail "a line with a field too many: $(cat "$home/err")"
+echo "ok: a pipe, a bad line 2, a line with a field too many and --help"
 
 # A caption's control characters are written out, never sent to the terminal.
 { line 1 -1 -1 "No Click" $'%winfoc No\e[31m\a Window' 0; } > "$home/escape.qvs"
