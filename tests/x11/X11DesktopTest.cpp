@@ -310,6 +310,21 @@ TEST_F(X11DesktopTest, CaptionsInOtherEncodingsAreFoundByTheirText) {
     EXPECT_TRUE(c->waitFor([&] { return desktop->findWindow("Euro \xE2\x82\xAC") != 0; }));
 }
 
+// A window that closed while its caption is asked for has none; the program goes on.
+TEST_F(X11DesktopTest, AWindowThatIsGoneHasNoCaption) {
+    auto stays = client("Quorvin Test Stays", {400, 100, 300, 200});
+    auto c = client("Quorvin Test Gone", {100, 100, 300, 200});
+    const WindowId gone = windowOf(*c);
+    ASSERT_NE(gone, 0u);
+    c.reset();
+    const std::string id = std::to_string(gone);
+    ASSERT_TRUE(stays->waitFor([&] {
+        return run("xwininfo -id " + id + " 2>&1").find("No such window") != std::string::npos;
+    }));
+    EXPECT_EQ(desktop->windowText(gone), "");
+    EXPECT_EQ(desktop->findWindow("Quorvin Test Gone"), 0u);
+}
+
 TEST_F(X11DesktopTest, ScreenAndCaptions) {
     auto c = client("Quorvin Test Caption", {100, 100, 300, 200});
     EXPECT_EQ(desktop->screenSize(), (Size{1024, 768}));

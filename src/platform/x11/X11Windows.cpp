@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Utf8.h"
+#include "platform/x11/XErrorTrap.h"
 
 namespace quorvin::x11 {
 
@@ -43,6 +44,14 @@ std::vector<Window> X11Windows::topLevels() const {
 }
 
 std::string X11Windows::caption(Window w) const {
+    // A window can close between the list of windows and this question: the server's refusal
+    // is trapped (Xlib's own handler would end the program) and such a window has no caption.
+    std::string out;
+    const bool answered = withoutError(display_, [&] { out = readCaption(w); });
+    return answered ? out : std::string();
+}
+
+std::string X11Windows::readCaption(Window w) const {
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;

@@ -37,6 +37,7 @@ class X11Windows {
 
   private:
     Atom atom(const char* name) const;
+    std::string readCaption(Window w) const;
     std::string decoded(const XTextProperty& text) const;
     std::vector<long> cardinals(Window w, const char* property) const;
     void clientMessage(Window w, const char* type, long l0, long l1 = 0, long l2 = 0, long l3 = 0,
