@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(ScriptFile Settings Keystrokes Cells ScriptRun)
+[[ ${#targets[@]} -gt 0 ]] || targets=(ScriptFile Settings Keystrokes Cells ScriptRun Paste UpdateReply)
 
 for p in clang libclang-rt-14-dev cmake; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue

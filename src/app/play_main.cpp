@@ -28,8 +28,9 @@ namespace {
 
 enum ExitCode { kRanToEnd = 0, kError = 1, kStoppedByKey = 2, kBadArguments = 3 };
 
+// A script's texts (window captions) are printed with their control characters written out.
 void say(const std::string& text) {
-    std::fprintf(stderr, "quorvin-play: %s\n", text.c_str());
+    std::fprintf(stderr, "quorvin-play: %s\n", printable(text).c_str());
 }
 
 /// Questions the window would ask are answered "no" and told on standard error; a critical
@@ -172,9 +173,10 @@ int play(const PlayArguments& a, char* programName) {
     Playback& playback = *graph.playback;
     program.settings.loadSet();
     if (!program.store.readData(a.script, false) || program.steps.empty()) {
-        say("\"" + a.script + "\" is not a script Quorvin can play (no step could be read).");
+        say(unplayableScript(a.script, program.store.badLine()));
         return kBadArguments;
     }
+    if (const int cut = program.store.cutLine()) say(cutLineNotice(a.script, cut));
     scaleDelays(program.steps, a.speed);
 
     int signalled = 0;
@@ -218,8 +220,8 @@ int main(int argc, char** argv) {
         return kBadArguments;
     }
     const auto& a = std::get<PlayArguments>(parsed);
-    if (std::ifstream probe(a.script); !probe) {
-        say("Cannot read \"" + a.script + "\".");
+    if (const auto problem = scriptProblem(a.script)) {
+        say(*problem);
         return kBadArguments;
     }
     return play(a, argv[0]);

@@ -47,7 +47,11 @@ void writeAllTo(int fd, const std::string& content, const std::string& path) {
 
 void writeAtomic(const std::string& path, const std::string& content) {
     const std::string temp = path + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever a stopped save left under the temporary name goes first: a new file is made
+    // there, never written through a link or into a pipe.
+    // What stands in the way and cannot go (a folder) is the reason the save fails.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) fail("Cannot open", temp, errno);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) fail("Cannot open", temp, errno);
     try {
         writeAllTo(fd, content, temp);
@@ -96,7 +100,9 @@ std::string writeNew(const std::string& path, const std::string& content) {
 }
 
 void append(const std::string& path, const std::string& content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // A pipe in the file's place fails at once instead of waiting for a reader.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) fail("Cannot open", path, errno);
     try {
         writeAllTo(fd, content, path);

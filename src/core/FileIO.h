@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-/// The files the program keeps. Questions about a file answer with nothing when it cannot be
+/// The files the program keeps, made readable by the user alone (0600: keystroke texts can
+/// hold passwords). Questions about a file answer with nothing when it cannot be
 /// read; every change to the disk throws a Failure (kPathAccess, naming the path and the
 /// system's reason) when it cannot be made.
 namespace quorvin::fileio {

@@ -17,12 +17,11 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// Lines end at CR LF, LF or a lone CR, as in a script file.
 std::vector<std::string> lines(const std::string& content) {
-    std::vector<std::string> out = text::split(content, "\n");
-    if (!out.empty() && out.back().empty()) out.pop_back();
-    for (auto& l : out) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-    }
+    std::vector<std::string> out;
+    text::Lines walk(content);
+    while (const auto line = walk.next()) out.emplace_back(*line);
     return out;
 }
 

@@ -1,11 +1,17 @@
 #include "core/PlayArguments.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/StepList.h"
 #include "core/Text.h"
+#include "platform/Utf8.h"
 
 namespace quorvin {
 
@@ -39,8 +45,12 @@ std::string playUsage() {
            "pace\n"
            "  --stop-key NAME  the key that stops the run: ESCAPE (default) or F1 to F10\n"
            "  --quiet          print errors only\n"
-           "Exit codes: 0 the script ran to its end, 1 an error, 2 stopped by the stop key,\n"
-           "3 bad arguments or an unreadable script.\n";
+           "Exit codes:\n"
+           "  0      the script ran to its end\n"
+           "  1      an error (a window that was not there, a step that could not be played)\n"
+           "  2      stopped by the stop key\n"
+           "  3      bad arguments or a script that cannot be read\n"
+           "  128+N  ended by signal N (130 for Ctrl+C, 143 for SIGTERM)\n";
 }
 
 std::variant<PlayArguments, std::string> parsePlayArguments(const std::vector<std::string>& args) {
@@ -78,6 +88,55 @@ std::variant<PlayArguments, std::string> parsePlayArguments(const std::vector<st
     }
     if (repeatGiven && out.forever) return "--repeat and --forever cannot go together.";
     if (out.script.empty()) return "No script is given.";
+    return out;
+}
+
+std::optional<std::string> scriptProblem(const std::string& path) {
+    const std::string quoted = "\"" + path + "\"";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "Cannot read " + quoted + ".";
+    if (!S_ISREG(st.st_mode)) return quoted + " is not a file that holds a script.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "Cannot read " + quoted + ".";
+    ::close(fd);
+    return std::nullopt;
+}
+
+std::string unplayableScript(const std::string& path, int badLine) {
+    const std::string quoted = "\"" + path + "\"";
+    if (badLine > 0) {
+        return quoted + " is not a script Quorvin can play: line " + text::decimal(badLine) +
+               " is not a step.";
+    }
+    return quoted + " is not a script Quorvin can play (no step could be read).";
+}
+
+std::string cutLineNotice(const std::string& path, int line) {
+    return "\"" + path + "\" line " + text::decimal(line) +
+           " holds more fields than a step has: the step plays the first eight.";
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t c = utf8::next(text, pos);
+        char buf[16];
+        if (c >= 0x80 && pos - start == 1) {  // a byte that is not UTF-8
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+            out += buf;
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+            out += buf;
+        } else if (c >= 0x80 && c < 0xA0) {  // C1 controls: a terminal may obey them too
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out.append(text.substr(start, pos - start));
+        }
+    }
     return out;
 }
 

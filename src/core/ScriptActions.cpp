@@ -31,7 +31,7 @@ void copyOver(const std::string& from, const std::string& to) {
 }
 
 std::string firstLine(const std::string& content) {
-    return content.substr(0, content.find('\n'));
+    return std::string(text::Lines(content).next().value_or(""));
 }
 
 }  // namespace

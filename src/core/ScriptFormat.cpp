@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvin::script {
 
@@ -31,7 +32,7 @@ std::optional<bool> parseBoolean(std::string_view s) {
 
 }  // namespace
 
-std::optional<Step> parseLine(std::string_view line) {
+std::optional<LineRead> readLine(std::string_view line) {
     const auto p = line.find("|||");
     if (p == std::string_view::npos) return std::nullopt;
     const auto checked = parseBoolean(line.substr(0, p));
@@ -45,7 +46,8 @@ std::optional<Step> parseLine(std::string_view line) {
         replaced = text::replaceAll(line, marker, "");
         rest = replaced;
     }
-    Step step;
+    LineRead read;
+    Step& step = read.step;
     std::size_t start = 0;
     int c = 0;
     while (c < kColumnCount) {
@@ -56,28 +58,34 @@ std::optional<Step> parseLine(std::string_view line) {
         }
         step.cells[c++] = rest.substr(start, at - start);
         start = at + 2;
+        read.fieldsLeftOver = c == kColumnCount;  // a separator after the last field
     }
     if (c < kColumnCount) return std::nullopt;
     step.checked = *checked;
-    return step;
+    return read;
+}
+
+std::optional<Step> parseLine(std::string_view line) {
+    auto read = readLine(line);
+    if (!read) return std::nullopt;
+    return std::move(read->step);
 }
 
 bool roundTrips(const Step& step) {
-    // Without a "|" in its cells a row always reads back: only a "|" at a cell's edge can
-    // join its separator into another.
-    const bool anyBar =
-        std::any_of(step.cells.begin() + ColX, step.cells.end(),
-                    [](const std::string& c) { return c.find('|') != std::string::npos; });
-    if (!anyBar) return true;
-    const auto back = parseLine(formatLine(step, 1));
-    return back && back->checked == step.checked &&
-           std::equal(step.cells.begin() + ColX, step.cells.end(), back->cells.begin() + ColX);
+    const auto back = readLine(formatLine(step, 1));
+    return back && !back->fieldsLeftOver && back->step.checked == step.checked &&
+           std::equal(step.cells.begin() + ColX, step.cells.end(), back->step.cells.begin() + ColX);
 }
 
 bool readsBack(const Step& step) {
     const std::string line = formatLine(step, 1);
+    if (line.size() > kMaxLineLength) return false;
     if (line.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) return false;
-    return roundTrips(step);
+    // Ticking or unticking the row later changes its check state's text, and with it what
+    // reading takes out: the row must read back in either state.
+    Step other = step;
+    other.checked = !step.checked;
+    return roundTrips(step) && roundTrips(other);
 }
 
 }  // namespace quorvin::script

@@ -11,6 +11,7 @@
 #include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
+#include "core/Text.h"
 #include "platform/EventLoop.h"
 
 namespace quorvin {
@@ -109,33 +110,40 @@ std::string ScriptStore::keepUnsaved(const std::vector<std::string>& folders) {
 }
 
 void ScriptStore::readLines(const std::string& content, bool fillExisting, ErrorGuard& guard) {
-    std::size_t start = 0;
+    text::Lines lines(content);
     int k = 0;
-    while (start < content.size()) {
-        auto end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string_view line(content.data() + start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (int number = 1;; ++number) {
+        const auto next = lines.next();
+        if (!next) break;
+        const std::string_view line = *next;
         guard.step(4);
+        badLine_ = number;  // until the line is read
         if (line.size() > script::kMaxLineLength || line.find('\0') != std::string_view::npos) {
             throw Failure(Failure::kBadFileFormat, "Bad file format");
         }
         // Texts are UTF-8; a line of an older file in Latin-1 is read as Latin-1.
-        auto row = utf8::isValid(line) ? script::parseLine(line)
-                                       : script::parseLine(utf8::fromUtf8OrLatin1(line));
-        if (!row) throw Failure(Failure::kTypeMismatch, "Type mismatch");
-        // A row that its own line would not give back (a crafted or damaged line): the file
-        // cannot be written again as it was read, so it counts as read only in part.
-        if (!script::roundTrips(*row)) inexactRow_ = true;
+        auto read = utf8::isValid(line) ? script::readLine(line)
+                                        : script::readLine(utf8::fromUtf8OrLatin1(line));
+        if (!read) throw Failure(Failure::kTypeMismatch, "Type mismatch");
+        badLine_ = 0;
+        Step& row = read->step;
+        // A line with more fields than a row holds, or a row that its own line would not give
+        // back (a crafted or damaged line): the file cannot be written again as it was read,
+        // so it counts as read only in part.
+        if (read->fieldsLeftOver) {
+            if (!cutLine_) cutLine_ = number;
+            inexactRow_ = true;
+        } else if (!script::roundTrips(row)) {
+            inexactRow_ = true;
+        }
         if (!fillExisting) {
-            steps_.append(std::move(*row));
+            steps_.append(std::move(row));
             continue;
         }
         if (++k > steps_.count()) return;
         const int r = k - 1;
-        for (int c = 0; c < 8; ++c) steps_.setCell(r, c, row->cells[c]);
-        steps_.setChecked(r, row->checked);
+        for (int c = 0; c < 8; ++c) steps_.setCell(r, c, row.cells[c]);
+        steps_.setChecked(r, row.checked);
         steps_.setTag(r, "");
     }
 }
@@ -143,6 +151,7 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, Error
 bool ScriptStore::readData(const std::string& path, bool fillExisting) {
     ErrorGuard guard(log_, "ReadData");
     const std::string file = path.empty() ? info_.autosavePath : path;
+    badLine_ = cutLine_ = 0;
     try {
         guard.step(1);
         if (path.empty() && !fileio::exists(file)) createEmpty(file);
@@ -159,6 +168,7 @@ bool ScriptStore::readData(const std::string& path, bool fillExisting) {
         inexactRow_ = false;
         readLines(*content, fillExisting, guard);
         if (inexactRow_ && file == info_.autosavePath) autosaveReadInPart_ = true;
+        if (cutLine_ && path.empty()) tellCut();
         guard.step(5);
         state_.setBusy(false);
         return true;
@@ -177,14 +187,27 @@ std::string ScriptStore::replaceAutosave(const std::string& content) {
 }
 
 std::string ScriptStore::keepPartlyReadAutosave() {
-    const std::string& original = info_.autosavePath;
-    std::string backup;
-    if (const auto content = fileio::readAll(original)) {
-        backup = fileio::unusedName(original + ".bak");
-        fileio::writeAtomic(backup, *content);
-    }
+    const auto content = fileio::readAll(info_.autosavePath);
+    const std::string backup = content ? keepCopy(*content) : "";
     autosaveReadInPart_ = false;
-    return backup.empty() ? "" : fileio::baseName(backup);
+    return backup;
+}
+
+std::string ScriptStore::keepAutosave() {
+    const auto content = fileio::readAll(info_.autosavePath);
+    if (!content || content->find_first_not_of(" \t\r\n") == std::string::npos) return "";
+    return keepCopy(*content);
+}
+
+std::string ScriptStore::keepCopy(const std::string& content) const {
+    const std::string backup = fileio::unusedName(info_.autosavePath + ".bak");
+    fileio::writeAtomic(backup, content);
+    return fileio::baseName(backup);
+}
+
+void ScriptStore::tellCut() {
+    log_.note("Data.dat line " + text::decimal(cutLine_) +
+              " holds more fields than a step has: the step takes the first eight.");
 }
 
 void ScriptStore::tellKept(const std::string& backupName) {

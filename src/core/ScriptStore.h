@@ -39,13 +39,26 @@ class ScriptStore {
     /// backup's file name is returned (else an empty text); when that copy cannot be made,
     /// Data.dat is left alone and a Failure is thrown.
     std::string replaceAutosave(const std::string& content);
+    /// Keeps Data.dat beside it, under a name no backup has yet, when it holds anything but
+    /// blank lines; returns the backup's file name, else an empty text. Throws a Failure when
+    /// the copy cannot be made.
+    std::string keepAutosave();
     /// Says on the status bar and in Error.log that Data.dat was kept under the name.
     void tellKept(const std::string& backupName);
+    /// The number of the line the last read stopped at because it was not a step (1 for the
+    /// first line); 0 when no line stopped it.
+    int badLine() const { return badLine_; }
+    /// The number of the first line of the last read that held more fields than a step has
+    /// (those fields are not read); 0 when none.
+    int cutLine() const { return cutLine_; }
 
   private:
     std::string keepPartlyReadAutosave();
     /// The list's lines as Data.dat holds them.
     std::string content() const;
+    /// Writes Data.dat's content under a backup name no file has yet; returns its file name.
+    std::string keepCopy(const std::string& content) const;
+    void tellCut();
 
     void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
 
@@ -59,6 +72,7 @@ class ScriptStore {
     bool autosaveReadInPart_ = false;  // a read of Data.dat stopped at a line it could not use
     bool inexactRow_ = false;          // the read met a row its line would not give back
     std::string saveFailure_;
+    int badLine_ = 0, cutLine_ = 0;
 };
 
 }  // namespace quorvin

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/PrivateFolder.h"
+
 namespace quorvin {
 
 namespace fs = std::filesystem;
@@ -18,8 +20,11 @@ std::vector<std::string> installShippedData(const std::string& fromFolder,
         const fs::path target = fs::path(dataFolder) / rel;
         std::error_code copyError;
         if (fs::exists(target, copyError)) continue;
-        fs::create_directories(target.parent_path(), copyError);
-        if (fs::copy_file(it->path(), target, copyError)) copied.push_back(rel.string());
+        makePrivateFolders(target.parent_path().string());
+        if (!fs::copy_file(it->path(), target, copyError)) continue;
+        // The data folder's files are the user's alone, as every file the program writes.
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, copyError);
+        copied.push_back(rel.string());
     }
     return copied;
 }

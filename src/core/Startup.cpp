@@ -3,6 +3,7 @@
 #include "core/Collaborators.h"
 #include "core/CommandLine.h"
 #include "core/Dates.h"
+#include "core/Failure.h"
 #include "core/FileIO.h"
 #include "core/Program.h"
 #include "core/Text.h"
@@ -122,8 +123,7 @@ void Startup::firstRunSetup() {
         const std::string example = p_.info.scriptFolder + "FirstRun.qvs";
         const auto content = fileio::readAll(example);
         if (content) {
-            p_.settings.write("AutoStart", "1");
-            fileio::writeAtomic(p_.info.autosavePath, *content);
+            loadExample(*content);
         } else {
             p_.settings.write("AutoStart", "0");
             dialogs.messageBox("Unable to locate FirstRun.qvs script file.", MessageButtons::Ok,
@@ -134,6 +134,26 @@ void Startup::firstRunSetup() {
     }
     p_.platform.loop.processEvents();
     writeFirstRunValues();
+}
+
+void Startup::loadExample(const std::string& example) {
+    // Settings.ini can be lost while Data.dat still holds the user's steps: they are kept
+    // before the example takes their place, and the example is not loaded when they cannot be.
+    std::string kept;
+    try {
+        kept = p_.store.keepAutosave();
+    } catch (const Failure& e) {
+        p_.log.logCurrent(e, "Main_Load", 2);
+        p_.run.firstRun = false;
+        p_.settings.write("AutoStart", "0");
+        return;
+    }
+    p_.settings.write("AutoStart", "1");
+    fileio::writeAtomic(p_.info.autosavePath, example);
+    if (!kept.empty()) {
+        p_.log.note("Data.dat held steps: they are kept as " + kept +
+                    ", and the example takes their place.");
+    }
 }
 
 void Startup::writeFirstRunValues() {

@@ -36,6 +36,7 @@ class Startup {
   private:
     void showWindow();
     void firstRunSetup();
+    void loadExample(const std::string& example);
     void writeFirstRunValues();
     void startFromCommandLine(const std::string& line);
     /// What a close does when Data.dat could not be saved; true when it goes on.

@@ -35,6 +35,15 @@ std::vector<std::string> split(std::string_view s, std::string_view sep) {
     return parts;
 }
 
+std::optional<std::string_view> Lines::next() {
+    if (pos_ >= s_.size()) return std::nullopt;
+    const auto start = pos_;
+    auto end = s_.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = s_.size();
+    pos_ = end + (s_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    return s_.substr(start, end - start);
+}
+
 std::string join(const std::vector<std::string>& parts, std::string_view sep) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {

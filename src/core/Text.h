@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,18 @@ std::string decimal(long long v);
 std::string number(double v);
 /// The number with two decimals, as the pattern "0.00" formats it: "4.25", "0.50".
 std::string twoDecimals(double v);
+
+/// Walks the lines of a text one by one: a line ends at CR LF, LF or a lone CR, and a line
+/// end at the very end starts no further line ("" has no line, "a\r\n" one).
+class Lines {
+  public:
+    explicit Lines(std::string_view s) : s_(s) {}
+    /// The next line without its line end; nothing after the last.
+    std::optional<std::string_view> next();
+
+  private:
+    std::string_view s_;
+    std::size_t pos_ = 0;
+};
 
 }  // namespace quorvin::text

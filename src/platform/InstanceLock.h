@@ -15,7 +15,8 @@ class InstanceLock {
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    /// Takes the lock when it is free; true when another process holds it.
+    /// Takes the lock when it is free; true when another process holds it. A lock path that
+    /// is a link, or not a plain file of the user's, is refused: nothing can be told (false).
     bool heldElsewhere();
     const std::string& path() const { return path_; }
 

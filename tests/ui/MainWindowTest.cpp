@@ -151,6 +151,7 @@ class MainWindowTest : public QObject {
     void startPlaysTheCheckedSteps();
     void theRecordMenuAndARecordingsSingleSelection();
     void theAdditionalCellOpensTheTextInputDialog();
+    void aLongPasteIsTakenWhole();
     void theTipsPanelPagesAndHides();
     void theSettingsPanelSlidesOutAndFollowsTheWindow();
     void theAboutPanelSlidesInAndItsLinksOpen();
@@ -676,6 +677,22 @@ void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
     QTest::keyClick(txt, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(h.program->steps.cell(0, ColAdditional), std::string(""));
+}
+
+void MainWindowTest::aLongPasteIsTakenWhole() {
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    clickCell(h.window->grid(), 1, ColAdditional);
+    TextInputDialog* dialog = h.window->textInputDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QLineEdit* txt = dialog->textBox();
+    QGuiApplication::clipboard()->setText(QString(100006, QLatin1Char('x')));
+    txt->selectAll();
+    txt->paste();
+    QCOMPARE(txt->text().size(), 100006);
+    QTest::keyClick(txt, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(h.program->steps.cell(1, ColAdditional).size(), std::size_t(100006));
 }
 
 void MainWindowTest::theTipsPanelPagesAndHides() {

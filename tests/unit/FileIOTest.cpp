@@ -1,7 +1,7 @@
 // The file helpers' one failure style: questions answer with nothing, changes throw.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -71,6 +71,21 @@ TEST(FileIOTest, ANewFileIsTheUsersOnlyAndNeverReplacesOrFollowsAnother) {
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("kept3").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(FileIOTest, APipeOrALinkInTheWayIsNeitherWaitedForNorFollowed) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("Error.log").c_str(), 0600), 0);
+    EXPECT_THROW(fileio::append(dir.file("Error.log"), "x"), Failure);  // no reader: no wait
+    const std::string victim = dir.file("victim");
+    writeFile(victim, "keep");
+    ASSERT_EQ(symlink(victim.c_str(), dir.file("Data.dat.part").c_str()), 0);
+    fileio::writeAtomic(dir.file("Data.dat"), "new");
+    EXPECT_EQ(readFile(victim), "keep");
+    EXPECT_EQ(readFile(dir.file("Data.dat")), "new");
+    ASSERT_EQ(mkfifo(dir.file("Settings.ini.part").c_str(), 0600), 0);
+    fileio::writeAtomic(dir.file("Settings.ini"), "s");  // a stale pipe is replaced, not opened
+    EXPECT_EQ(readFile(dir.file("Settings.ini")), "s");
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ TEST_F(IniFileTest, NamesMatchWithoutLetterCase) {
     EXPECT_EQ(readFile(path), "[main]\r\nONTOP=0\r\n");
 }
 
+TEST_F(IniFileTest, LinesEndAtCrLfLfOrALoneCr) {
+    writeFile(path, "[MAIN]\rOnTop=1\rStopKey=112\r\nHeight=7000\n");
+    EXPECT_EQ(ini::read(path, "MAIN", "OnTop"), "1");
+    EXPECT_EQ(ini::read(path, "MAIN", "StopKey"), "112");
+    EXPECT_EQ(ini::read(path, "MAIN", "Height"), "7000");
+    ini::write(path, "MAIN", "OnTop", "0");
+    EXPECT_EQ(readFile(path), "[MAIN]\r\nOnTop=0\r\nStopKey=112\r\nHeight=7000\r\n");
+}
+
 TEST_F(IniFileTest, ValuesAreCutTo254Characters) {
     const std::string longValue(300, 'x');
     writeFile(path, "[MAIN]\r\nStepCounter=" + longValue + "\r\n");

@@ -1,8 +1,11 @@
 #include "Fixture.h"
+#include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 
 namespace quorvin::test {
 namespace {
+
+using namespace std::string_literals;
 
 class ListCommandsTest : public ProgramTest {
   protected:
@@ -87,12 +90,31 @@ TEST_F(ListCommandsTest, CopiedStepsAreScriptLinesThatPasteBackAfterTheFocusRow)
 TEST_F(ListCommandsTest, APasteWithALineThatIsNoStepIsRefusedWhole) {
     rows(2);
     program.steps.setFocusRow(0);
-    for (const char* text :
-         {"hello world", "True|||1||1||0||No Click||||0||0||0\r\nnot a step", "", "\r\n\r\n"}) {
+    const std::string step = "True|||1||1||0||No Click||||0||0||0\r\n";
+    for (const std::string& text : {
+             "hello world"s,
+             step + "not a step",
+             ""s,
+             "\r\n\r\n"s,
+             // What Data.dat would not give back as pasted.
+             step + "True|||2||1||0||No Click||a\0b||0||0||0"s,
+             step + "True|||2||1||0||No Click||a||b||0||0||0",
+             step + "True|||2||1||0||No Click||x||0||0||0||",
+         }) {
         EXPECT_EQ(commands.paste(text), 0) << text;
         EXPECT_EQ(xs(), (std::vector<std::string>{"1", "2"})) << text;
         EXPECT_EQ(program.state.panel(Panel::Message), ListCommands::kNotSteps) << text;
     }
+}
+
+TEST_F(ListCommandsTest, PastedLinesEndAtCrLfLfOrALoneCr) {
+    rows(1);
+    program.steps.setFocusRow(0);
+    EXPECT_EQ(commands.paste("True|||1||7||0||No Click||||0||0||0\r"
+                             "True|||2||8||0||No Click||||0||0||0\n"
+                             "True|||3||9||0||No Click||||0||0||0"),
+              3);
+    EXPECT_EQ(xs(), (std::vector<std::string>{"1", "7", "8", "9"}));
 }
 
 TEST_F(ListCommandsTest, InsertPutsANewSelectedRowInFront) {
@@ -162,6 +184,18 @@ TEST_F(ListCommandsTest, DuplicateAsksAboutAllOrSelectedValues) {
               "Are you sure you want to change SELECTED values in Button column to Right Up?");
     EXPECT_EQ(program.steps.cell(1, ColButton), "Left Click");
     EXPECT_EQ(program.steps.cell(3, ColButton), "Right Up");
+}
+
+TEST_F(ListCommandsTest, DuplicateRefusesATextThatAnotherRowCannotStore) {
+    addRow({"1", "0", "No Click", "say True", "5", "0", "0"});
+    addRow({"2", "0", "No Click", "", "", "0", "0"});
+    select({1});
+    cell.column = ColMins;
+    sim.dialogs.answer(MessageAnswer::Yes);
+    commands.duplicate();  // the first row would write "say True||||"
+    EXPECT_EQ(program.steps.cell(0, ColMins), "5");
+    EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
+    EXPECT_EQ(sim.dialogs.beeps(), 1);
 }
 
 TEST_F(ListCommandsTest, DuplicateOnTheNumberColumnCopiesTheCheckState) {

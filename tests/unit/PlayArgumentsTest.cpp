@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Fixture.h"
 #include "core/PlayArguments.h"
@@ -50,6 +51,48 @@ TEST(PlayArgumentsTest, WrongArgumentsAreNamed) {
 }
 
 class ScaleDelaysTest : public ProgramTest {};
+
+TEST(PlayArgumentsTest, TheUsageListsEveryExitCode) {
+    const std::string usage = playUsage();
+    for (const char* code : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  128+N "})
+        EXPECT_NE(usage.find(code), std::string::npos) << code;
+}
+
+TEST(PlayArgumentsTest, OnlyAPlainReadableFileIsAScript) {
+    TempDir dir;
+    writeFile(dir.file("s.qvs"), "True|||1||1||1||No Click||||0||0||0\r\n");
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(scriptProblem(dir.file("s.qvs")), std::nullopt);
+    EXPECT_EQ(scriptProblem(dir.file("pipe")),
+              "\"" + dir.file("pipe") + "\" is not a file that holds a script.");
+    EXPECT_EQ(scriptProblem(dir.path()),
+              "\"" + dir.path() + "\" is not a file that holds a script.");
+    EXPECT_EQ(scriptProblem(dir.file("missing")), "Cannot read \"" + dir.file("missing") + "\".");
+    EXPECT_EQ(unplayableScript("s.qvs", 2),
+              "\"s.qvs\" is not a script Quorvin can play: line 2 is not a step.");
+    EXPECT_EQ(unplayableScript("s.qvs", 0),
+              "\"s.qvs\" is not a script Quorvin can play (no step could be read).");
+    EXPECT_EQ(
+        cutLineNotice("s.qvs", 3),
+        "\"s.qvs\" line 3 holds more fields than a step has: the step plays the first eight.");
+}
+
+TEST(PlayArgumentsTest, ControlCharactersArePrintedWrittenOut) {
+    const struct {
+        std::string text, printed;
+    } cases[] = {
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"a\x1B]0;evil\x07", "a\\x1B]0;evil\\x07"},
+        {"line\r\nnext\ttab\x7F", "line\\x0D\\x0Anext\\x09tab\\x7F"},
+        {"csi\xC2\x9B"
+         "31m",
+         "csi\\u009B"
+         "31m"},
+        {"latin\xE9", "latin\\xE9"},
+        {std::string("nul\0", 4), "nul\\x00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(printable(c.text), c.printed) << c.printed;
+}
 
 TEST_F(ScaleDelaysTest, EveryDelayIsDividedAndOtherCellsStay) {
     addRow({"1", "2", "Left Click", "abc", "1", "3", "0"});

@@ -89,6 +89,7 @@ TEST_F(ScriptActionsTest, RefusedFilesChangeNothing) {
     } cases[] = {
         {"x.qvs", "", "x.qvs is empty."},
         {"notes.txt", "just some words\r\nTrue|||1||2", "Load failed.  Incorrect contents."},
+        {"mac.txt", "just some words\rTrue|||1||2", "Load failed.  Incorrect contents."},
     };
     for (const auto& c : cases) {
         writeFile(data("Data.dat"), line1);

@@ -66,6 +66,45 @@ TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
                                                 "False|||9||3||4||Right Click||||1||0||2"}));
 }
 
+TEST_F(ScriptStoreTest, LinesEndAtCrLfLfOrALoneCr) {
+    const std::string a = "True|||1||1||2||No Click||a||0||1||0";
+    const std::string b = "False|||2||3||4||Left Click||b||0||2||0";
+    const std::string c = "True|||3||5||6||Right Click||c||0||3||0";
+    for (const std::string& content : {a + "\r" + b + "\r" + c + "\r", a + "\r\n" + b + "\r" + c,
+                                       a + "\n" + b + "\r\n" + c + "\n"}) {
+        program.steps.clear();
+        writeFile(data("Data.dat"), content);
+        EXPECT_TRUE(program.store.readData("", false));
+        EXPECT_EQ(rows(), (std::vector<std::string>{a, b, c}));
+    }
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(ScriptStoreTest, ALineWithMoreFieldsThanAStepHasIsToldByItsNumber) {
+    writeFile(data("Data.dat"),
+              "True|||1||1||2||No Click||a||0||1||0\r\n"
+              "True|||2||1||2||No Click||a||b||0||1||0\r\n"
+              "True|||3||1||2||No Click||c||0||1||0||\r\n");
+    EXPECT_TRUE(program.store.readData("", false));
+    EXPECT_EQ(program.steps.count(), 3);
+    EXPECT_EQ(program.store.cutLine(), 2);
+    EXPECT_EQ(row(1), "True|||2||1||2||No Click||a||b||0||1");
+    const std::string told =
+        "Data.dat line 2 holds more fields than a step has: the step takes the first eight.";
+    EXPECT_EQ(program.state.panel(Panel::Message), told);
+    EXPECT_NE(errorLog().find(told + "\r\n"), std::string::npos) << errorLog();
+}
+
+TEST_F(ScriptStoreTest, TheLineThatStoppedAReadIsKnown) {
+    writeFile(data("s.qvs"), "True|||1||1||2||No Click||||0||1||0\rnot a step\r");
+    EXPECT_FALSE(program.store.readData(data("s.qvs"), false));
+    EXPECT_EQ(program.store.badLine(), 2);
+    writeFile(data("t.qvs"), "True|||1||1||2||No Click||||0||1||0\r\n");
+    EXPECT_TRUE(program.store.readData(data("t.qvs"), false));
+    EXPECT_EQ(program.store.badLine(), 0);
+    EXPECT_EQ(program.store.cutLine(), 0);
+}
+
 TEST_F(ScriptStoreTest, TextsAreUtf8AndAnOlderLatin1LineIsReadAsLatin1) {
     writeFile(data("s.qvs"),
               "True|||1||1||2||No Click||caf\xC3\xA9 \xE2\x82\xAC||0||0||0\r\n"
@@ -185,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "True|||3||5||6||No Click||||0||0||0\r\n",
                                  1},
                       PartlyRead{"MoreThanTheListHolds", manyLines(32768), 32767},
+                      PartlyRead{"MoreFieldsThanAStepHas",
+                                 "True|||1||1||2||No Click||a||b||0||0||0\r\n", 1, true},
                       // Reads as a row whose own line would read as another row.
                       PartlyRead{"ARowItsLineWouldNotGiveBack",
                                  "True|||1||5||aTrTrue|||ue|||x||No Click||||0||0||0\r\n", 1,

@@ -121,6 +121,57 @@ TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
 }
 
+// Settings.ini missing or set aside, with the user's list still in Data.dat: the example
+// takes its place only after the list is kept beside it.
+TEST_F(StartupTest, TheFirstRunExampleKeepsTheStepsOfDataDat) {
+    std::string example, list;
+    for (int i = 1; i <= 5; ++i)
+        example += "True|||" + std::to_string(i) + "||10||20||Left Click||||0||1||0\r\n";
+    for (int i = 1; i <= 50; ++i)
+        list += "False|||" + std::to_string(i) + "||1||2||No Click||mine||0||0||0\r\n";
+    for (const bool oversized : {false, true}) {
+        TempDir folder;
+        const auto file = [&](const std::string& name) { return folder.file(name); };
+        writeFile(file("Scripts/FirstRun.qvs"), example);
+        writeFile(file("Data.dat"), list);
+        if (oversized) writeFile(file("Settings.ini"), std::string((1 << 20) + 1, ';'));
+        Program fresh(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
+                      ProgramInfo::forFolder(folder.path()));
+        RecordingCollaborators more;
+        InputHook freshHooks(sim.hooks, fresh.state, folder.file(InputHook::kLibraryName));
+        Startup(fresh, freshHooks, more, more).mainLoad("");
+        EXPECT_EQ(readFile(file("Data.dat.bak")), list) << oversized;
+        EXPECT_EQ(readFile(file("Data.dat")), example);
+        EXPECT_EQ(fresh.steps.count(), 5);
+        EXPECT_EQ(more.count("start"), 1);
+        EXPECT_NE(readFile(file("Error.log"))
+                      .find("Data.dat held steps: they are kept as Data.dat.bak, and the "
+                            "example takes their place.\r\n"),
+                  std::string::npos)
+            << readFile(file("Error.log"));
+    }
+}
+
+TEST_F(StartupTest, TheFirstRunExampleOverABlankDataDatKeepsNothing) {
+    writeFile(data("Scripts/FirstRun.qvs"), kRow);
+    writeFile(data("Data.dat"), "\r\n");
+    startup.mainLoad("");
+    EXPECT_EQ(readFile(data("Data.dat")), kRow);
+    EXPECT_FALSE(fileExists(data("Data.dat.bak")));
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(StartupTest, TheFirstRunExampleIsNotLoadedWhenTheStepsCannotBeKept) {
+    writeFile(data("Scripts/FirstRun.qvs"), kRow);
+    writeFile(data("Data.dat"), "True|||1||1||2||No Click||mine||0||0||0\r\n");
+    std::filesystem::create_directory(data("Data.dat.bak.part"));  // the backup cannot be written
+    startup.mainLoad("");
+    EXPECT_EQ(readFile(data("Data.dat")), "True|||1||1||2||No Click||mine||0||0||0\r\n");
+    EXPECT_EQ(others.count("start"), 0);
+    EXPECT_EQ(setting("AutoStart"), "0");
+    EXPECT_NE(errorLog().find(" Main_Load 2\r\n"), std::string::npos) << errorLog();
+}
+
 TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
     writeFile(data("Scripts/FirstRun.qvs"), kRow);
     startup.mainLoad("");

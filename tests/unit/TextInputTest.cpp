@@ -88,13 +88,19 @@ TEST_F(TextInputTest, OkChecksTheKeysWritesTheRowAndSaves) {
 }
 
 TEST_F(TextInputTest, ATextALineCannotHoldIsRefusedAndTheDialogStays) {
-    input.openOn(0);
-    input.textChanged("ab||c");
-    input.ok();
-    EXPECT_TRUE(input.isOpen());
-    EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
-    EXPECT_EQ(sim.dialogs.beeps(), 1);
-    EXPECT_EQ(program.steps.cell(0, ColAdditional), "hello");
+    // "True" before the empty Mins cell would write the check state's own "True|||".
+    program.steps.setCell(0, ColMins, "");
+    int beeps = 0;
+    for (const char* text : {"ab||c", "say True", "say False"}) {
+        input.openOn(0);
+        input.textChanged(text);
+        input.ok();
+        EXPECT_TRUE(input.isOpen()) << text;
+        EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText) << text;
+        EXPECT_EQ(sim.dialogs.beeps(), ++beeps) << text;
+        EXPECT_EQ(program.steps.cell(0, ColAdditional), "hello") << text;
+        input.cancel();
+    }
 }
 
 TEST_F(TextInputTest, OnTopIsSuspendedWhileOpenAndTheSettingsPanelKeepsTheWindowResting) {

@@ -40,5 +40,27 @@ TEST(TextTest, SplitKeepsEmptyFields) {
     EXPECT_EQ(replaceAll("True|||1True|||", "True|||", ""), "1");
 }
 
+TEST(TextTest, LinesEndAtCrLfLfOrALoneCr) {
+    const struct {
+        const char* text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\rc\r", {"a", "b", "c"}},
+        {"a\r\nb\rc\r\n", {"a", "b", "c"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> got;
+        Lines lines(c.text);
+        while (const auto line = lines.next()) got.push_back(*line);
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace quorvin::text

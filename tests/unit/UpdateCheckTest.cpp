@@ -50,7 +50,9 @@ TEST_F(UpdateCheckTest, OpeningReadsTheBuildAndOffersTheDownload) {
     const struct {
         const char* served;
         bool update;
-    } cases[] = {{"124", true}, {"1", false}, {"000", false}, {"N/A", false}, {"2", true}};
+    } cases[] = {{"124", true}, {"1", false},  {"000", false},  {"N/A", false},
+                 {"2", true},   {".5", false}, {"\r.0", false}, {"-99", false},
+                 {"1e9", true}, {"+7", true},  {"0x5", false}};
     for (const auto& c : cases) {
         net.serve(std::string(kBase) + "CurVersion.txt", c.served);
         updates.open();

@@ -359,6 +359,36 @@ TEST_F(X11DesktopTest, OtherProgramsKeysAreHeardAndOnlyATakenKeyIsKeptFromTheirW
     EXPECT_TRUE(heard(f7));
 }
 
+// Captions are compared as the user reads them: a WM_NAME in Latin-1 (STRING) or in compound
+// text is decoded, not compared byte for byte.
+TEST_F(X11DesktopTest, CaptionsInOtherEncodingsAreFoundByTheirText) {
+    TestClient latin("Caf\xE9 Latin", {100, 100, 300, 200});
+    EXPECT_TRUE(latin.waitFor([&] { return desktop->findWindow("Caf\xC3\xA9 Latin") != 0; }));
+    EXPECT_EQ(desktop->findWindow("Caf\xE9 Latin"), 0u);
+    auto c = client("Quorvin Test Encoding", {150, 150, 300, 200});
+    const std::string id = std::to_string(windowOf(*c));
+    // xprop writes a text that Latin-1 cannot hold as compound text.
+    run("LC_ALL=C.UTF-8 xprop -id " + id + " -f WM_NAME 8t -set WM_NAME 'Euro \xE2\x82\xAC'");
+    ASSERT_NE(run("xprop -id " + id + " WM_NAME").find("COMPOUND_TEXT"), std::string::npos)
+        << run("xprop -id " + id + " WM_NAME");
+    EXPECT_TRUE(c->waitFor([&] { return desktop->findWindow("Euro \xE2\x82\xAC") != 0; }));
+}
+
+// A window that closed while its caption is asked for has none; the program goes on.
+TEST_F(X11DesktopTest, AWindowThatIsGoneHasNoCaption) {
+    auto stays = client("Quorvin Test Stays", {400, 100, 300, 200});
+    auto c = client("Quorvin Test Gone", {100, 100, 300, 200});
+    const WindowId gone = windowOf(*c);
+    ASSERT_NE(gone, 0u);
+    c.reset();
+    const std::string id = std::to_string(gone);
+    ASSERT_TRUE(stays->waitFor([&] {
+        return run("xwininfo -id " + id + " 2>&1").find("No such window") != std::string::npos;
+    }));
+    EXPECT_EQ(desktop->windowText(gone), "");
+    EXPECT_EQ(desktop->findWindow("Quorvin Test Gone"), 0u);
+}
+
 TEST_F(X11DesktopTest, ScreenAndCaptions) {
     auto c = client("Quorvin Test Caption", {100, 100, 300, 200});
     EXPECT_EQ(desktop->screenSize(), (Size{1024, 768}));

@@ -210,6 +210,50 @@ for args in "$home/bad.qvs" "$home/missing.qvs" "--speed 0 $home/play.qvs" "--fr
 done
 echo "ok: exit code 3"
 
+# A pipe is refused at once, not read for ever; a bad line is named; --help tells the codes.
+mkfifo "$home/pipe.qvs"
+code=0; timeout 20 "$player" "$home/pipe.qvs" 2>"$home/err" || code=$?
+[[ $code == 3 ]] || fail "a pipe ended with $code, not 3: $(cat "$home/err")"
+grep -q 'is not a file that holds a script.$' "$home/err" || fail "a pipe: $(cat "$home/err")"
+{ focus; printf 'hello\r\n'; } > "$home/bad2.qvs"
+code=0; "$player" "$home/bad2.qvs" 2>"$home/err" || code=$?
+[[ $code == 3 ]] || fail "a bad line 2 ended with $code, not 3"
+grep -q 'bad2.qvs" is not a script Quorvin can play: line 2 is not a step.$' "$home/err" ||
+  fail "a bad line 2: $(cat "$home/err")"
+"$player" --help | grep -q '^  128+N  ended by signal N' || fail "--help lists no signal exit code"
+{ focus; printf 'True|||2||-1||-1||No Click||||0||0||0||extra\r\n'; } > "$home/cut.qvs"
+code=0; "$player" --quiet "$home/cut.qvs" 2>"$home/err" || code=$?
+[[ $code == 0 ]] || fail "a line with a field too many ended with $code: $(cat "$home/err")"
+grep -q 'cut.qvs" line 2 holds more fields than a step has: the step plays the first eight.$' \
+  "$home/err" || fail "a line with a field too many: $(cat "$home/err")"
+echo "ok: a pipe, a bad line 2, a line with a field too many and --help"
+
+# A caption's control characters are written out, never sent to the terminal.
+{ line 1 -1 -1 "No Click" $'%winfoc No\e[31m\a Window' 0; } > "$home/escape.qvs"
+code=0; "$player" "$home/escape.qvs" 2>"$home/err" || code=$?
+[[ $code == 1 ]] || fail "a missing window ended with $code, not 1"
+grep -q 'No window is captioned "No\\x1B\[31m\\x07 Window".' "$home/err" ||
+  fail "the message was: $(cat -v "$home/err")"
+LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f]' "$home/err" && fail "control characters reached the terminal: $(cat -v "$home/err")"
+echo "ok: control characters written out"
+
+# A window whose title is Latin-1 bytes (WM_NAME of type STRING, no _NET_WM_NAME) is found by
+# its title in UTF-8.
+"$client" $'Caf\xe9 Latin' 600 100 300 200 "$home/latin.log" &
+pids+=($!)
+latin=$(wait_for_window ' Latin$') || fail "the Latin-1 window did not appear"
+xdotool windowactivate --sync "$target" >/dev/null 2>&1 || true
+{ line 1 -1 -1 "No Click" "%winfoc Café Latin" 0.5; line 2 -1 -1 "No Click" xyz 0; } > "$home/latin.qvs"
+code=0; "$player" --quiet "$home/latin.qvs" 2>"$home/err" || code=$?
+[[ $code == 0 ]] || fail "the Latin-1 window ended the player with $code: $(cat "$home/err")"
+for _ in $(seq 1 100); do  # the keys arrive after the player ends; wait for them
+  [[ $(grep -a -c -E '^key release [xyz] ' "$home/latin.log") -ge 3 ]] && break
+  sleep 0.1
+done
+[[ $(grep -a -c -E '^key press [xyz] ' "$home/latin.log") == 3 ]] ||
+  fail "the Latin-1 window got: $(grep -a '^key' "$home/latin.log")"
+echo "ok: a Latin-1 title"
+
 # A window that is not there: the run goes on, and the player ends with an error naming it.
 { line 1 -1 -1 "No Click" "%winfoc No Such Window" 0; } > "$home/nowin.qvs"
 code=0; "$player" "$home/nowin.qvs" 2>"$home/err" || code=$?

@@ -52,4 +52,9 @@ grep -q $'^WindowLeft=120\r$' "$home/Settings.ini" && grep -q $'^WindowTop=90\r$
 expected=$'True|||1||100||200||Left Click||||0||5||0\r\nFalse|||2||-1||-1||No Click||hi||0||2||1\r'
 [[ "$(cat "$home/Data.dat")" == "$expected" ]] || fail "Data.dat changed: $(cat "$home/Data.dat")"
 [[ -f "$home/Scripts/FirstRun.qvs" && -f "$home/DYK.dat" ]] || fail "shipped data not installed"
+# Keystroke texts can hold passwords: what the program made is the user's alone.
+for f in Data.dat Settings.ini DYK.dat Scripts/FirstRun.qvs; do
+  [[ $(stat -c %a "$home/$f") == 600 ]] || fail "$f has mode $(stat -c %a "$home/$f"), not 600"
+done
+[[ $(stat -c %a "$home/Scripts") == 700 ]] || fail "Scripts has mode $(stat -c %a "$home/Scripts")"
 echo "PASS"

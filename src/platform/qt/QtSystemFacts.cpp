@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/PrivateFolder.h"
+
 namespace quorvin {
 
 namespace {
@@ -38,7 +40,7 @@ std::string QtSystemFacts::chooseDataFolder() {
                      QStringLiteral("/quorvin");
         }
     }
-    QDir().mkpath(folder);
+    makePrivateFolders(QFile::encodeName(folder).toStdString());
     return QDir(folder).absolutePath().toStdString();
 }
 

@@ -4,7 +4,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "platform/Utf8.h"
 #include "platform/x11/XErrorTrap.h"
 
 namespace quorvin::x11 {
@@ -46,21 +48,21 @@ std::vector<Window> X11Windows::topLevels() const {
 }
 
 std::string X11Windows::caption(Window w) const {
-    const Atom name = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    // A window can close between the list of windows and this question: the server's refusal
+    // is trapped (Xlib's own handler would end the program) and such a window has no caption.
     std::string out;
-    // A window that closes while the windows are looked through has no caption.
-    if (!withoutError(display_, [&] { out = readCaption(w, name, utf8); })) return {};
-    return out;
+    const bool answered = withoutError(display_, [&] { out = readCaption(w); });
+    return answered ? out : std::string();
 }
 
-std::string X11Windows::readCaption(Window w, Atom name, Atom utf8) const {
+std::string X11Windows::readCaption(Window w) const {
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::string out;
-    if (XGetWindowProperty(display_, w, name, 0, 4096, False, utf8, &type, &format, &items,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(display_, w, atom("_NET_WM_NAME"), 0, 4096, False, atom("UTF8_STRING"),
+                           &type, &format, &items, &after, &data) == Success &&
         data && format == 8 && items > 0) {
         out.assign(reinterpret_cast<const char*>(data), items);
         XFree(data);
@@ -69,9 +71,29 @@ std::string X11Windows::readCaption(Window w, Atom name, Atom utf8) const {
     if (data) XFree(data);
     XTextProperty text{};
     if (XGetWMName(display_, w, &text) && text.value) {
-        out.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+        out = decoded(text);
         XFree(text.value);
     }
+    return out;
+}
+
+std::string X11Windows::decoded(const XTextProperty& text) const {
+    const std::string_view raw(reinterpret_cast<const char*>(text.value), text.nitems);
+    if (text.format != 8 || text.encoding == atom("UTF8_STRING")) return std::string(raw);
+    if (text.encoding == XA_STRING) {  // Latin-1
+        std::string out;
+        for (const char c : raw) out += utf8::encode(static_cast<unsigned char>(c));
+        return out;
+    }
+    // COMPOUND_TEXT and the locale's encodings: Xlib converts them.
+    char** list = nullptr;
+    int count = 0;
+    XTextProperty copy = text;
+    if (Xutf8TextPropertyToTextList(display_, &copy, &list, &count) < Success || !list)
+        return std::string(raw);
+    std::string out;
+    for (int i = 0; i < count; ++i) out += list[i];
+    XFreeStringList(list);
     return out;
 }
 
@@ -97,15 +119,17 @@ bool X11Windows::iconic(Window w) const {
 }
 
 bool X11Windows::frameRect(Window w, Rect& out) const {
+    if (!exists(w)) return false;
     Window rootReturn = None, child = None;
-    int x = 0, y = 0;
+    int x = 0, y = 0, rootX = 0, rootY = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!exists(w) ||
-        !XGetGeometry(display_, w, &rootReturn, &x, &y, &width, &height, &border, &depth)) {
-        return false;
-    }
-    int rootX = 0, rootY = 0;
-    XTranslateCoordinates(display_, w, root_, 0, 0, &rootX, &rootY, &child);
+    bool known = false;
+    // The window may close between the list and these questions: then it has no place.
+    const bool answered = withoutError(display_, [&] {
+        known = XGetGeometry(display_, w, &rootReturn, &x, &y, &width, &height, &border, &depth) &&
+                XTranslateCoordinates(display_, w, root_, 0, 0, &rootX, &rootY, &child);
+    });
+    if (!answered || !known) return false;
     auto extents = cardinals(w, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
     extents.resize(4, 0);
     out = {rootX - static_cast<int>(extents[0]), rootY - static_cast<int>(extents[2]),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ class X11Windows {
 
     /// Client windows from the top of the stack to the bottom.
     std::vector<Window> topLevels() const;
-    /// The caption the user sees: _NET_WM_NAME, else WM_NAME.
+    /// The caption the user sees, in UTF-8: _NET_WM_NAME, else WM_NAME decoded as its
+    /// encoding says (STRING is Latin-1).
     std::string caption(Window w) const;
     Window active() const;
     bool exists(Window w) const;
@@ -35,8 +37,9 @@ class X11Windows {
 
   private:
     Atom atom(const char* name) const;
+    std::string readCaption(Window w) const;
+    std::string decoded(const XTextProperty& text) const;
     std::vector<long> cardinals(Window w, const char* property) const;
-    std::string readCaption(Window w, Atom name, Atom utf8) const;
     void clientMessage(Window w, const char* type, long l0, long l1 = 0, long l2 = 0, long l3 = 0,
                        long l4 = 0);
 

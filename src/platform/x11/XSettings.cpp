@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/x11/XErrorTrap.h"
+
 namespace quorvin::x11 {
 
 namespace {
@@ -76,9 +78,14 @@ std::optional<int> xsettingsInt(Display* display, int screen, const std::string&
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, owner, property, 0, 1 << 16, False, AnyPropertyType, &type,
-                           &format, &items, &after, &data) != Success ||
-        !data) {
+    int status = BadImplementation;
+    // The settings manager may end between the owner's lookup and this question.
+    const bool answered = withoutError(display, [&] {
+        status = XGetWindowProperty(display, owner, property, 0, 1 << 16, False,
+                                    AnyPropertyType, &type, &format, &items, &after, &data);
+    });
+    if (!answered || status != Success || !data) {
+        if (data) XFree(data);
         return std::nullopt;
     }
     auto value = format == 8 ? parseXSettingsInt(data, items, name) : std::nullopt;

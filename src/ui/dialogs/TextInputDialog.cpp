@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/ScriptFormat.h"
 #include "ui/controls/xpButton.h"
 #include "ui/logic/TextInput.h"
 
@@ -48,6 +49,9 @@ TextInputDialog::TextInputDialog(TextInput& rules, QWidget* parent)
     inputs->addWidget(new QLabel(QStringLiteral("What to type:"), inputs_));
     text_ = new QLineEdit(inputs_);
     text_->setObjectName(QStringLiteral("txtSend"));
+    // A long paste is taken whole: a text too long for a script line is refused at OK, with
+    // a message, instead of being cut here without a word.
+    text_->setMaxLength(static_cast<int>(script::kMaxLineLength));
     text_->installEventFilter(this);
     connect(text_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!rendering_) rules_.textChanged(t.toStdString());

@@ -1,5 +1,7 @@
 #include "ui/logic/ListCommands.h"
 
+#include "ui/logic/CellEditing.h"
+
 #include <cmath>
 #include <filesystem>
 
@@ -13,6 +15,7 @@
 #include "core/StepOps.h"
 #include "core/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Utf8.h"
 
 namespace quorvin {
 
@@ -114,16 +117,19 @@ std::string ListCommands::copySelected() const {
 
 int ListCommands::paste(const std::string& text) {
     std::vector<Step> rows;
-    for (std::string line : text::split(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (text::trim(line).empty()) continue;
-        auto step = script::parseLine(line);
-        if (!step || !script::roundTrips(*step)) {
+    text::Lines lines(text);
+    while (const auto line = lines.next()) {
+        if (text::trim(*line).empty()) continue;
+        // Read as a script file's line is (UTF-8, else Latin-1), with the same check as a
+        // cell's text: only a step that Data.dat gives back as it is.
+        auto read = utf8::isValid(*line) ? script::readLine(*line)
+                                         : script::readLine(utf8::fromUtf8OrLatin1(*line));
+        if (!read || read->fieldsLeftOver || !script::readsBack(read->step)) {
             p_.status.show(kNotSteps, false, true);  // nothing is half pasted
             return 0;
         }
-        step->selected = true;
-        rows.push_back(std::move(*step));
+        read->step.selected = true;
+        rows.push_back(std::move(read->step));
     }
     if (rows.empty()) {
         p_.status.show(kNotSteps, false, true);
@@ -165,6 +171,12 @@ void ListCommands::duplicate() {
     if (answer == MessageAnswer::Yes) {
         const bool checked = source.checked;
         const std::string text = source.cells[c];
+        if (c != ColNumber && !fitsEveryRow(c, text, selectedOnly)) {
+            p_.status.show(CellEditing::kUnsavableText, false, true);
+            p_.dialogs.beep();
+            cell_.reset();
+            return;
+        }
         for (int i = 0; i < p_.steps.count(); ++i) {
             if (selectedOnly && !p_.steps.at(i).selected) continue;
             if (c == ColNumber)
@@ -175,6 +187,17 @@ void ListCommands::duplicate() {
         }
     }
     cell_.reset();
+}
+
+bool ListCommands::fitsEveryRow(int column, const std::string& text, bool selectedOnly) const {
+    // A text that fits its own row can break another: "say True" before an empty Mins cell.
+    for (int i = 0; i < p_.steps.count(); ++i) {
+        if (selectedOnly && !p_.steps.at(i).selected) continue;
+        Step candidate = p_.steps.at(i);
+        candidate.cells[static_cast<std::size_t>(column)] = text;
+        if (!script::readsBack(candidate)) return false;
+    }
+    return true;
 }
 
 void ListCommands::openStepsPanel() {

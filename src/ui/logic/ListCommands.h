@@ -81,6 +81,8 @@ class ListCommands {
 
   private:
     void closeStepsPanel();
+    /// Whether every row the duplicate changes still reads back with the text in the column.
+    bool fitsEveryRow(int column, const std::string& text, bool selectedOnly) const;
 
     Parts p_;
     GridCell& cell_;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/ClickType.h"
+#include "core/ScriptFormat.h"
 #include "core/StepList.h"
 #include "ui/controls/QtInput.h"
 #include "ui/logic/CellEditing.h"
@@ -51,6 +52,8 @@ double GridView::dpi() const {
 void GridView::buildEditors() {
     cellText_ = new QLineEdit(viewport());
     cellText_->setObjectName(QStringLiteral("txtCell"));
+    // As the text input dialog: taken whole, refused with a message when too long to store.
+    cellText_->setMaxLength(static_cast<int>(script::kMaxLineLength));
     cellText_->setFont(QFont(QStringLiteral("Arial")));
     cellText_->hide();
     cellText_->installEventFilter(this);

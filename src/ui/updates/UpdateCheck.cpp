@@ -18,6 +18,11 @@ std::string UpdateCheck::buildOf(const std::string& serverText) {
     return text::isNumeric(first) ? first : "N/A";
 }
 
+bool UpdateCheck::offersNewer(const std::string& serverText) {
+    const std::string build = buildOf(serverText);
+    return build != "N/A" && text::leadingNumber(build) > ProgramInfo::kBuild;
+}
+
 bool UpdateCheck::reminderDue(const std::string& lastCheck, std::time_t now) {
     const CalendarDate today = calendarDate(now);
     CalendarDate last = today;
@@ -78,10 +83,9 @@ void UpdateCheck::open() {
         changed();
         return;
     }
-    const std::string build = buildOf(text);
-    if (build != "N/A" && std::stoi(build) > ProgramInfo::kBuild) {
-        display_ =
-            "There is an update available!\r\nPress download button to download build " + build;
+    if (offersNewer(text)) {
+        display_ = "There is an update available!\r\nPress download button to download build " +
+                   buildOf(text);
         downloadEnabled_ = true;
     } else {
         display_ = "No updates available at this time.";

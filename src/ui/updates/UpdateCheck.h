@@ -37,6 +37,10 @@ class UpdateCheck {
     /// The build a server text names: its first three characters after the blanks around it,
     /// or "N/A" when they are not a number.
     static std::string buildOf(const std::string& serverText);
+    /// Whether the server text names a build above the program's own. Any text can come
+    /// back, an error page or bytes that only look like a number (".5", "1e9"): none ends
+    /// the program.
+    static bool offersNewer(const std::string& serverText);
     /// Whether a reminder is due: the stored date plus two calendar months is on or before
     /// today. An empty or unreadable date is today's.
     static bool reminderDue(const std::string& lastCheck, std::time_t now);
