@@ -1,4 +1,7 @@
 // The update check and the web address rules on the simulated desktop and network.
+#include <functional>
+#include <vector>
+
 #include "Fixture.h"
 #include "core/Dates.h"
 #include "core/WebClient.h"
@@ -99,9 +102,11 @@ TEST_F(UpdateCheckTest, AnAddressWithoutASchemeOpensAsItIsRead) {
     EXPECT_EQ(sim.dialogs.boxTexts(),
               std::vector<std::string>{"Please close Quorvin v1.0 before installing the update."});
     sim.dialogs.setShellWorks(false);
-    for (const auto& press : {&UpdateCheck::download, &UpdateCheck::updatesPage}) {
+    const std::vector<std::function<void()>> presses = {[this] { updates.download(); },
+                                                        [this] { updates.updatesPage(); }};
+    for (const auto& press : presses) {
         updates.open();
-        (updates.*press)();
+        press();
         EXPECT_FALSE(updates.isOpen());
     }
     EXPECT_EQ(sim.dialogs.boxTexts(),
