@@ -33,8 +33,8 @@ inline constexpr std::array<HeldKey, 17> kHeldKeys{{
 }};
 
 /// The window commands a step's text may begin with, in the legend's order.
-inline constexpr std::array<const char*, 6> kWindowCommands{
-    "%winfoc", "%winmin", "%winmax", "%winrest", "%winmov", "%winclose"};
+inline constexpr std::array<const char*, 6> kWindowCommands{"%winfoc",  "%winmin", "%winmax",
+                                                            "%winrest", "%winmov", "%winclose"};
 
 /// CAPS LOCK's code character and the function keys' ("%F1" to "%F9").
 inline constexpr char kCapsLockCode = 'l';

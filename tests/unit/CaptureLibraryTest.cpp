@@ -72,8 +72,7 @@ TEST_F(CaptureLibraryTest, MovesReleasesAndKeysPassThrough) {
     KeyProc(&events[2]);
     KeyProc(&events[3]);
     KeyProc(&events[0]);  // a mouse event handed to the key procedure delivers nothing
-    EXPECT_EQ(delivered,
-              (std::vector<std::string>{"3:0@-5,7", "2:2@3,4", "5:65@0,0", "6:65@0,0"}));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"3:0@-5,7", "2:2@3,4", "5:65@0,0", "6:65@0,0"}));
 }
 
 void recordKey(void*, int event, int code, const char* text) {

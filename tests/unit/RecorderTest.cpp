@@ -50,8 +50,8 @@ class RecorderTest : public PlaybackTest {
     /// A key press with the text the system side found it typed.
     void press(std::int64_t at, int vk, const std::string& typed) {
         sim.loop.after(at, [this, vk, typed] {
-            QvRawEvent e{QV_RAW_KEY_PRESS, vk, 0, 0,
-                         static_cast<std::uint32_t>(sim.loop.tickCount()), ""};
+            QvRawEvent e{
+                QV_RAW_KEY_PRESS, vk, 0, 0, static_cast<std::uint32_t>(sim.loop.tickCount()), ""};
             typed.copy(e.text, sizeof e.text - 1);
             sim.hooks.play(e);
         });
@@ -488,8 +488,12 @@ TEST_F(RecorderTest, AKeyAddsWhatItTypedAtItsPressWhateverComesUpFirst) {
         const char* text;
     } cases[] = {
         {"Hi, Shift let go before the H",
-         {{kShift, true, ""}, {kH, true, "h"}, {kShift, false, ""}, {kH, false, ""},
-          {kI, true, "i"}, {kI, false, ""}},
+         {{kShift, true, ""},
+          {kH, true, "h"},
+          {kShift, false, ""},
+          {kH, false, ""},
+          {kI, true, "i"},
+          {kI, false, ""}},
          "%sh$si"},
         {"a key let go after the next one went down",
          {{kH, true, "h"}, {kI, true, "i"}, {kH, false, ""}, {kI, false, ""}},

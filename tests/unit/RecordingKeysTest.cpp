@@ -29,15 +29,23 @@ class RecordingKeysTest : public PlaybackTest, public ::testing::WithParamInterf
             sim.hooks.play({QV_RAW_BUTTON_PRESS, 1, x, y, now, {}});
         });
         sim.loop.after(at + 50, [this, x, y] {
-            sim.hooks.play(
-                {QV_RAW_BUTTON_RELEASE, 1, x, y, static_cast<std::uint32_t>(sim.loop.tickCount()), {}});
+            sim.hooks.play({QV_RAW_BUTTON_RELEASE,
+                            1,
+                            x,
+                            y,
+                            static_cast<std::uint32_t>(sim.loop.tickCount()),
+                            {}});
         });
     }
     // A key of the user's at a virtual time from now, as the capture and the desktop see it.
     void key(std::int64_t at, int vk, bool down) {
         sim.loop.after(at, [this, vk, down] {
-            sim.hooks.play({down ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE, vk, 0, 0,
-                            static_cast<std::uint32_t>(sim.loop.tickCount()), {}});
+            sim.hooks.play({down ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE,
+                            vk,
+                            0,
+                            0,
+                            static_cast<std::uint32_t>(sim.loop.tickCount()),
+                            {}});
             down ? sim.desktop.userKeyDown(vk) : sim.desktop.userKeyUp(vk);
         });
     }

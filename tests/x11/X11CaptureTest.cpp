@@ -6,9 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <utility>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "X11Fixture.h"
@@ -167,8 +167,8 @@ TEST_F(X11CaptureTest, AKeyTypesWhatTheKeyboardMapSaysWhenItGoesDown) {
     XSync(user, False);
     // The user changes to a German layout during the recording: the right Alt is AltGr.
     ASSERT_EQ(std::system("setxkbmap -layout de"), 0);
-    for (const auto& [key, down] : {std::pair{rightAlt, true}, {e, true}, {e, false},
-                                    {rightAlt, false}}) {
+    for (const auto& [key, down] :
+         {std::pair{rightAlt, true}, {e, true}, {e, false}, {rightAlt, false}}) {
         XTestFakeKeyEvent(user, key, down ? True : False, CurrentTime);
     }
     XSync(user, False);
@@ -179,9 +179,9 @@ TEST_F(X11CaptureTest, AKeyTypesWhatTheKeyboardMapSaysWhenItGoesDown) {
     for (const auto& event : log.events) {
         if (event.rfind("keydown", 0) == 0) presses.push_back(event);
     }
-    EXPECT_EQ(presses, (std::vector<std::string>{"keydown " + std::to_string(0x100 + spare) +
-                                                     " \u20AC",
-                                                 "keydown 69 \u20AC"}));
+    EXPECT_EQ(presses,
+              (std::vector<std::string>{"keydown " + std::to_string(0x100 + spare) + " \u20AC",
+                                        "keydown 69 \u20AC"}));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ std::string recorded(const Keyboard& k, const std::string& keys) {
     xkb_context_unref(context);
     if (!keymap) return "no keymap for " + k.layout;
     const xkb_mod_index_t num = xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_NUM);
-    x11::X11KeyTranslator translator(xkb_keymap_ref(keymap), k.numLockOn ? 1u << num : 0u,
-                                     k.group, "en_US.UTF-8");
+    x11::X11KeyTranslator translator(xkb_keymap_ref(keymap), k.numLockOn ? 1u << num : 0u, k.group,
+                                     "en_US.UTF-8");
     std::istringstream in(keys);
     std::string out, step;
     while (in >> step) {
@@ -81,17 +81,17 @@ TEST(X11KeyTranslatorTest, EachKeyRecordsTheCharacterItTypedAtItsPress) {
         {"dead circumflex, then e", de, "+TLDE -TLDE +AD03 -AD03", "\u00EA"},
         {"dead circumflex, then the blank", de, "+TLDE -TLDE +SPCE -SPCE", "^"},
         {"dead acute, then Shift+e", de, "+AE12 -AE12 +LFSH +AD03 -AD03 -LFSH", "%s\u00C9$s"},
-        {"a dead key that nothing follows with", de, "+TLDE -TLDE +AD01 -AD01 +AD01 -AD01",
-         "q"},
+        {"a dead key that nothing follows with", de, "+TLDE -TLDE +AD01 -AD01 +AD01 -AD01", "q"},
         {"French digits row", fr, "+AE01 -AE01 +LFSH +AE01 -AE01 -LFSH", "&%s&$s"},
         {"French dead circumflex, then e", fr, "+AD11 -AD11 +AD03 -AD03", "\u00EA"},
         {"French Shift+dead key is the diaeresis", fr, "+LFSH +AD11 -AD11 -LFSH +AD03 -AD03",
          "%s$s\u00EB"},
         {"AltGr+3 on French", fr, "+RALT +AE03 -AE03 -RALT", "#"},
-        {"the second group locked", {"us,de", false, 1}, "+AB01 -AB01 +AC10 -AC10",
-         "y\u00F6"},
-        {"the group locked by a layout switcher, and back", {"us,de"},
-         "+AB01 -AB01 @1 +AB01 -AB01 +AC10 -AC10 @0 +AC10 -AC10", "zy\u00F6;"},
+        {"the second group locked", {"us,de", false, 1}, "+AB01 -AB01 +AC10 -AC10", "y\u00F6"},
+        {"the group locked by a layout switcher, and back",
+         {"us,de"},
+         "+AB01 -AB01 @1 +AB01 -AB01 +AC10 -AC10 @0 +AC10 -AC10",
+         "zy\u00F6;"},
     };
     for (const auto& c : cases) EXPECT_EQ(recorded(c.keyboard, c.keys), c.text) << c.what;
 }

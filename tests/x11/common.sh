@@ -18,12 +18,23 @@ cleanup() {
     kill -9 "${pids[@]}" 2>/dev/null || true
   fi
   rm -rf "$home"
+  # A test that chose another keyboard layout leaves the display's own for the next test.
+  if [[ -n "${layout_before:-}" && -z "${XVFB_PID:-}" &&
+        "$(setxkbmap -query 2>/dev/null)" != "$layout_before" ]]; then
+    local layout variant options
+    layout=$(awk '/^layout:/ {print $2}' <<<"$layout_before")
+    variant=$(awk '/^variant:/ {print $2}' <<<"$layout_before")
+    options=$(awk '/^options:/ {print $2}' <<<"$layout_before")
+    setxkbmap -layout "$layout" -variant "$variant" -option "" ${options:+-option "$options"} \
+      2>/dev/null || true
+  fi
   if [[ -n "${XVFB_PID:-}" ]]; then stop_virtual_display; fi
 }
 trap cleanup EXIT
 [[ -n "${DISPLAY:-}" ]] || start_virtual_display
 # start_virtual_display sets its own trap: the test's clean-up also stops the display.
 trap cleanup EXIT
+layout_before=$(setxkbmap -query 2>/dev/null || true)
 
 fail() {
   echo "FAIL: $*"

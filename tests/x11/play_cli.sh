@@ -8,6 +8,8 @@ client=$2
 quorvin=$3
 textfield=$4
 source "$(dirname "$0")/common.sh"
+# The spare-key checks look for Greek letters that the US layout has on no key.
+setxkbmap -layout us -option
 
 printf '[MAIN]\r\nFirstRun=0\r\n' > "$home/Settings.ini"
 line() {  # line <n> <x> <y> <button> <text> <secs>: one step of a script

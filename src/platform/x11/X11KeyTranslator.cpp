@@ -37,8 +37,8 @@ std::string composeLocale(const std::string& asked) {
 
 }  // namespace
 
-X11KeyTranslator::X11KeyTranslator(xkb_keymap* keymap, unsigned lockedMods,
-                                   unsigned lockedGroup, const std::string& locale)
+X11KeyTranslator::X11KeyTranslator(xkb_keymap* keymap, unsigned lockedMods, unsigned lockedGroup,
+                                   const std::string& locale)
     : context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
       keymap_(keymap),
       state_(xkb_state_new(keymap)),
@@ -77,13 +77,12 @@ std::unique_ptr<X11KeyTranslator> X11KeyTranslator::fromDisplay(const std::strin
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     const bool xkb =
         !xcb_connection_has_error(c) && context &&
-        xkb_x11_setup_xkb_extension(c, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                    XKB_X11_MIN_MINOR_XKB_VERSION,
-                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                    nullptr, nullptr) == 1;
+        xkb_x11_setup_xkb_extension(c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
+                                    nullptr) == 1;
     const std::int32_t device = xkb ? xkb_x11_get_core_keyboard_device_id(c) : -1;
-    xkb_keymap* keymap = device >= 0 ? xkb_x11_keymap_new_from_device(
-                                           context, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS)
+    xkb_keymap* keymap = device >= 0 ? xkb_x11_keymap_new_from_device(context, c, device,
+                                                                      XKB_KEYMAP_COMPILE_NO_FLAGS)
                                      : nullptr;
     if (xkb_state* now = keymap ? xkb_x11_state_new_from_device(keymap, c, device) : nullptr) {
         translator = std::make_unique<X11KeyTranslator>(
@@ -147,9 +146,8 @@ TranslatedKey X11KeyTranslator::press(unsigned keycode) {
     if (!handled && own) key.text = textOf(keycode, sym);
     if (!handled && !own) {
         // Without Shift, the first keysym; a key bound to one character types it at both.
-        const char32_t plain = xkb_keysym_to_utf32(remapped->second.empty()
-                                                       ? XKB_KEY_NoSymbol
-                                                       : remapped->second[0]);
+        const char32_t plain =
+            xkb_keysym_to_utf32(remapped->second.empty() ? XKB_KEY_NoSymbol : remapped->second[0]);
         const char32_t full = xkb_keysym_to_utf32(sym);
         if (typesText(full)) key.text = utf8::encode(typesText(plain) ? plain : full);
     }

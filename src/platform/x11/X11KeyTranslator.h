@@ -74,7 +74,7 @@ class X11KeyTranslator {
     xkb_state* scratch_ = nullptr;  ///< the same without the modifiers played as keys
     xkb_compose_table* composeTable_ = nullptr;
     xkb_compose_state* compose_ = nullptr;
-    unsigned keyModsMask_ = 0;               ///< Shift, Ctrl, Alt and the Windows key's mods
+    unsigned keyModsMask_ = 0;          ///< Shift, Ctrl, Alt and the Windows key's mods
     std::array<int, 256> pressedAs_{};  ///< each key's code at its press
     /// Keys given other keysyms since the keymap was read, by keycode: their first group's.
     std::unordered_map<unsigned, std::vector<std::uint32_t>> remapped_;

@@ -30,8 +30,8 @@ std::vector<long> X11Windows::cardinals(Window w, const char* property) const {
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, w, name, 0, 4096, False, AnyPropertyType, &type,
-                               &format, &items, &after, &data) == Success &&
+        if (XGetWindowProperty(display_, w, name, 0, 4096, False, AnyPropertyType, &type, &format,
+                               &items, &after, &data) == Success &&
             data && format == 32) {
             const long* values = reinterpret_cast<const long*>(data);
             out.assign(values, values + items);

@@ -81,8 +81,8 @@ std::optional<int> xsettingsInt(Display* display, int screen, const std::string&
     int status = BadImplementation;
     // The settings manager may end between the owner's lookup and this question.
     const bool answered = withoutError(display, [&] {
-        status = XGetWindowProperty(display, owner, property, 0, 1 << 16, False,
-                                    AnyPropertyType, &type, &format, &items, &after, &data);
+        status = XGetWindowProperty(display, owner, property, 0, 1 << 16, False, AnyPropertyType,
+                                    &type, &format, &items, &after, &data);
     });
     if (!answered || status != Success || !data) {
         if (data) XFree(data);
