@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "../unit/Fixture.h"
 #include "platform/x11/X11HeldRecord.h"
@@ -64,6 +66,29 @@ void bind(Display* d, unsigned keycode, KeySym lower, KeySym upper) {
     XSync(d, False);
 }
 
+// A process that ends without its clean-up (as SIGKILL ends one) after it pressed Shift and
+// the left button and bound a spare key to omega; whether it did all that.
+bool crashAfterHolding(const std::string& folder, unsigned shift, unsigned spare) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        Display* own = XOpenDisplay(nullptr);
+        if (!own) _exit(2);
+        auto* record = new X11HeldRecord(own, folder);  // never deleted: a crash
+        record->pressKey(shift);
+        XTestFakeKeyEvent(own, shift, True, CurrentTime);
+        record->pressButton(1);
+        XTestFakeButtonEvent(own, 1, True, CurrentTime);
+        record->binding(spare, {XK_Greek_omega, XK_Greek_OMEGA});
+        bind(own, spare, XK_Greek_omega, XK_Greek_OMEGA);
+        record->bindingsDone();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 struct Case {
     const char* name;
     bool rebound;  // another program bound the spare key again after the crash
@@ -86,24 +111,7 @@ TEST_P(HeldRecordCrash, TheNextStartUndoesWhatAnEndedProcessLeft) {
     const unsigned spare = spareKey(d);
     ASSERT_NE(spare, 0u) << "the map has no empty key";
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Display* own = XOpenDisplay(nullptr);
-        if (!own) _exit(2);
-        auto* record = new X11HeldRecord(own, folder.path());  // never deleted: a crash
-        record->pressKey(shift);
-        XTestFakeKeyEvent(own, shift, True, CurrentTime);
-        record->pressButton(1);
-        XTestFakeButtonEvent(own, 1, True, CurrentTime);
-        record->binding(spare, {XK_Greek_omega, XK_Greek_OMEGA});
-        bind(own, spare, XK_Greek_omega, XK_Greek_OMEGA);
-        record->bindingsDone();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(crashAfterHolding(folder.path(), shift, spare));
     ASSERT_TRUE(keyDown(d, shift));
     ASSERT_TRUE(leftButtonDown(d));
     ASSERT_EQ(firstSym(d, spare), static_cast<KeySym>(XK_Greek_omega));
@@ -140,6 +148,36 @@ TEST(X11HeldRecordTest, ALivingProcessesRecordIsLeftAloneAndACleanEndLeavesNoFil
         EXPECT_FALSE(keyDown(d, shift));
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    XCloseDisplay(d);
+}
+
+// Two starts at once: one opens the ended process's record, the other undoes and removes it
+// and binds the spare key for its own typing; the first then gets the lock of the removed
+// file and must not undo it again (the other's key would lose its character).
+TEST(X11HeldRecordTest, ARecordAnotherStartUndidMeanwhileIsNotUndoneAgain) {
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    TempDir folder;
+    const unsigned shift = XKeysymToKeycode(d, XK_Shift_L);
+    const unsigned spare = spareKey(d);
+    ASSERT_NE(spare, 0u) << "the map has no empty key";
+    ASSERT_TRUE(crashAfterHolding(folder.path(), shift, spare));
+    std::vector<std::string> records;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        records.push_back(entry.path().string());
+    }
+    ASSERT_EQ(records.size(), 1u);
+    const int opened = ::open(records[0].c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    {
+        X11HeldRecord other(d, folder.path());
+        EXPECT_FALSE(keyDown(d, shift));
+        EXPECT_EQ(firstSym(d, spare), static_cast<KeySym>(NoSymbol));
+        bind(d, spare, XK_Greek_omega, XK_Greek_OMEGA);  // the other's own typing
+        X11HeldRecord::undoIfEnded(d, records[0], opened);
+        EXPECT_EQ(firstSym(d, spare), static_cast<KeySym>(XK_Greek_omega));
+    }
+    bind(d, spare, NoSymbol, NoSymbol);
     XCloseDisplay(d);
 }
 

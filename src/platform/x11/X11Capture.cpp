@@ -21,6 +21,7 @@
 #include "platform/x11/X11KeyTranslator.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/X11Keys.h"
+#include "platform/x11/X11MapRequest.h"
 #include "platform/x11/XSettings.h"
 
 namespace quorvin::x11 {
@@ -107,24 +108,21 @@ struct X11Capture::Session {
     bool keymapStale = false;
 
     void take(const xEvent& event);
-    /// A request of another program that changes the keyboard map.
-    void takeRequest(const unsigned char* request, std::size_t length);
+    /// A request of another program that changes the keyboard map, in the byte order of that
+    /// program (swapped: the other order than this machine's).
+    void takeRequest(const unsigned char* request, std::size_t length, bool swapped);
     void takePress(QvRawEvent& e, int keycode);
     void flushHeldRelease();
 };
 
-void X11Capture::Session::takeRequest(const unsigned char* request, std::size_t length) {
-    if (length < sizeof(xChangeKeyboardMappingReq)) return;
+void X11Capture::Session::takeRequest(const unsigned char* request, std::size_t length,
+                                      bool swapped) {
+    if (length < 4) return;  // no request is shorter
     if (request[0] == X_ChangeKeyboardMapping) {
         // Applied as it comes, in its place among the keys: the next key may be the one bound.
-        xChangeKeyboardMappingReq head;
-        std::memcpy(&head, request, sizeof head);
-        const std::size_t count = head.keyCodes, perKey = head.keySymsPerKeyCode;
-        if (!keys || length < sizeof head + count * perKey * 4) return;
-        std::vector<std::uint32_t> syms(count * perKey);
-        std::memcpy(syms.data(), request + sizeof head, syms.size() * 4);
-        keys->remap(head.firstKeyCode, static_cast<unsigned>(count),
-                    static_cast<unsigned>(perKey), syms.data());
+        const auto change = parseMapChange(request, length, swapped);
+        if (!keys || !change) return;
+        keys->remap(change->firstKeycode, change->count, change->perKey, change->keysyms.data());
     } else if (xkbOpcode != 0 && request[0] == xkbOpcode &&
                (request[1] == X_kbSetMap || request[1] == X_kbGetKbdByName)) {
         keymapStale = true;  // a new layout: read again before the next key
@@ -200,7 +198,7 @@ void onRecorded(XPointer closure, XRecordInterceptData* data) {
     if (data->category == XRecordFromServer && data->data_len * 4 >= sizeof(xEvent)) {
         session->take(*reinterpret_cast<const xEvent*>(data->data));
     } else if (data->category == XRecordFromClient) {
-        session->takeRequest(data->data, data->data_len * 4u);
+        session->takeRequest(data->data, data->data_len * 4u, data->client_swapped != 0);
     }
     XRecordFreeData(data);
 }

@@ -97,13 +97,27 @@ void undo(Display* display, const X11HeldRecord::Page& page) {
 }
 
 // Undoes the record at path when no living process holds its lock.
-void undoIfEnded(Display* display, const std::string& path) {
+void undoFileIfEnded(Display* display, const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd >= 0) X11HeldRecord::undoIfEnded(display, path, fd);
+}
+
+// Whether the file open at fd is still the one at path: another start may have undone and
+// removed it between the opening and the lock.
+bool stillAt(int fd, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 && ::stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+void X11HeldRecord::undoIfEnded(Display* display, const std::string& path, int fd) {
     struct stat st {};
-    X11HeldRecord::Page page{};
+    Page page{};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillAt(fd, path)) {
         if (::pread(fd, &page, sizeof page, 0) == static_cast<ssize_t>(sizeof page) &&
             std::memcmp(page.magic, kMagic, sizeof kMagic) == 0) {
             undo(display, page);
@@ -112,8 +126,6 @@ void undoIfEnded(Display* display, const std::string& path) {
     }
     ::close(fd);
 }
-
-}  // namespace
 
 X11HeldRecord::X11HeldRecord(Display* display, const std::string& folder) {
     if (folder.empty()) return;
@@ -127,7 +139,7 @@ X11HeldRecord::X11HeldRecord(Display* display, const std::string& folder) {
             }
         }
         ::closedir(dir);
-        for (const std::string& path : found) undoIfEnded(display, path);
+        for (const std::string& path : found) undoFileIfEnded(display, path);
     }
     open(folder, prefix);
 }

@@ -47,6 +47,11 @@ class X11HeldRecord {
     /// temporary folder, made for it; empty when there is none that is safe to use.
     static std::string defaultFolder();
 
+    /// Undoes the record open at fd when no living process holds its lock and it is still
+    /// the file at path (not one another start has undone and removed meanwhile), removes
+    /// it, and closes fd.
+    static void undoIfEnded(Display* display, const std::string& path, int fd);
+
     struct Page;
 
   private:

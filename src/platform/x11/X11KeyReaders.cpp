@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ unsigned long X11KeyReaders::pingableFocus() {
     // The focus may be a window inside the program's top-level window, which says what it
     // answers.
     for (Window w = focus; w != None && w != PointerRoot && w != root;) {
-        if (answersPing(w)) return w;
+        // A window of this process answers from the thread that waits here: never asked.
+        if (answersPing(w)) return isOwn(w) ? None : w;
         Window rootOut = None, parent = None, *children = nullptr;
         unsigned count = 0;
         Status ok = 0;
@@ -91,6 +93,24 @@ bool X11KeyReaders::answersPing(unsigned long window) {
     const bool answers = std::find(protocols, protocols + count, pingAtom_) != protocols + count;
     if (protocols) XFree(protocols);
     return answers;
+}
+
+bool X11KeyReaders::isOwn(unsigned long window) {
+    const Atom pidAtom = XInternAtom(pinger_, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    int status = BadImplementation;
+    withoutError(pinger_, [&] {
+        status = XGetWindowProperty(pinger_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                    &format, &count, &left, &data);
+    });
+    const bool own =
+        status == Success && type == XA_CARDINAL && format == 32 && count == 1 &&
+        *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(::getpid());
+    if (data) XFree(data);
+    return own;
 }
 
 void X11KeyReaders::readAnswers() {

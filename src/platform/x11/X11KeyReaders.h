@@ -13,7 +13,8 @@ namespace quorvin::x11 {
 /// receiver has read the keys typed with it, or they arrive as nothing or as another
 /// character. The window with the focus is asked to answer the window manager's ping, which
 /// it does once it has handled every event before it; a window that does not answer pings
-/// is given the hold time after the server has handled the keys.
+/// is given the hold time after the server has handled the keys, and so is a window of this
+/// process: it would answer only once the wait is over.
 class X11KeyReaders {
   public:
     using Clock = std::chrono::steady_clock;
@@ -36,12 +37,17 @@ class X11KeyReaders {
     bool haveRead(std::chrono::milliseconds atLeast);
     /// Waits until haveRead(atLeast).
     void waitUntilRead(std::chrono::milliseconds atLeast);
+    /// Whether the last mark asked the window with the focus to answer; when not, the hold
+    /// time is waited.
+    bool askedFocus() const { return asked_; }
 
   private:
     bool openPinger();
     /// The window with the focus, or the top-level window it is in, when it answers pings.
     unsigned long pingableFocus();
     bool answersPing(unsigned long window);
+    /// Whether the window says it belongs to this process (its _NET_WM_PID).
+    bool isOwn(unsigned long window);
     void readAnswers();
     void stopListening();
 
