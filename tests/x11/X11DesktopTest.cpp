@@ -7,10 +7,38 @@
 #include "SlowPointerGrab.h"
 #include "X11Fixture.h"
 #include "platform/VirtualKeys.h"
+#include "platform/x11/X11Buttons.h"
 #include "playback/WindowCommands.h"
+
+// Last: Xlib's macros (None, Bool, ...) would clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace quorvin::test {
 namespace {
+
+// The pointer's button mapping with its first buttons changed, put back at the end.
+class PointerMapping {
+  public:
+    PointerMapping(Display* display, const std::vector<unsigned char>& first) : display_(display) {
+        unsigned char map[256] = {};
+        saved_.assign(map, map + XGetPointerMapping(display_, map, sizeof map));
+        std::vector<unsigned char> changed = saved_;
+        std::copy_n(first.begin(), std::min(first.size(), changed.size()), changed.begin());
+        active_ = first.size() <= saved_.size() && set(changed);
+    }
+    ~PointerMapping() { EXPECT_TRUE(set(saved_)) << "the pointer's mapping was not put back"; }
+    bool active() const { return active_; }
+
+  private:
+    bool set(std::vector<unsigned char> map) {
+        return XSetPointerMapping(display_, map.data(), static_cast<int>(map.size())) ==
+               MappingSuccess;
+    }
+    Display* display_;
+    std::vector<unsigned char> saved_;
+    bool active_ = false;
+};
 
 class X11DesktopTest : public X11Test {
   protected:
@@ -211,6 +239,50 @@ TEST_F(X11DesktopTest, EveryClickArrivesAtItsPlaceWhileTheWindowManagerHoldsTheP
         EXPECT_EQ(firstDifference(c->lines("button "), expected), "") << k.button;
     }
     EXPECT_EQ(grab.held(), presses);  // every press was held, none let through at once
+}
+
+TEST_F(X11DesktopTest, ClicksAreWaitedForAsTheUsersButtonMappingMakesThem) {
+    // After a first click the mouse becomes left-handed with its middle button disabled: the
+    // mouse's button 1 is button 3 to the windows, its 3 is 1, its 2 is none. Each press and
+    // release is waited for as the pointer shows it, never given up on, and each click arrives
+    // at its place, also behind a window manager that holds every press for a while.
+    auto c = client("Quorvin Test Mapped Clicks", {100, 100, 500, 400});
+    const Point centre = centreOf(*c);
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(display);
+    x11::X11Buttons buttons(display.get());
+    SlowPointerGrab grab(std::chrono::milliseconds(50));
+    ASSERT_TRUE(grab.active());
+    std::vector<std::string> expected;
+    int presses = 0;
+    const auto click = [&](unsigned mouse, const char* arrives, Point at) {
+        XTestFakeMotionEvent(display.get(), DefaultScreen(display.get()), at.x, at.y, CurrentTime);
+        EXPECT_TRUE(buttons.send(mouse, true)) << "press of " << mouse << " given up";
+        EXPECT_TRUE(buttons.send(mouse, false)) << "release of " << mouse << " given up";
+        if (!arrives) return;
+        const std::string xy = " " + std::to_string(at.x) + " " + std::to_string(at.y);
+        expected.push_back(std::string("button press ") + arrives + xy);
+        expected.push_back(std::string("button release ") + arrives + xy);
+        ++presses;
+    };
+    click(1, "1", centre);
+    // The notice of the change is never read on this connection: the wait finds it out.
+    const PointerMapping mapping(display.get(), {3, 0, 1});
+    ASSERT_TRUE(mapping.active());
+    const struct {
+        unsigned mouse;       // the mouse's button
+        const char* arrives;  // as the window's button, or nullptr for nothing
+    } cases[] = {{1, "3"}, {2, nullptr}, {3, "1"}};
+    for (const auto& k : cases) {
+        for (int i = 0; i < 3; ++i) {
+            click(k.mouse, k.arrives, {centre.x - 150 + (i % 2) * 300, centre.y - 100 + i * 100});
+        }
+    }
+    XSync(display.get(), False);
+    ASSERT_TRUE(c->waitFor([&] { return c->lines("button ").size() >= expected.size(); }));
+    settle();
+    EXPECT_EQ(firstDifference(c->lines("button "), expected), "");
+    EXPECT_EQ(grab.held(), presses);  // a disabled button's press reaches no one
 }
 
 TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {

@@ -31,27 +31,41 @@ unsigned maskOf(unsigned button) {
 
 X11Buttons::X11Buttons(Display* display) : display_(display) {}
 
-void X11Buttons::send(unsigned button, bool press) {
+bool X11Buttons::send(unsigned button, bool press) {
+    unsigned mask = maskOf(logicalOf(button));
     XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
     // The pointer's button changes once the server has handled the event: at once, or when
     // the pointer is let go. A press always changes it (it is down after a press from any
     // mouse); a release leaves it down while another mouse holds the button.
-    const unsigned mask = maskOf(button);
-    if (mask == 0) return;  // a button the core pointer does not show
     const auto start = Clock::now();
-    bool askedOthers = false;
+    bool lookedAgain = false;
     for (int polls = 0;; ++polls) {
-        if (((pointerState() & mask) != 0) == press) return;
+        if (mask == 0) return true;  // disabled, or a button the core pointer does not show
+        if (((pointerState() & mask) != 0) == press) return true;
         const auto waited = Clock::now() - start;
-        if (!press && !askedOthers && waited >= kQuickAnswer) {
-            askedOthers = true;
-            if (heldElsewhere(button)) return;
+        if (!lookedAgain && waited >= kQuickAnswer) {
+            // The mapping may have changed since it was read (its notice not yet handled).
+            lookedAgain = true;
+            mappingChanged();
+            mask = maskOf(logicalOf(button));
+            if (!press && heldElsewhere(button)) return true;
+            continue;
         }
-        if (waited >= kLongestFreeze) return;
+        if (waited >= kLongestFreeze) return false;
         // A few quick looks, then at a pace that leaves the server to the window manager.
         if (polls < 10) continue;
         std::this_thread::sleep_for(waited < kQuickAnswer ? microseconds(200) : microseconds(1000));
     }
+}
+
+void X11Buttons::mappingChanged() {
+    mapped_ = 0;
+}
+
+unsigned X11Buttons::logicalOf(unsigned button) {
+    if (mapped_ == 0)
+        mapped_ = XGetPointerMapping(display_, map_.data(), static_cast<int>(map_.size()));
+    return button >= 1 && static_cast<int>(button) <= mapped_ ? map_[button - 1] : 0;
 }
 
 unsigned X11Buttons::pointerState() {

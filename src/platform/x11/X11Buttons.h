@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
 typedef struct _XDisplay Display;
 
@@ -15,19 +17,27 @@ class X11Buttons {
   public:
     explicit X11Buttons(Display* display);
 
-    /// Sends the press or the release of button 1 to 5 and returns once the server has
-    /// handled it: the pointer's button shows the new state, or it cannot (another mouse
-    /// holds the button down), or the pointer stayed frozen for a long time (a client that
-    /// never lets it go).
-    void send(unsigned button, bool press);
+    /// Sends the press or the release of the mouse's button 1 to 5 (as the pointer's mapping
+    /// makes it) and returns once the server has handled it: the pointer's button shows the
+    /// new state, or it cannot (another mouse holds the button down, or the mapping disables
+    /// the button). False when the pointer stayed frozen for a long time instead (a client
+    /// that never lets it go) and the wait gave up.
+    bool send(unsigned button, bool press);
+    /// The pointer's button mapping changed: read it again before the next button.
+    void mappingChanged();
 
   private:
+    /// The button the pointer shows for the mouse's button (0 for none), as the mapping makes
+    /// it: a left-handed mouse's button 1 is button 3.
+    unsigned logicalOf(unsigned button);
     /// The buttons and modifiers of the pointer, as the server has handled its events.
     unsigned pointerState();
     /// A pointer device other than the program's own (XTest) holds the button down.
     bool heldElsewhere(unsigned button);
 
     Display* display_;
+    std::array<unsigned char, 256> map_{};  ///< the mouse's buttons' numbers on the pointer
+    int mapped_ = 0;                        ///< buttons in map_; 0 until read
 };
 
 }  // namespace quorvin::x11

@@ -131,6 +131,10 @@ bool X11Desktop::addInputListener(std::function<void(InputChange)> listener) {
 }
 
 void X11Desktop::keymapChanged(XEvent& e) {
+    if (e.type == MappingNotify && e.xmapping.request == MappingPointer) {
+        buttons_->mappingChanged();
+        return;
+    }
     if (e.type == MappingNotify) {
         XRefreshKeyboardMapping(&e.xmapping);
     } else if (e.type == xkbEventBase_) {
