@@ -119,6 +119,7 @@ void Recorder::start(ErrorGuard& guard) {
     lastKey_ = -1;
     keysDown_.clear();
     wait_ = Wait::None;
+    clickTakesKeys_ = false;
     releaseIgnored_ = false;
     pointerX_ = pointerY_ = -1;
     guard.step(12);
@@ -184,6 +185,7 @@ void Recorder::tidyUnreachedSteps() {
 
 void Recorder::forceIdle() {
     wait_ = Wait::None;
+    clickTakesKeys_ = false;
     waitTimer_->setEnabled(false);
     p_.history.pause(false);
     p_.state.setRecordCaption(MainState::kRecordCaption);
@@ -215,6 +217,7 @@ void Recorder::addPendingRow() {
 }
 
 void Recorder::selNext() {
+    clickTakesKeys_ = false;
     ErrorGuard guard(p_.log, "SelNext");
     try {
         guard.step(1);

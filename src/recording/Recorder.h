@@ -122,6 +122,9 @@ class Recorder : public HookReceiver {
     Wait wait_ = Wait::None;
     std::int64_t waitEnds_ = 0;
     std::unique_ptr<Timer> waitTimer_;
+    /// The click's wait is over, but the user was typing after it: its step takes the keys
+    /// until the next action completes it.
+    bool clickTakesKeys_ = false;
     /// The press just seen made no step (it came within a double click's time, or it was the
     /// double click's second press): its release makes none either.
     bool releaseIgnored_ = false;

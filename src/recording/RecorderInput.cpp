@@ -58,8 +58,10 @@ void Recorder::mouseMove(int, int, int x, int y) {
     if (!recording()) return;
     settleWait();
     notePointer(x, y);
-    // A click waiting for a second press still follows the pointer.
-    if (p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_) setPosition(x, y);
+    // A click waiting for a second press still follows the pointer; a click done whose step
+    // is still taking the keys typed after it stays where it was.
+    if (p_.steps.focusRow() >= 0 && !p_.run.stopFlag && !buttonHeld_ && !clickTakesKeys_)
+        setPosition(x, y);
 }
 
 void Recorder::mouseUp(int button, int, int x, int y) {
@@ -118,6 +120,14 @@ void Recorder::endWait() {
     waitTimer_->setEnabled(false);
     if (was != Wait::Click || !recording()) return;
     setButton("Left Click", "Right Click");
+    const int row = p_.steps.focusRow();
+    if (row >= 0 && lastKey_ != -1 && !p_.steps.cell(row, ColAdditional).empty()) {
+        // The user is typing after the click: the keys stay in its step until the next
+        // action, so that a text is not cut in two (a blank at the cut would be lost, as a
+        // step's text is typed without its leading and trailing blanks).
+        clickTakesKeys_ = true;
+        return;
+    }
     selNext();
 }
 
@@ -129,6 +139,10 @@ void Recorder::completeWaitingClick() {
 
 void Recorder::completeTypedText() {
     const int row = p_.steps.focusRow();
+    if (clickTakesKeys_) {
+        selNext();  // the click with the keys typed after it
+        return;
+    }
     // lastKey_ is -1 until a key reaches the step.
     if (row < 0 || lastKey_ == -1 || p_.steps.cell(row, ColAdditional).empty()) return;
     p_.steps.setCell(row, ColButton, "No Click");
@@ -166,8 +180,11 @@ void Recorder::keyUp(int virtualKey, int) {
     const int row = p_.steps.focusRow();
     if (row < 0) return;
     if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.recAcceptEnter == 1)) {
-        if (wait_ == Wait::Click) {
-            endWait();  // the click waiting for a second press is the step F11 completes
+        if (wait_ == Wait::Click || clickTakesKeys_) {
+            // The click waiting for a second press, or taking the keys typed after it, is
+            // the step F11 completes.
+            if (wait_ == Wait::Click) endWait();
+            if (clickTakesKeys_) selNext();
             return;
         }
         p_.steps.setCell(row, ColButton, "No Click");

@@ -404,6 +404,24 @@ TEST_F(RecorderTest, TextTypedBeforeAClickIsItsOwnStepBeforeTheClick) {
              click(1350, 100, 150);
          },
          {"100|100|Left Click|a|0|1.35|0", "100|150|Left Click||0|0.55|0"}},
+        {"text typed from within a click's time on past it stays whole with that click",
+         [this] {
+             click(1000, 100, 100);
+             tap(1100, 'A');
+             tap(1400, ' ');
+             tap(1700, 'B');
+             move(1800, 100, 150);
+             click(2000, 100, 150);
+         },
+         {"100|100|Left Click|a b|0|2.00|0", "100|150|Left Click||0|0.55|0"}},
+        {"F11 completes a click that took the keys typed after it",
+         [this] {
+             click(1000, 100, 100);
+             tap(1100, 'A');
+             tap(1700, 'B');
+             tap(1900, kF11);
+         },
+         {"100|100|Left Click|ab|0|1.93|0"}},
         {"text typed before the first click",
          [this] {
              tap(500, 'A');

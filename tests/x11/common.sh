@@ -36,6 +36,18 @@ trap cleanup EXIT
 trap cleanup EXIT
 layout_before=$(setxkbmap -query 2>/dev/null || true)
 
+# xdotool's --sync waits for the window manager without a limit: a busy machine must slow a
+# test down, never hang it, and the step that waited too long is named.
+xdotool() {
+  if [[ " $* " == *" --sync "* ]]; then
+    local code=0
+    timeout 20 xdotool "$@" || code=$?
+    [[ $code == 124 ]] && echo "xdotool $* did not finish within 20 s" >&2
+    return "$code"
+  fi
+  command xdotool "$@"
+}
+
 fail() {
   echo "FAIL: $*"
   exit 1
