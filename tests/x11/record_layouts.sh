@@ -18,9 +18,9 @@ trace=$home/capture.trace
 
 # wait_until <what> <command...>: waits up to 30 s for the command to succeed.
 wait_until() {
-  local what=$1
+  local what=$1 end=$((SECONDS + 30))
   shift
-  for _ in $(seq 1 300); do
+  while ((SECONDS < end)); do
     "$@" && return 0
     sleep 0.1
   done
@@ -42,6 +42,8 @@ moved() {
 # Clicks RECORD (once more if the window took no clicks yet) until the notice shows.
 click_record() {
   [[ "$(quorvin_windows)" -gt 1 ]] && return 0
+  # The window may still be settling its size: the button is looked for where it is now.
+  read -r wx wy ww wh < <(geometry "$win")
   xdotool mousemove $((wx + ww * 81 / 100)) $((wy + wh - 46)) click 1
   for _ in $(seq 1 20); do
     [[ "$(quorvin_windows)" -gt 1 ]] && return 0
