@@ -39,6 +39,12 @@ moved() {
   read -r x y w h < <(geometry "$1")
   [[ $x -lt 40 && $y -ge 150 && $y -lt 200 ]]
 }
+place() {
+  moved "$1" && return 0
+  xdotool windowmove "$1" 0 150 >/dev/null 2>&1 || true
+  sleep 0.2
+  moved "$1"
+}
 # Clicks RECORD (once more if the window took no clicks yet) until the notice shows.
 click_record() {
   [[ "$(quorvin_windows)" -gt 1 ]] && return 0
@@ -95,7 +101,8 @@ record_typing() {
   qpid=$!
   pids+=("$qpid")
   win=$(program_window 0 150) || fail "$layout: no program window"
-  wait_until "$layout: the program window did not move" moved "$win"
+  # A window the window manager has not taken on yet stays where it was: move it again.
+  wait_until "$layout: the program window did not move" place "$win"
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   read -r wx wy ww wh < <(geometry "$win")
   wait_until "$layout: no notice before the recording" click_record
