@@ -342,7 +342,6 @@ bool X11Capture::startSession() {
     Session& session = *s;
     s->thread = std::thread([this, &session] { capture(session); });
     session_ = std::move(s);
-    if (sessionListener_) sessionListener_(true);
     return true;
 }
 
@@ -382,7 +381,6 @@ void X11Capture::stopSession() {
     for (int fd : s.stopPipe) ::close(fd);
     session_.reset();
     clearQueue();
-    if (sessionListener_) sessionListener_(false);
 }
 
 void X11Capture::push(const QvRawEvent& event) {

@@ -38,10 +38,6 @@ class X11Capture : public HookSystem {
     bool removeHook(HookHandle hook) override;
     bool freeLibrary(LibraryHandle library) override;
 
-    /// Told true when the capture of the display starts and false when it ends.
-    void setSessionListener(std::function<void(bool capturing)> listener) {
-        sessionListener_ = std::move(listener);
-    }
 
     /// Readable when recorded events wait for deliverPending().
     int wakeFd() const { return wake_[0]; }
@@ -67,7 +63,6 @@ class X11Capture : public HookSystem {
     QvHookProc mouseProc_ = nullptr, keyProc_ = nullptr;
     HookHandle mouseHook_ = 0, keyHook_ = 0, nextHook_ = 1;
     std::unique_ptr<Session> session_;
-    std::function<void(bool)> sessionListener_;
     std::mutex mutex_;
     std::deque<QvRawEvent> queue_;
     /// With QUORVIN_CAPTURE_TRACE=<file>: each event's hand-over, for the capture benchmark.
