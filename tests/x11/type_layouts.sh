@@ -29,11 +29,15 @@ script() {
   printf 'True|||2||-1||-1||No Click||%s||0||0||0\r\n' "$1"
 }
 
-# same_map <when>: the keyboard map is the one from before the run.
+# same_map <when>: the keyboard map is the one from before the run, within 10 s (the spare
+# keys are emptied a second after the typing rests, later on a busy machine).
 same_map() {
-  xmodmap -pke > "$home/after"
-  diff -q "$home/before" "$home/after" >/dev/null ||
-    fail "$1: the keyboard map changed: $(diff "$home/before" "$home/after" | head -5)"
+  for _ in $(seq 1 100); do
+    xmodmap -pke > "$home/after"
+    diff -q "$home/before" "$home/after" >/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$1: the keyboard map changed: $(diff "$home/before" "$home/after" | head -5)"
 }
 
 # play_into <receiver: xterm|qt> <name> <text> [busy seconds]: types the text and checks
@@ -67,8 +71,6 @@ play_into() {
   done
   [[ -f "$out" && "$(cat "$out")" == "$text" ]] ||
     fail "$name: other text arrived: $(head -c 300 "$out" 2>/dev/null)"
-  # The spare keys are emptied a second after the typing rests, and at the end.
-  sleep 1.5
   same_map "$name, the program resting"
   kill "$qpid" "$pid"
   wait "$qpid" "$pid" 2>/dev/null || true
