@@ -11,13 +11,13 @@ allowed() {  # the include prefixes a layer may use
     platform/sim | platform/qt | platform/x11 | platform/curl) echo "platform $1" ;;
     core) echo "core platform" ;;
     playback | recording) echo "$1 core platform" ;;
-    ui/logic) echo "ui/logic ui/settings playback recording core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
+    ui/logic) echo "ui/logic playback recording core platform" ;;
+    # A panel's folder holds its rules (no toolkit) and its widget; the settings panel
+    # offers the stop key panel.
+    ui/stopkey | ui/tips | ui/about | ui/updates | ui/dialogs) echo "$1 ui/controls ui/logic playback recording core platform" ;;
+    ui/settings) echo "ui/settings ui/stopkey ui/controls ui/logic playback recording core platform" ;;
     ui/main) echo "ui/main ui/stopkey ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
-    ui/dialogs) echo "ui/dialogs ui/settings ui/controls ui/logic playback recording core platform" ;;
-    # A panel's folder holds its rules (no Qt) and its widget (over ui/main's cover panel).
-    ui/stopkey | ui/tips | ui/about | ui/updates) echo "$1 ui/main ui/controls ui/logic ui/settings playback recording core platform" ;;
-    ui/settings) echo "ui/settings ui/main ui/controls ui/logic ui/stopkey playback recording core platform" ;;
     app) echo "*" ;;
     *) echo "" ;;
   esac

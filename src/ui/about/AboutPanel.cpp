@@ -14,7 +14,7 @@
 #include "ui/about/AboutChoice.h"
 #include "ui/controls/QtText.h"
 #include "ui/controls/xpButton.h"
-#include "ui/main/Twips.h"
+#include "ui/controls/Twips.h"
 
 namespace quorvin {
 

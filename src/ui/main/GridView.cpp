@@ -18,7 +18,7 @@
 #include "ui/controls/QtInput.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
-#include "ui/main/Twips.h"
+#include "ui/controls/Twips.h"
 
 namespace quorvin {
 

@@ -44,7 +44,7 @@
 #include "ui/main/RunButtons.h"
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
-#include "ui/main/Twips.h"
+#include "ui/controls/Twips.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/stopkey/StopKeyPanel.h"
 

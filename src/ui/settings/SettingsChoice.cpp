@@ -3,7 +3,7 @@
 #include "core/MainState.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
-#include "ui/settings/SettingsCaptions.h"
+#include "ui/logic/SettingsCaptions.h"
 #include "ui/stopkey/StopKeyChoice.h"
 
 namespace quorvin {

@@ -13,8 +13,8 @@
 #include "ui/controls/Check.h"
 #include "ui/controls/QtText.h"
 #include "ui/controls/xpButton.h"
-#include "ui/main/Twips.h"
-#include "ui/settings/SettingsCaptions.h"
+#include "ui/controls/Twips.h"
+#include "ui/logic/SettingsCaptions.h"
 #include "ui/settings/SettingsChoice.h"
 
 namespace quorvin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/CoverPanel.h"
+#include "ui/controls/CoverPanel.h"
 
 class QComboBox;
 

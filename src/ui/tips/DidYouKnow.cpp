@@ -9,7 +9,7 @@
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "ui/logic/ListCommands.h"
-#include "ui/settings/SettingsCaptions.h"
+#include "ui/logic/SettingsCaptions.h"
 
 namespace quorvin {
 

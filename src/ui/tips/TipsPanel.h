@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/main/CoverPanel.h"
+#include "ui/controls/CoverPanel.h"
 
 class QLabel;
 

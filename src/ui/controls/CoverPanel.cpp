@@ -1,4 +1,4 @@
-#include "ui/main/CoverPanel.h"
+#include "ui/controls/CoverPanel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
