@@ -13,14 +13,14 @@ namespace fs = std::filesystem;
 std::vector<std::string> caseFiles(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".case") out.push_back(entry.path().string());
+        if (entry.path().extension() == ".case") out.push_back(entry.path().filename().string());
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::string caseName(const std::string& path) {
-    std::string name = fs::path(path).stem().string();
+std::string caseName(const std::string& file) {
+    std::string name = fs::path(file).stem().string();
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }

@@ -14,11 +14,11 @@ struct CaseFile {
     int expectedLine = 0;            ///< where the expected part begins, counted from 1
 };
 
-/// The folder's case files (*.case), sorted by name.
+/// The names of the folder's case files (*.case), sorted.
 std::vector<std::string> caseFiles(const std::string& folder);
 /// The test's name for a case file: its name without ".case", with '_' for each other
 /// character than a letter or a digit.
-std::string caseName(const std::string& path);
+std::string caseName(const std::string& file);
 CaseFile readCase(const std::string& path);
 /// Writes the file again with this output as its expected part.
 void rewriteExpected(const CaseFile& c, const std::string& actual);

@@ -98,8 +98,12 @@ std::string escaped(const std::string& text) {
 
 constexpr const char* kResting = "resting watchers";
 
-bool restingWatchers(const std::string& path) {
-    for (const auto& line : journey::readCase(path).input) {
+std::string casePath(const std::string& file) {
+    return std::string(QUORVIN_JOURNEYS) + "/" + file;
+}
+
+bool restingWatchers(const std::string& file) {
+    for (const auto& line : journey::readCase(casePath(file)).input) {
         if (line.empty() || line[0] == '#') continue;
         return line == kResting;
     }
@@ -337,7 +341,7 @@ std::vector<JourneyTest::Command> JourneyTest::parse(const CaseFile& c) {
 }
 
 TEST_P(JourneyTest, GivesTheExpectedOutput) {
-    const CaseFile c = journey::readCase(GetParam());
+    const CaseFile c = journey::readCase(casePath(GetParam()));
     std::vector<Command> commands;
     try {
         commands = parse(c);
