@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "CaptureLibrary.h"
+
 namespace quorvin::test {
 
 std::string PlaybackTest::keys() const {
@@ -25,6 +27,15 @@ std::string PlaybackTest::buttons() const {
         out += std::to_string(e.time) + ":" + e.what.substr(6, e.what.find(' ', 6) - 6);
     }
     return out;
+}
+
+void PlaybackTest::loadCaptureLibrary() {
+    sim.hooks.addRealLibrary(data(InputHook::kLibraryName),
+                             {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
+                              {"KeyProc", reinterpret_cast<void*>(&KeyProc)},
+                              {"InitMouse", reinterpret_cast<void*>(&InitMouse)},
+                              {"InitKeys", reinterpret_cast<void*>(&InitKeys)}});
+    hooks.loadHookLibrary();
 }
 
 std::string tap(int vk) {

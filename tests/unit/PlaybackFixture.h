@@ -20,6 +20,8 @@ class PlaybackTest : public ProgramTest {
     std::string buttons() const;
     /// When the last run ended, in virtual ms.
     void start() { playback.runner.startButton(); }
+    /// Puts the capture library's real code between the user's raw input and the recorder.
+    void loadCaptureLibrary();
 
     Playback& playback;
 };

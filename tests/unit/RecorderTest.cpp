@@ -17,11 +17,7 @@ constexpr int kShift = 16, kF10 = 121, kF11 = 122, kReturn = 13, kBackspace = 8,
 class RecorderTest : public PlaybackTest {
   protected:
     RecorderTest() : recorder(*graph.recorder) {
-        sim.hooks.addRealLibrary(library(), {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
-                                             {"KeyProc", reinterpret_cast<void*>(&KeyProc)},
-                                             {"InitMouse", reinterpret_cast<void*>(&InitMouse)},
-                                             {"InitKeys", reinterpret_cast<void*>(&InitKeys)}});
-        hooks.loadHookLibrary();
+        loadCaptureLibrary();
         sim.desktop.setDoubleClickTime(500);
     }
     std::string library() const { return data(InputHook::kLibraryName); }

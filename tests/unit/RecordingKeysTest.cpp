@@ -13,12 +13,7 @@ namespace {
 class RecordingKeysTest : public PlaybackTest, public ::testing::WithParamInterface<bool> {
   protected:
     RecordingKeysTest() : PlaybackTest(GetParam()), recorder(*graph.recorder) {
-        sim.hooks.addRealLibrary(data(InputHook::kLibraryName),
-                                 {{"MouseProc", reinterpret_cast<void*>(&MouseProc)},
-                                  {"KeyProc", reinterpret_cast<void*>(&KeyProc)},
-                                  {"InitMouse", reinterpret_cast<void*>(&InitMouse)},
-                                  {"InitKeys", reinterpret_cast<void*>(&InitKeys)}});
-        hooks.loadHookLibrary();
+        loadCaptureLibrary();
     }
     // The user's click at a virtual time from now, as the capture and the desktop see it.
     void click(std::int64_t at, int x, int y) {
