@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,8 +105,8 @@ class Desktop {
     virtual void moveWindowToBottom(WindowId w, Rect frame) = 0;
     /// Asks the window to close, as its close button would.
     virtual void closeWindow(WindowId w) = 0;
-    /// The window's outer frame; false when the window does not exist.
-    virtual bool windowRect(WindowId w, Rect& out) = 0;
+    /// The window's outer frame; nothing when the window does not exist.
+    virtual std::optional<Rect> windowRect(WindowId w) = 0;
     /// The top-level window under a screen pixel, or 0.
     virtual WindowId windowFromPoint(Point p) = 0;
     /// The caption of a window, empty when it has none.

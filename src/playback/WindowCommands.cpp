@@ -30,8 +30,9 @@ bool windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, st
     const auto cmd = WindowCommandText::parse(text);
     const WindowId w = text::toLower(cmd.window) == "%active" ? desktop.foregroundWindow()
                                                               : desktop.findWindow(cmd.window);
-    Rect rect;
-    if (w == 0 || !desktop.windowRect(w, rect)) return false;
+    const std::optional<Rect> frame = w == 0 ? std::nullopt : desktop.windowRect(w);
+    if (!frame) return false;
+    const Rect& rect = *frame;
     if (cmd.command == "%winfoc") {
         desktop.setForegroundWindow(w);
     } else if (cmd.command == "%winmin") {

@@ -226,11 +226,10 @@ void SimDesktop::closeWindow(WindowId w) {
     if (foreground_ == w) foreground_ = windows_.empty() ? 0 : windows_.front().id;
 }
 
-bool SimDesktop::windowRect(WindowId w, Rect& out) {
+std::optional<Rect> SimDesktop::windowRect(WindowId w) {
     const SimWindow* win = find(w);
-    if (!win) return false;
-    out = win->rect;
-    return true;
+    if (!win) return std::nullopt;
+    return win->rect;
 }
 
 WindowId SimDesktop::windowFromPoint(Point p) {

@@ -58,7 +58,7 @@ class SimDesktop : public Desktop {
     void showWindow(WindowId w, ShowCommand command) override;
     void moveWindowToBottom(WindowId w, Rect frame) override;
     void closeWindow(WindowId w) override;
-    bool windowRect(WindowId w, Rect& out) override;
+    std::optional<Rect> windowRect(WindowId w) override;
     WindowId windowFromPoint(Point p) override;
     std::string windowText(WindowId w) override;
 
