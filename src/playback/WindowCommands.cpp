@@ -26,10 +26,13 @@ WindowCommandText WindowCommandText::parse(const std::string& text) {
     return out;
 }
 
+bool WindowCommandText::byTitle() const {
+    return text::toLower(window) != "%active";
+}
+
 bool windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y) {
     const auto cmd = WindowCommandText::parse(text);
-    const WindowId w = text::toLower(cmd.window) == "%active" ? desktop.foregroundWindow()
-                                                              : desktop.findWindow(cmd.window);
+    const WindowId w = cmd.byTitle() ? desktop.findWindow(cmd.window) : desktop.foregroundWindow();
     const std::optional<Rect> frame = w == 0 ? std::nullopt : desktop.windowRect(w);
     if (!frame) return false;
     const Rect& rect = *frame;

@@ -42,6 +42,9 @@ class X11Desktop : public Desktop {
     static std::unique_ptr<X11Desktop> open(const char* displayName = nullptr);
     ~X11Desktop() override;
 
+    /// Every capability: XInput2 hears the keys, EWMH lists the windows, XKB binds spare
+    /// keys, and the RECORD extension captures the input for recording (X11Capture).
+    Capabilities capabilities() const override { return Capabilities::all(); }
     Point cursorPos() override;
     void setCursorPos(Point p) override;
     void mouseEvent(unsigned flags, int x, int y) override;
