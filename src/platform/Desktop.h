@@ -84,13 +84,15 @@ class Capabilities {
 
 /// The real (or simulated) desktop: pointer, keyboard and other programs' windows.
 ///
-/// Not every desktop can do everything: a compositor that keeps the pointer's place, the other
-/// windows' keys and their titles to itself (as Wayland compositors do) lets a program send
-/// input but not look around. So a back end declares its capabilities(), and the program asks
-/// them before it offers the pointer panels, the stop key and F10 to F12, window commands by
-/// title, RECORD, or characters that need keys bound for them; a feature the desktop cannot
-/// serve says so in the status bar instead of acting on meaningless answers. A new back end
-/// implements every method and declares only what it really does.
+/// Not every desktop can do everything. So a back end declares its capabilities(), and the
+/// program asks them before it offers the pointer panels, the stop key and F10 to F12, window
+/// commands by title, RECORD, or characters that need keys bound for them; a feature the
+/// desktop cannot serve says so in the status bar instead of acting on meaningless answers.
+/// This is the seam a Wayland back end needs: a compositor lets a client send keys and pointer
+/// moves through its virtual devices, but keeps the pointer's place, other windows' keys and
+/// titles and the raw input to itself unless it offers a protocol for them, and a virtual
+/// keyboard brings its own keymap instead of changing the user's. Such a back end implements
+/// every method and declares only what its compositor really serves.
 class Desktop {
   public:
     virtual ~Desktop() = default;
