@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/Desktop.h"
 #include "platform/EventLoop.h"
 
 namespace quorvin {
@@ -90,6 +91,10 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
                 balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),
       tips(DidYouKnow::Parts{program.state, commands, program.options, program.settings,
                              program.log, program.info, program.info.folder + "/DYK.dat"},
-           clockSeededRandom(program.platform.loop)) {}
+           clockSeededRandom(program.platform.loop)) {
+    if (desktop && !desktop->capabilities().has(Capability::RawCapture)) {
+        hooks.desktopCannotCapture(program.status);
+    }
+}
 
 }  // namespace quorvin

@@ -139,7 +139,7 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
 /// Recording captures the whole X display; its events are handed over on this thread.
 struct X11Recording {
     explicit X11Recording(X11Desktop* desktop) {
-        if (!desktop) return;
+        if (!desktop || !desktop->capabilities().has(Capability::RawCapture)) return;
         capture = std::make_unique<x11::X11Capture>();
         notifier = std::make_unique<QSocketNotifier>(capture->wakeFd(), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated,

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/DesktopLimits.h"
 #include "core/MainState.h"
+#include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
@@ -12,7 +14,10 @@
 
 namespace quorvin {
 
-HotKeys::HotKeys(Parts parts) : p_(parts), presses_(parts.desktop) {
+HotKeys::HotKeys(Parts parts)
+    : p_(parts),
+      presses_(parts.desktop),
+      readsPointer_(parts.desktop.capabilities().has(Capability::ReadPointer)) {
     const bool sleeps =
         p_.desktop.addInputListener([this](InputChange change) { inputChanged(change); });
     hotKeyTimer_ = std::make_unique<WakingTimer>(
@@ -34,7 +39,7 @@ HotKeys::HotKeys(Parts parts) : p_(parts), presses_(parts.desktop) {
     forgetAfterRecording(*nextRowTimer_, {vk::F11}, nextRowOffForRecording_);
     hotKeyTimer_->setEnabled(true);
     nextRowTimer_->setEnabled(true);
-    pointerTimer_->setEnabled(true);
+    pointerTimer_->setEnabled(readsPointer_);
     p_.desktop.tellPointerMoves(false);  // it is ticking now
 }
 
@@ -100,20 +105,26 @@ void HotKeys::hotkeyTick() {
         forgetPresses({vk::F10, vk::F12});
         return;
     }
-    if (pressed(vk::F12, *hotKeyTimer_)) {
-        if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told
-        const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
-        for (int r = 0; r < p_.steps.count(); ++r) {
-            if (!p_.steps.at(r).selected) continue;
-            p_.steps.setCell(r, ColX, x);
-            p_.steps.setCell(r, ColY, y);
-            p_.steps.setChecked(r, true);
-            p_.steps.setTag(r, "");
-        }
-    }
+    if (pressed(vk::F12, *hotKeyTimer_)) storePointer();
     if (pressed(vk::F10, *hotKeyTimer_)) {
         p_.dialogs.messageBox("Paused. Press OK to resume.", MessageButtons::Ok, MessageIcon::None,
                               "PAUSED");
+    }
+}
+
+void HotKeys::storePointer() {
+    if (!readsPointer_) {
+        p_.status.show(lackingMessage(Capability::ReadPointer), false, true);
+        return;
+    }
+    if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told
+    const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
+    for (int r = 0; r < p_.steps.count(); ++r) {
+        if (!p_.steps.at(r).selected) continue;
+        p_.steps.setCell(r, ColX, x);
+        p_.steps.setCell(r, ColY, y);
+        p_.steps.setChecked(r, true);
+        p_.steps.setTag(r, "");
     }
 }
 
@@ -133,6 +144,7 @@ void HotKeys::shiftNextTick() {
 }
 
 void HotKeys::cursorTick() {
+    if (!readsPointer_) return;
     const Point pos = p_.desktop.cursorPos();
     if (pos.x != pointer_.x || pos.y != pointer_.y) {
         pointer_ = pos;

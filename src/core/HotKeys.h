@@ -16,6 +16,7 @@ class Dialogs;
 class MainState;
 class StepList;
 class StepOps;
+class StatusLine;
 
 /// The editing aids that watch the keyboard and the pointer from anywhere on the desktop:
 /// F10 pauses (a run too), F11 moves on to the next row (adding one after the last), F12
@@ -23,7 +24,8 @@ class StepOps;
 /// pointer is. They rest during a recording; F11 also during a run. They take no key from
 /// the window with the focus, and a key pressed during a recording, or held from it, does
 /// nothing after it. On a desktop that tells when the keys and the pointer change, their
-/// timers sleep while nothing changes.
+/// timers sleep while nothing changes. On a desktop that cannot tell where the pointer is,
+/// the panels stay as they are and F12 says so on the status bar.
 class HotKeys {
   public:
     struct Parts {
@@ -33,6 +35,7 @@ class HotKeys {
         MainState& state;
         StepList& steps;
         StepOps& ops;
+        StatusLine& status;
     };
     explicit HotKeys(Parts parts);
 
@@ -54,6 +57,8 @@ class HotKeys {
 
   private:
     void inputChanged(InputChange change);
+    /// F12: the pointer's position into every selected row.
+    void storePointer();
     /// Whether the key was pressed; while it is held down the watching timer keeps ticking.
     bool pressed(int virtualKey, WakingTimer& watcher);
     /// Forgets the keys' presses so far, a key held down now included.
@@ -64,6 +69,7 @@ class HotKeys {
 
     Parts p_;
     KeyPresses presses_;
+    bool readsPointer_;  // the desktop tells where the pointer is
     bool hotKeysOffForRecording_ = false, nextRowOffForRecording_ = false;
     std::unique_ptr<WakingTimer> hotKeyTimer_, nextRowTimer_, pointerTimer_;
     Point pointer_{-1, -1};  // where the last tick saw the pointer

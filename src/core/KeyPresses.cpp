@@ -4,7 +4,11 @@
 
 namespace quorvin {
 
+KeyPresses::KeyPresses(Desktop& desktop)
+    : desktop_(desktop), watches_(desktop.capabilities().has(Capability::GlobalKeyState)) {}
+
 std::uint16_t KeyPresses::state(int virtualKey) {
+    if (!watches_) return 0;
     const std::uint16_t state = desktop_.asyncKeyState(virtualKey);
     if (virtualKey <= 0 || virtualKey >= static_cast<int>(heldBefore_.size())) return state;
     bool& held = heldBefore_[static_cast<std::size_t>(virtualKey)];
@@ -15,6 +19,7 @@ std::uint16_t KeyPresses::state(int virtualKey) {
 }
 
 void KeyPresses::forget(int virtualKey) {
+    if (!watches_) return;
     const std::uint16_t state = desktop_.asyncKeyState(virtualKey);
     if (virtualKey <= 0 || virtualKey >= static_cast<int>(heldBefore_.size())) return;
     heldBefore_[static_cast<std::size_t>(virtualKey)] = (state & 0x8000) != 0;

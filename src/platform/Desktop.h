@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,10 +43,62 @@ struct InputChange {
 /// How a window is to be shown.
 enum class ShowCommand { Minimize, Maximize, Restore };
 
+/// What a desktop can do beyond sending pointer and key events. A desktop lacking one still
+/// answers the methods it concerns, but their answers mean nothing: the program asks first.
+enum class Capability : unsigned {
+    ReadPointer = 1u << 0,     ///< cursorPos() tells where the pointer is
+    GlobalKeyState = 1u << 1,  ///< asyncKeyState() hears keys pressed in any window
+    WindowsByTitle = 1u << 2,  ///< findWindow() finds other programs' windows by caption
+    RawCapture = 1u << 3,      ///< a capture of the user's input (a HookSystem) for recording
+    KeymapChanges = 1u << 4,   ///< keys can be bound for characters no key of the layout makes
+};
+
+/// Every capability, for walking them in order.
+inline constexpr std::array<Capability, 5> kCapabilities{
+    Capability::ReadPointer, Capability::GlobalKeyState, Capability::WindowsByTitle,
+    Capability::RawCapture, Capability::KeymapChanges};
+
+/// A set of capabilities.
+class Capabilities {
+  public:
+    constexpr Capabilities() = default;
+    constexpr Capabilities(std::initializer_list<Capability> list) {
+        for (Capability c : list) bits_ |= static_cast<unsigned>(c);
+    }
+    static constexpr Capabilities all() {
+        Capabilities out;
+        for (Capability c : kCapabilities) out.bits_ |= static_cast<unsigned>(c);
+        return out;
+    }
+    constexpr bool has(Capability c) const { return (bits_ & static_cast<unsigned>(c)) != 0; }
+    constexpr Capabilities without(Capability c) const {
+        Capabilities out = *this;
+        out.bits_ &= ~static_cast<unsigned>(c);
+        return out;
+    }
+    friend constexpr bool operator==(Capabilities, Capabilities) = default;
+
+  private:
+    unsigned bits_ = 0;
+};
+
 /// The real (or simulated) desktop: pointer, keyboard and other programs' windows.
+///
+/// Not every desktop can do everything. So a back end declares its capabilities(), and the
+/// program asks them before it offers the pointer panels, the stop key and F10 to F12, window
+/// commands by title, RECORD, or characters that need keys bound for them; a feature the
+/// desktop cannot serve says so in the status bar instead of acting on meaningless answers.
+/// This is the seam a Wayland back end needs: a compositor lets a client send keys and pointer
+/// moves through its virtual devices, but keeps the pointer's place, other windows' keys and
+/// titles and the raw input to itself unless it offers a protocol for them, and a virtual
+/// keyboard brings its own keymap instead of changing the user's. Such a back end implements
+/// every method and declares only what its compositor really serves.
 class Desktop {
   public:
     virtual ~Desktop() = default;
+
+    /// What this desktop can do; the program asks before offering a feature that needs it.
+    virtual Capabilities capabilities() const = 0;
 
     /// The pointer's position in screen pixels.
     virtual Point cursorPos() = 0;
@@ -62,6 +117,13 @@ class Desktop {
     /// run holds (Shift, Ctrl, Alt) apply on top, as when the user holds them. The events
     /// may be held back until flush().
     virtual void typeCharacter(char32_t c) = 0;
+    /// Whether a key of the layout in use types the character, at its Shift or AltGr level;
+    /// one that none types needs a key bound for it (Capability::KeymapChanges). Asked of a
+    /// desktop that cannot bind keys, which answers from its layout.
+    virtual bool layoutTypes(char32_t c) {
+        (void)c;
+        return true;
+    }
     /// Before a burst: every character it will type, so that keys for the ones no key of
     /// the layout makes are set aside at once, not one at a time while typing.
     virtual void prepareTyping(std::u32string_view characters) { (void)characters; }
@@ -104,8 +166,8 @@ class Desktop {
     virtual void moveWindowToBottom(WindowId w, Rect frame) = 0;
     /// Asks the window to close, as its close button would.
     virtual void closeWindow(WindowId w) = 0;
-    /// The window's outer frame; false when the window does not exist.
-    virtual bool windowRect(WindowId w, Rect& out) = 0;
+    /// The window's outer frame; nothing when the window does not exist.
+    virtual std::optional<Rect> windowRect(WindowId w) = 0;
     /// The top-level window under a screen pixel, or 0.
     virtual WindowId windowFromPoint(Point p) = 0;
     /// The caption of a window, empty when it has none.

@@ -20,6 +20,10 @@ class InputSender {
     /// Puts the pointer on a pixel of the screen at once.
     void warpPointer(Point p) { desktop_.setCursorPos(p); }
     Size screenSize() { return desktop_.screenSize(); }
+    /// Whether the desktop can do what a feature of the run needs.
+    bool can(Capability capability) const { return desktop_.capabilities().has(capability); }
+    /// Whether a key of the layout types the character, without a key bound for it.
+    bool layoutTypes(char32_t c) { return desktop_.layoutTypes(c); }
     /// Types one character as itself (nothing stays held).
     void typeCharacter(char32_t c) { desktop_.typeCharacter(c); }
     /// Tells the desktop every character of the burst to come.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/DesktopLimits.h"
 #include "core/ErrorLog.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
@@ -40,7 +41,8 @@ Keystrokes::Keystrokes(InputSender& input, Waiter& waiter, StatusLine& status, D
 
 void Keystrokes::keyType(const std::string& text) {
     waiter_.pause(0.2);
-    const auto actions = parseKeystrokes(text);
+    auto actions = parseKeystrokes(text);
+    if (!input_.can(Capability::KeymapChanges)) dropUntypable(actions);
     const auto restore = suspendKeyboardTimers_ ? suspendKeyboardTimers_() : nullptr;
     std::u32string characters;
     for (const KeyAction& action : actions) {
@@ -56,6 +58,13 @@ void Keystrokes::keyType(const std::string& text) {
     }
     input_.flush();
     if (restore) restore();
+}
+
+void Keystrokes::dropUntypable(std::vector<KeyAction>& actions) {
+    const auto dropped = std::erase_if(actions, [this](const KeyAction& action) {
+        return action.kind == KeyAction::Kind::Character && !input_.layoutTypes(action.character);
+    });
+    if (dropped > 0) status_.show(lackingMessage(Capability::KeymapChanges), false, true);
 }
 
 void Keystrokes::send(const KeyAction& action) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvin {
 
@@ -37,6 +38,9 @@ class Keystrokes {
 
   private:
     void send(const KeyAction& action);
+    /// On a desktop that cannot bind keys for them, leaves out the characters that no key of
+    /// the layout types, and says so on the status bar.
+    void dropUntypable(std::vector<KeyAction>& actions);
     std::string report(const std::string& text) const;
     std::string fix(std::string text) const;
 

@@ -17,7 +17,7 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
                            program.run, hotKeys},
           [this] { runner.stopButton(); }, std::move(recordClick)),
       hotKeys(HotKeys::Parts{program.platform.loop, desktop, program.platform.dialogs,
-                             program.state, program.steps, program.ops}),
+                             program.state, program.steps, program.ops, program.status}),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
            [this] { return timers.suspendKeyboardTimers(); }),
       runner(Runner::Parts{program.steps, program.state, program.run, program.options,

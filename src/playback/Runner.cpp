@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/DesktopLimits.h"
 #include "core/ErrorLog.h"
 #include "core/MainState.h"
 #include "core/Options.h"
@@ -75,6 +76,10 @@ void Runner::startButton() {
     for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
     // The run goes as always; the user learns why it does nothing.
     if (!anyChecked) p_.status.show("No step is checked.", false, true);
+    // Without the other windows' keys the stop key cannot end the run: STOP still does.
+    if (!p_.input.can(Capability::GlobalKeyState)) {
+        p_.status.show(lackingMessage(Capability::GlobalKeyState), false, true);
+    }
     running_ = true;
     lockWindow();
     if (p_.options.startMin == 1) {
@@ -166,7 +171,12 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
         p_.pointer.click(click);
         const std::string additional = steps.cell(row, ColAdditional);
         if (additional.find("%win") != std::string::npos) {
-            if (!p_.input.windowCommand(additional, cellX, cellY)) {
+            if (WindowCommandText::parse(additional).byTitle() &&
+                !p_.input.can(Capability::WindowsByTitle)) {
+                // Counted as a window not found: quorvin-play ends with an error for it too.
+                ++p_.run.windowsNotFound;
+                p_.status.show(lackingMessage(Capability::WindowsByTitle), false, true);
+            } else if (!p_.input.windowCommand(additional, cellX, cellY)) {
                 // The run goes on as before; the user learns why nothing happened.
                 const std::string caption = WindowCommandText::parse(additional).window;
                 ++p_.run.windowsNotFound;

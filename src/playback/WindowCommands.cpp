@@ -26,12 +26,16 @@ WindowCommandText WindowCommandText::parse(const std::string& text) {
     return out;
 }
 
+bool WindowCommandText::byTitle() const {
+    return text::toLower(window) != "%active";
+}
+
 bool windowCommand(Desktop& desktop, const std::string& text, std::int16_t x, std::int16_t y) {
     const auto cmd = WindowCommandText::parse(text);
-    const WindowId w = text::toLower(cmd.window) == "%active" ? desktop.foregroundWindow()
-                                                              : desktop.findWindow(cmd.window);
-    Rect rect;
-    if (w == 0 || !desktop.windowRect(w, rect)) return false;
+    const WindowId w = cmd.byTitle() ? desktop.findWindow(cmd.window) : desktop.foregroundWindow();
+    const std::optional<Rect> frame = w == 0 ? std::nullopt : desktop.windowRect(w);
+    if (!frame) return false;
+    const Rect& rect = *frame;
     if (cmd.command == "%winfoc") {
         desktop.setForegroundWindow(w);
     } else if (cmd.command == "%winmin") {

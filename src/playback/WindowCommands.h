@@ -14,6 +14,8 @@ struct WindowCommandText {
     double width = -1, height = -1;
 
     static WindowCommandText parse(const std::string& text);
+    /// Whether the window is looked up by its caption (not "%active").
+    bool byTitle() const;
 };
 
 /// Carries out a window command on another program's window by its exact caption. x and y

@@ -8,6 +8,7 @@
 namespace quorvin {
 
 class MainState;
+class StatusLine;
 
 /// The capture library beside the program and the life of its two system-wide hooks.
 class InputHook : public HookBridge {
@@ -17,6 +18,10 @@ class InputHook : public HookBridge {
 
     InputHook(HookSystem& system, MainState& state, std::string libraryPath)
         : system_(system), state_(state), libraryPath_(std::move(libraryPath)) {}
+
+    /// The desktop cannot capture the user's input (it lacks Capability::RawCapture): the
+    /// library is not loaded, RECORD stays disabled, and the status bar says why.
+    void desktopCannotCapture(StatusLine& status) { noCapture_ = &status; }
 
     void loadHookLibrary() override;
     void installMouseHook(HookReceiver* receiver);
@@ -31,6 +36,7 @@ class InputHook : public HookBridge {
     HookSystem& system_;
     MainState& state_;
     std::string libraryPath_;
+    StatusLine* noCapture_ = nullptr;  // where to say that this desktop cannot capture
     LibraryHandle library_ = 0;
     HookHandle mouseHook_ = 0;  // keeps its last value after removal
     HookHandle keyHook_ = 0;

@@ -255,9 +255,8 @@ TEST_F(RunnerTest, WindowCommandsUseTheCellsAsWritten) {
     sim.desktop.userMovePointer({500, 500});
     addRow({"-1", "40", "No Click", "%winmov Editor", "0", "0", "0"});
     start();
-    Rect r;
-    ASSERT_TRUE(sim.desktop.windowRect(w, r));
-    EXPECT_EQ(r, (Rect{10, 40, 110, 240}));
+    ASSERT_TRUE(sim.desktop.windowRect(w));
+    EXPECT_EQ(*sim.desktop.windowRect(w), (Rect{10, 40, 110, 240}));
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{500, 40}));
 }
 

@@ -99,14 +99,13 @@ TEST(SimDesktopTest, WindowsKeepTheirStack) {
     EXPECT_EQ(desktop.windows().back().id, b);
     EXPECT_EQ(desktop.windowFromPoint({20, 20}), a);
     desktop.showWindow(a, ShowCommand::Maximize);
-    Rect r;
-    ASSERT_TRUE(desktop.windowRect(a, r));
-    EXPECT_EQ(r, (Rect{0, 0, 1024, 768}));
+    ASSERT_TRUE(desktop.windowRect(a));
+    EXPECT_EQ(*desktop.windowRect(a), (Rect{0, 0, 1024, 768}));
     desktop.showWindow(a, ShowCommand::Restore);
-    ASSERT_TRUE(desktop.windowRect(a, r));
-    EXPECT_EQ(r, (Rect{10, 10, 210, 110}));
+    ASSERT_TRUE(desktop.windowRect(a));
+    EXPECT_EQ(*desktop.windowRect(a), (Rect{10, 10, 210, 110}));
     desktop.closeWindow(a);
-    EXPECT_FALSE(desktop.windowRect(a, r));
+    EXPECT_FALSE(desktop.windowRect(a));
     EXPECT_EQ(desktop.findWindow("Notes"), b);
 }
 

@@ -16,9 +16,9 @@ class WindowCommandTest : public PlaybackTest {
                       static_cast<std::int16_t>(y));
     }
     Rect rectOf(WindowId w) {
-        Rect r;
-        EXPECT_TRUE(sim.desktop.windowRect(w, r));
-        return r;
+        const std::optional<Rect> r = sim.desktop.windowRect(w);
+        EXPECT_TRUE(r);
+        return r.value_or(Rect{});
     }
     WindowId calc = 0, notepad = 0;
 };
@@ -78,9 +78,8 @@ TEST_F(WindowCommandTest, MoveSetsTheCornerAndSizeAndSendsItToTheBottom) {
 TEST_F(WindowCommandTest, CloseTakesTheFirstOfTwoNamesakes) {
     const WindowId second = sim.desktop.addWindow("Calculator", {0, 0, 100, 100});
     run("%winclose Calculator");
-    Rect r;
-    EXPECT_FALSE(sim.desktop.windowRect(second, r));
-    EXPECT_TRUE(sim.desktop.windowRect(calc, r));
+    EXPECT_FALSE(sim.desktop.windowRect(second));
+    EXPECT_TRUE(sim.desktop.windowRect(calc));
 }
 
 TEST(WindowCommandTextTest, SplitsCommandWindowAndSize) {

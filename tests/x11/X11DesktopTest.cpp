@@ -307,7 +307,8 @@ TEST_F(X11DesktopTest, WindowCommandsActOnRealWindows) {
     windowCommand(*desktop, "%winmov Quorvin Test A; 300,200", 50, 60);
     Rect r;
     EXPECT_TRUE(a->waitFor([&] {
-        return desktop->windowRect(wa, r) && r == Rect{50, 60, 350, 260};
+        r = desktop->windowRect(wa).value_or(Rect{});
+        return r == Rect{50, 60, 350, 260};
     })) << r.left
         << "," << r.top << " " << r.width() << "x" << r.height();
     const std::string info = run("xwininfo -id " + id);

@@ -85,9 +85,8 @@ void X11Test::settle() {
 std::unique_ptr<TestClient> X11Test::client(const std::string& title, Rect place) {
     auto c = std::make_unique<TestClient>(title, place);
     const bool shown = c->waitFor([&] {
-        Rect r;
         const WindowId w = desktop->findWindow(title);
-        return w != 0 && desktop->windowRect(w, r) && desktop->foregroundWindow() == w;
+        return w != 0 && desktop->windowRect(w) && desktop->foregroundWindow() == w;
     });
     EXPECT_TRUE(shown) << "the test client '" << title << "' did not come up";
     settle();
@@ -99,8 +98,9 @@ WindowId X11Test::windowOf(const TestClient& c) {
 }
 
 Point X11Test::centreOf(const TestClient& c) {
-    Rect r;
-    EXPECT_TRUE(desktop->windowRect(windowOf(c), r));
+    const std::optional<Rect> frame = desktop->windowRect(windowOf(c));
+    EXPECT_TRUE(frame);
+    const Rect r = frame.value_or(Rect{});
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 

@@ -11,6 +11,12 @@ namespace quorvin::sim {
 
 SimDesktop::SimDesktop(SimEventLoop& loop, Size screen) : loop_(loop), screen_(screen) {}
 
+void SimDesktop::require(Capability capability, const char* what) const {
+    if (!capabilities_.has(capability)) {
+        throw std::logic_error(std::string("asked a desktop that lacks it: ") + what);
+    }
+}
+
 void SimDesktop::record(std::string what) {
     trace_.push_back({loop_.tickCount(), std::move(what)});
 }
@@ -90,6 +96,7 @@ std::string codePoint(char32_t c) {
 void SimDesktop::typeCharacter(char32_t c) {
     const auto stroke = simKeystroke(layout_, c);
     if (!stroke) {
+        require(Capability::KeymapChanges, "a key bound for a character");
         record("char " + codePoint(c));
         return;
     }
@@ -107,6 +114,7 @@ void SimDesktop::prepareTyping(std::u32string_view characters) {
         if (!simKeystroke(layout_, c) && missing.find(c) == std::u32string::npos) missing += c;
     }
     if (missing.empty()) return;
+    require(Capability::KeymapChanges, "keys bound for characters");
     std::string what = "bind";
     for (char32_t c : missing) what += " " + codePoint(c);
     record(what);
@@ -127,7 +135,12 @@ std::set<int> SimDesktop::takenKeys() const {
     return keys;
 }
 
+bool SimDesktop::layoutTypes(char32_t c) {
+    return simKeystroke(layout_, c).has_value();
+}
+
 std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
+    require(Capability::GlobalKeyState, "the key state");
     std::uint16_t state = down_.count(virtualKey) ? 0x8000 : 0;
     if (pressedSince_.erase(virtualKey)) state |= 1;
     return state;
@@ -170,6 +183,7 @@ const SimWindow* SimDesktop::window(WindowId w) const {
 }
 
 WindowId SimDesktop::findWindow(const std::string& caption) {
+    require(Capability::WindowsByTitle, "a window by its caption");
     for (const auto& w : windows_) {
         if (w.caption == caption) return w.id;
     }
@@ -226,11 +240,10 @@ void SimDesktop::closeWindow(WindowId w) {
     if (foreground_ == w) foreground_ = windows_.empty() ? 0 : windows_.front().id;
 }
 
-bool SimDesktop::windowRect(WindowId w, Rect& out) {
+std::optional<Rect> SimDesktop::windowRect(WindowId w) {
     const SimWindow* win = find(w);
-    if (!win) return false;
-    out = win->rect;
-    return true;
+    if (!win) return std::nullopt;
+    return win->rect;
 }
 
 WindowId SimDesktop::windowFromPoint(Point p) {

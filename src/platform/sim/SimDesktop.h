@@ -36,11 +36,13 @@ class SimDesktop : public Desktop {
   public:
     explicit SimDesktop(SimEventLoop& loop, Size screen = {1024, 768});
 
+    Capabilities capabilities() const override { return capabilities_; }
     Point cursorPos() override { return cursor_; }
     void setCursorPos(Point p) override;
     void mouseEvent(unsigned flags, int x, int y) override;
     void keyEvent(int virtualKey, bool up) override;
     void typeCharacter(char32_t c) override;
+    bool layoutTypes(char32_t c) override;
     void prepareTyping(std::u32string_view characters) override;
     std::uint16_t asyncKeyState(int virtualKey) override;
     bool addInputListener(std::function<void(InputChange)> listener) override;
@@ -58,7 +60,7 @@ class SimDesktop : public Desktop {
     void showWindow(WindowId w, ShowCommand command) override;
     void moveWindowToBottom(WindowId w, Rect frame) override;
     void closeWindow(WindowId w) override;
-    bool windowRect(WindowId w, Rect& out) override;
+    std::optional<Rect> windowRect(WindowId w) override;
     WindowId windowFromPoint(Point p) override;
     std::string windowText(WindowId w) override;
 
@@ -67,6 +69,11 @@ class SimDesktop : public Desktop {
     /// Whether the desktop tells listeners of the user's keys and the pointer's moves (off
     /// at first: the watchers poll); set before the program is made.
     void setTellsInput(bool on) { tellsInput_ = on; }
+    /// Makes this a desktop that lacks a capability (at first it has them all); set before
+    /// the program is made. The program must then not ask what the desktop cannot tell: a
+    /// key state, a window found by caption, a key bound for a character or a capture of
+    /// the user's input asked of it fails the test (std::logic_error).
+    void withhold(Capability capability) { capabilities_ = capabilities_.without(capability); }
     void userMovePointer(Point p);
     void userKeyDown(int virtualKey);
     void userKeyUp(int virtualKey);
@@ -97,6 +104,8 @@ class SimDesktop : public Desktop {
     void record(std::string what);
     SimWindow* find(WindowId w);
     void tell(InputChange change);
+    /// Throws when the program asks for what the desktop lacks.
+    void require(Capability capability, const char* what) const;
 
     SimEventLoop& loop_;
     Size screen_;
@@ -110,6 +119,7 @@ class SimDesktop : public Desktop {
     WindowId nextId_ = 0x1001;
     std::vector<TraceEvent> trace_;
     bool tellsInput_ = false;
+    Capabilities capabilities_ = Capabilities::all();
     bool pointerMovesTold_ = true;
     std::map<int, int> takes_;  // by virtual-key code: how many asked to take it
     std::vector<std::function<void(InputChange)>> listeners_;

@@ -1,5 +1,7 @@
 #include "platform/sim/SimHooks.h"
 
+#include <stdexcept>
+
 namespace quorvin::sim {
 
 namespace {
@@ -41,6 +43,9 @@ void SimHooks::play(const QvRawEvent& given) {
 }
 
 LibraryHandle SimHooks::loadLibrary(const std::string& path) {
+    if (!desktop_.capabilities().has(Capability::RawCapture)) {
+        throw std::logic_error("a capture library loaded on a desktop that cannot capture");
+    }
     calls_.push_back("load " + path);
     if (!libraries_.count(path)) return 0;
     const LibraryHandle h = nextLibrary_++;

@@ -18,7 +18,8 @@ class SimHooks : public HookSystem {
     /// Entry points of a library by name, for a library whose real code is linked in.
     using EntryPoints = std::map<std::string, void*>;
 
-    /// The double-click time of a library's receiver is the desktop's.
+    /// The double-click time of a library's receiver is the desktop's; a desktop without
+    /// Capability::RawCapture has no capture, and loading a library on it fails the test.
     explicit SimHooks(SimDesktop& desktop) : desktop_(desktop) {}
 
     LibraryHandle loadLibrary(const std::string& path) override;

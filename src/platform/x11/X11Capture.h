@@ -38,7 +38,6 @@ class X11Capture : public HookSystem {
     bool removeHook(HookHandle hook) override;
     bool freeLibrary(LibraryHandle library) override;
 
-
     /// Readable when recorded events wait for deliverPending().
     int wakeFd() const { return wake_[0]; }
     /// Hands every waiting event to the installed hook procedure of its kind, one at a time;

@@ -342,8 +342,10 @@ void X11Desktop::closeWindow(WindowId w) {
     if (windows_.exists(w)) windows_.close(w);
 }
 
-bool X11Desktop::windowRect(WindowId w, Rect& out) {
-    return windows_.frameRect(w, out);
+std::optional<Rect> X11Desktop::windowRect(WindowId w) {
+    Rect frame;
+    if (!windows_.frameRect(w, frame)) return std::nullopt;
+    return frame;
 }
 
 WindowId X11Desktop::windowFromPoint(Point p) {

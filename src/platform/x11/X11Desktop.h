@@ -42,6 +42,9 @@ class X11Desktop : public Desktop {
     static std::unique_ptr<X11Desktop> open(const char* displayName = nullptr);
     ~X11Desktop() override;
 
+    /// Every capability: XInput2 hears the keys, EWMH lists the windows, XKB binds spare
+    /// keys, and the RECORD extension captures the input for recording (X11Capture).
+    Capabilities capabilities() const override { return Capabilities::all(); }
     Point cursorPos() override;
     void setCursorPos(Point p) override;
     void mouseEvent(unsigned flags, int x, int y) override;
@@ -63,7 +66,7 @@ class X11Desktop : public Desktop {
     void showWindow(WindowId w, ShowCommand command) override;
     void moveWindowToBottom(WindowId w, Rect frame) override;
     void closeWindow(WindowId w) override;
-    bool windowRect(WindowId w, Rect& out) override;
+    std::optional<Rect> windowRect(WindowId w) override;
     WindowId windowFromPoint(Point p) override;
     std::string windowText(WindowId w) override;
 
