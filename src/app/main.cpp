@@ -35,7 +35,7 @@ std::vector<std::string> arguments(int argc, char** argv) {
 void closeOnSignal(Playback* playback, MainWindow& window) {
     if (playback) {
         playback->input.releaseAll();
-        if (playback->runner.running()) playback->runner.stopButton();
+        if (playback->runner.running()) playback->runner.stop();
     }
     // A message box the run waits in (the pause box, say) would hold the run.
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -120,11 +120,11 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
     };
     actions.repeat = [&program] { program.state.clickRepeat(); };
     if (playback) {
-        actions.start = [playback] { playback->runner.startButton(); };
-        actions.stop = [playback] { playback->runner.stopButton(); };
+        actions.start = [playback] { playback->runner.start(); };
+        actions.stop = [playback] { playback->runner.stop(); };
     }
     if (Recorder* recorder = graph.recorder.get()) {
-        actions.record = [recorder] { recorder->recordButton(); };
+        actions.record = [recorder] { recorder->toggleRecording(); };
         actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
     }
     actions.undo = [&program] { program.history.undo(); };

@@ -183,12 +183,12 @@ int play(const PlayArguments& a, char* programName) {
     QtTermination termination([&](int number) {
         signalled = number;
         playback.input.releaseAll();
-        if (playback.runner.running()) playback.runner.stopButton();
+        if (playback.runner.running()) playback.runner.stop();
     });
     {
         Progress progress(program, playback.runner, a.quiet);
         for (int pass = 0; pass < a.passes && !signalled && !program.run.stoppedByKey; ++pass) {
-            playback.runner.startButton();
+            playback.runner.start();
             if (dialogs.failed) break;  // the run could not start
         }
     }

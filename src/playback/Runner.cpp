@@ -67,7 +67,7 @@ void Runner::lockWindow() {
     p_.run.stopFlag = false;
 }
 
-void Runner::startButton() {
+void Runner::start() {
     if (p_.steps.empty() || running_) return;
     if (!buttonsBalanced()) return;
     p_.store.saveData(false);
@@ -87,10 +87,10 @@ void Runner::startButton() {
     p_.steps.setSelectedAll([](int) { return false; });
     try {
         passes();
-        if (!p_.run.stopFlag) stopButton();
+        if (!p_.run.stopFlag) stop();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "StartButton", 9);
-        stopButton();
+        stop();
     }
     endOfRun();
 }
@@ -184,7 +184,7 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
     } while (!p_.run.stopFlag && count >= 0);
 }
 
-void Runner::stopButton() {
+void Runner::stop() {
     try {
         p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);

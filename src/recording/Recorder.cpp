@@ -44,7 +44,7 @@ bool Recorder::recording() const {
     return text::endsWith(p_.state.record().caption, "TO STOP");
 }
 
-void Recorder::recordButton() {
+void Recorder::toggleRecording() {
     ErrorGuard guard(p_.log, "RecordButton");
     try {
         if (p_.state.record().caption == MainState::kRecordCaption)
@@ -60,7 +60,7 @@ void Recorder::recordButton() {
         }
         recovering_ = true;
         p_.state.setRecordCaption(stopKeyName(p_.run.stopKey) + kToStop);
-        recordButton();
+        toggleRecording();
         recovering_ = false;
     }
 }
@@ -216,7 +216,7 @@ void Recorder::addPendingRow() {
     if (row >= 0) selectRow(row);
 }
 
-void Recorder::selNext() {
+void Recorder::completeStep() {
     clickTakesKeys_ = false;
     ErrorGuard guard(p_.log, "SelNext");
     try {

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text::toLower(repeat).find("rnd") != std::string::npos)
             p.program.steps.setCell(r, ColRepeat, "3");
     }
-    p.sim.loop.at(60000, [&] { p.playback.runner.stopButton(); });
-    p.playback.runner.startButton();
+    p.sim.loop.at(60000, [&] { p.playback.runner.stop(); });
+    p.playback.runner.start();
     fuzz::require(!p.playback.runner.running());
     fuzz::require(p.program.state.start().enabled);
     fuzz::require(p.sim.desktop.keysHeld().empty());

@@ -50,7 +50,7 @@ namespace {
 
 class Nothing : public RunControl, public StartupPanels {
   public:
-    void startButton() override {}
+    void start() override {}
     void showSplash() override {}
     void hideSplash() override {}
     void showRandomTip() override {}
@@ -97,9 +97,9 @@ struct Harness {
         MainWindowActions actions;
         actions.repeat = [this] { program->state.clickRepeat(); };
         actions.queryClose = [this] { return graph->startup.queryClose(); };
-        actions.start = [this] { playback->runner.startButton(); };
-        actions.stop = [this] { playback->runner.stopButton(); };
-        actions.record = [this] { graph->recorder->recordButton(); };
+        actions.start = [this] { playback->runner.start(); };
+        actions.stop = [this] { playback->runner.stop(); };
+        actions.record = [this] { graph->recorder->toggleRecording(); };
         actions.save = [this] { ++saves; };
         actions.undo = [this] { program->history.undo(); };
         actions.redo = [this] { program->history.redo(); };
@@ -205,7 +205,7 @@ void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
     QCOMPARE(record->caption(), QStringLiteral("ESCAPE TO STOP"));
     QVERIFY(!record->isButtonEnabled());
     QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::SingleSelection);
-    h.graph->recorder->recordButton();
+    h.graph->recorder->toggleRecording();
     QCOMPARE(record->caption(), QStringLiteral("RECORD"));
     QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
 }

@@ -19,7 +19,7 @@ class PlaybackTest : public ProgramTest {
     /// The mouse button events of the trace as "time:flags", blank-separated.
     std::string buttons() const;
     /// When the last run ended, in virtual ms.
-    void start() { playback.runner.startButton(); }
+    void start() { playback.runner.start(); }
 
     Playback& playback;
 };

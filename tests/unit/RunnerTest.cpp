@@ -155,7 +155,7 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
 
 TEST_F(RunnerTest, StopDuringALongDelayEndsWithinASecond) {
     addRow({"1", "1", "No Click", "", "1", "30", "5"});
-    sim.loop.at(5300, [&] { playback.runner.stopButton(); });
+    sim.loop.at(5300, [&] { playback.runner.stop(); });
     start();
     EXPECT_LE(sim.loop.tickCount(), 6300);
     EXPECT_GE(sim.loop.tickCount(), 5300);
@@ -190,7 +190,7 @@ TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
     ASSERT_TRUE(program.state.repeatOn());
     addRow({"1", "1", "Left Click", "", "0", "1", "0"});
     addRow({"1", "1", "No Click", "", "0", "1", "0"});
-    sim.loop.at(10500, [&] { playback.runner.stopButton(); });
+    sim.loop.at(10500, [&] { playback.runner.stop(); });
     start();
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "11");
     EXPECT_EQ(buttons(), "0:0x6 2000:0x6 4000:0x6 6000:0x6 8000:0x6 10000:0x6");
@@ -202,7 +202,7 @@ TEST_F(RunnerTest, StepsWithNoTextAndNoDelayStayStoppableWithRepeat) {
     int polls = 0;
     std::function<void()> poll = [&] {
         if (++polls == 500)
-            playback.runner.stopButton();
+            playback.runner.stop();
         else
             sim.loop.at(0, poll);
     };
@@ -217,7 +217,7 @@ TEST_F(RunnerTest, ARunLetsGoOfEverythingItHolds) {
     addRow({"5", "5", "Left Up", "", "0", "0", "0"});
     addRow({"1", "1", "Right Down", "", "0", "0", "0"});
     addRow({"5", "5", "Right Up", "", "0", "0", "0"});
-    sim.loop.at(3000, [&] { playback.runner.stopButton(); });
+    sim.loop.at(3000, [&] { playback.runner.stop(); });
     start();
     EXPECT_TRUE(sim.desktop.keysHeld().empty());
     EXPECT_FALSE(sim.desktop.leftButtonDown());

@@ -70,7 +70,7 @@ TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
     sim.loop.at(3050, [&] { sim.desktop.userMovePointer({200, 200}); });
     sim.loop.at(5050, [&] { sim.desktop.userMovePointer({260, 230}); });
     sim.loop.at(7050, [&] { sim.desktop.userMovePointer({300, 230}); });
-    playback.runner.startButton();
+    playback.runner.start();
     // Ten seconds, one more for each diagonal move; the polls run 100 ms later once the
     // first move was seen at the tick of 3100 ms.
     EXPECT_EQ(sim.loop.tickCount(), 12100);
@@ -96,7 +96,7 @@ TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
         if (c.stopAt && c.byKey) {
             sim.loop.at(begin + c.stopAt, [&] { sim.desktop.userTapKey(27); });
         } else if (c.stopAt) {
-            sim.loop.at(begin + c.stopAt, [&] { playback.runner.stopButton(); });
+            sim.loop.at(begin + c.stopAt, [&] { playback.runner.stop(); });
         }
         start();
         ASSERT_FALSE(program.state.running());

@@ -346,7 +346,7 @@ TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
         if (a == Aspect::Panels && (messages.empty() || messages.back() != m))
             messages.push_back(m);
     });
-    playback->runner.startButton();
+    playback->runner.start();
     program.state.setListener({});
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "No window is captioned \"Quorvin Test Absent\"."),
