@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         closeOnSignal(playback, window);
     });
 
-    if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
+    if (!graph.startup.start(CommandLine::join(arguments(argc, argv)))) return 0;
     if (terminated && !program.state.unloaded()) closeOnSignal(playback, window);
     if (program.state.unloaded()) return 0;
     return QApplication::exec();

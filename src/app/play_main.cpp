@@ -171,8 +171,8 @@ int play(const PlayArguments& a, char* programName) {
     ProgramGraph graph(Platform{loop, dialogs, system, hooks}, dataFolder, desktop.get(), panels);
     Program& program = graph.program;
     Playback& playback = *graph.playback;
-    program.settings.loadSet();
-    if (!program.store.readData(a.script, false) || program.steps.empty()) {
+    program.settings.load();
+    if (!program.store.loadSteps(a.script, false) || program.steps.empty()) {
         say(unplayableScript(a.script, program.store.badLine()));
         return kBadArguments;
     }

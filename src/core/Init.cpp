@@ -31,9 +31,9 @@ void Startup::init(bool skipAutosave) {
         guard.step(8);
         p_.state.setCaption(p_.info.title);
         guard.step(10);
-        p_.settings.loadSet();
+        p_.settings.load();
         guard.step(11);
-        if (!skipAutosave) p_.store.readData("", false);
+        if (!skipAutosave) p_.store.loadSteps("", false);
         guard.step(12);
         p_.run.stopKey = p_.settings.storedStopKey();
         guard.step(13);

@@ -81,7 +81,7 @@ void ScriptActions::saveScript() {
 
 void ScriptActions::saveSteps(ErrorGuard& guard) {
     guard.step(1);
-    const bool saved = store_.saveData(true);
+    const bool saved = store_.saveSteps(true);
     guard.step(2);
     if (steps_.empty()) {
         status_.boxed("Nothing to save.");
@@ -148,7 +148,7 @@ void ScriptActions::loadSteps(ErrorGuard& guard) {
     // or a failed copy cannot lose it.
     const std::string kept = store_.replaceAutosave(*content);
     steps_.clear();
-    store_.readData("", false);
+    store_.loadSteps("", false);
     status_.brief("Loaded successfully.");
     if (!kept.empty()) store_.tellKept(kept);
 }

@@ -107,7 +107,7 @@ bool Settings::setAsideIfOversized() {
     return true;
 }
 
-void Settings::loadSet() {
+void Settings::load() {
     ErrorGuard guard(log_, "LoadSet");
     try {
         guard.step(1);
@@ -129,7 +129,7 @@ void Settings::loadSet() {
     }
 }
 
-void Settings::saveSet() {
+void Settings::save() {
     ErrorGuard guard(log_, "SaveSet");
     try {
         // Gathered first and written once, so that an end in the middle of the close never

@@ -43,11 +43,13 @@ class Settings {
     /// A Settings.ini larger than a settings file may be is renamed to a backup name no file
     /// has, and the fact logged, so that the program starts as without one; true when so.
     bool setAsideIfOversized();
-    /// Reads the settings into the options and the main window's state.
-    void loadSet();
+    /// Reads the settings into the options and the main window's state. The error label is
+    /// "LoadSet".
+    void load();
     /// Writes the options and the window's state back in one replacement of Settings.ini, and
-    /// keeps start at login in step. A file that cannot be written is logged under "SaveSet".
-    void saveSet();
+    /// keeps start at login in step. A file that cannot be written is logged under "SaveSet", its
+    /// error label.
+    void save();
 
     /// "StopKey" as a 16-bit code: absent, empty, 0 or junk give 27.
     std::int16_t storedStopKey() const;

@@ -16,7 +16,7 @@ namespace quorvin {
 Startup::Startup(Program& program, HookBridge& hooks, RunControl& runner, StartupPanels& panels)
     : p_(program), hooks_(hooks), runner_(runner), panels_(panels) {}
 
-bool Startup::mainSub(const std::string& commandLine) {
+bool Startup::start(const std::string& commandLine) {
     ErrorGuard guard(p_.log, "MainSub");
     try {
         guard.step(2);
@@ -31,7 +31,7 @@ bool Startup::mainSub(const std::string& commandLine) {
         }
         guard.step(6);
         panels_.showSplash();
-        mainLoad(commandLine);
+        loadMainWindow(commandLine);
         p_.platform.loop.processEvents();
         panels_.hideSplash();
         p_.history.start();  // what start-up loaded is not a change to undo
@@ -41,7 +41,7 @@ bool Startup::mainSub(const std::string& commandLine) {
     return true;
 }
 
-void Startup::mainLoad(const std::string& commandLine) {
+void Startup::loadMainWindow(const std::string& commandLine) {
     ErrorGuard guard(p_.log, "Main_Load");
     try {
         guard.step(1);
@@ -88,7 +88,7 @@ void Startup::startFromCommandLine(const std::string& line) {
     showWindow();
     const CommandLine cl = CommandLine::parse(line);
     if (cl.scriptPath.empty()) return;
-    const bool read = p_.store.readData(cl.scriptPath, false);
+    const bool read = p_.store.loadSteps(cl.scriptPath, false);
     // The row count shown must be the script's, not that of the empty list before it.
     p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     if (!read) {

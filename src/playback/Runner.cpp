@@ -70,7 +70,7 @@ void Runner::lockWindow() {
 void Runner::start() {
     if (p_.steps.empty() || running_) return;
     if (!buttonsBalanced()) return;
-    p_.store.saveData(false);
+    p_.store.saveSteps(false);
     bool anyChecked = false;
     for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
     // The run goes as always; the user learns why it does nothing.
@@ -216,7 +216,7 @@ void Runner::endOfRun() {
     }
     if (p_.run.firstRun) {
         p_.settings.write("AutoStart", "0");
-        p_.settings.loadSet();
+        p_.settings.load();
         p_.run.firstRun = false;
     }
     p_.steps.setForeColorAll(kButtonText);

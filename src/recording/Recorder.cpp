@@ -143,7 +143,7 @@ void Recorder::end(ErrorGuard& guard) {
         guard.step(11);
         if (!p_.steps.empty()) {
             selectRow(0);
-            p_.store.saveData(false);
+            p_.store.saveSteps(false);
         }
     }
     guard.step(12);

@@ -108,7 +108,7 @@ struct Harness {
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
         window = std::make_unique<MainWindow>(program->state, program->steps, program->options,
                                               windowRulesOf(*graph), actions);
-        graph->startup.mainSub("");
+        graph->startup.start("");
     }
     QTemporaryDir dir;
     std::string folder;

@@ -11,7 +11,7 @@ class PlaybackTest : public ProgramTest {
     explicit PlaybackTest(bool desktopTellsInput = false)
         : ProgramTest(true, desktopTellsInput), playback(*graph.playback) {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n");
-        program.settings.loadSet();
+        program.settings.load();
     }
 
     /// The key events of the trace as "vk+" (down) and "vk-" (up), blank-separated.

@@ -142,7 +142,7 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
 
 TEST_F(RecorderTest, ANewScriptAsksAboutTheOldOneAndNoDeletesIt) {
     addRows(3);
-    program.store.saveData(false);
+    program.store.saveSteps(false);
     sim.dialogs.answer(MessageAnswer::No);
     click(500, 10, 20);
     record(2000);

@@ -241,7 +241,7 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
 
 TEST_F(RunnerTest, TheFirstRunExampleSwitchesAutoStartOff) {
     program.settings.write("AutoStart", "1");
-    program.settings.loadSet();
+    program.settings.load();
     program.run.firstRun = true;
     addRow({"1", "1", "No Click", "", "0", "0", "0"});
     start();

@@ -19,7 +19,7 @@ TEST_F(SettingsTest, RepeatIsOnOnlyForOne) {
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("GRepeat=") + c.stored + "\r\n" : "");
         program.state.setRepeat(!c.on);  // the load must set it, whatever it was
-        settings.loadSet();
+        settings.load();
         EXPECT_EQ(program.state.repeatOn(), c.on) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(program.state.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
     }
@@ -35,7 +35,7 @@ TEST_F(SettingsTest, StopKeyFallsBackToEscape) {
                  {"99999", 27, "ESCAPE"}};
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("StopKey=") + c.stored + "\r\n" : "");
-        settings.loadSet();
+        settings.load();
         EXPECT_EQ(program.run.stopKey, c.code) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(program.state.panel(Panel::StopKey), c.name);
     }
@@ -45,7 +45,7 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
     settingsFile(
         "OnTop=1\r\nSmoothPointer=1\r\nShowCount=0\r\nAutoStart=1x\r\nMouseSaver=abc\r\n"
         "DYK=1\r\nStepCounter=42\r\nRecMode=1\r\n");
-    settings.loadSet();
+    settings.load();
     const Options& o = program.options;
     EXPECT_EQ(o.onTop, 1);
     EXPECT_EQ(o.smoothPointer, 1);
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
 
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
     settingsFile("OnTop=0\r\n");
-    settings.loadSet();
+    settings.load();
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "");
     EXPECT_TRUE(program.state.recordFromBeginning());
 }
@@ -107,7 +107,7 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
     program.state.setPanel(Panel::StepCounter, "17");
     program.state.setHeight(7200);
     program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
-    settings.saveSet();
+    settings.save();
     EXPECT_EQ(settings.read("OnTop"), "1");
     EXPECT_EQ(settings.read("GRepeat"), "1");
     EXPECT_EQ(settings.read("ShowCount"), "1");
@@ -122,10 +122,10 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
 
 TEST_F(SettingsTest, StartAtLoginFollowsTheOption) {
     program.options.withWindows = 1;
-    settings.saveSet();
+    settings.save();
     EXPECT_EQ(sim.system.startAtLogin(), dir.file("quorvin"));
     program.options.withWindows = 0;
-    settings.saveSet();
+    settings.save();
     EXPECT_FALSE(sim.system.startAtLogin().has_value());
 }
 

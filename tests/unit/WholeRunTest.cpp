@@ -24,9 +24,9 @@ TEST_P(WholeRunTest, PlaysItsScriptAsItsTraceSays) {
     const WholeRun& run = GetParam();
     writeFile(data("Settings.ini"),
               std::string("[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n") + run.settings);
-    program.settings.loadSet();
+    program.settings.load();
     sim.desktop.addWindow("Notepad", {200, 100, 600, 400});
-    ASSERT_TRUE(program.store.readData(fixture(std::string(run.name) + ".qvs"), false));
+    ASSERT_TRUE(program.store.loadSteps(fixture(std::string(run.name) + ".qvs"), false));
     sim.desktop.clearTrace();
     start();
     const std::string trace = text::join(sim.desktop.traceLines(), "\n") + "\n";

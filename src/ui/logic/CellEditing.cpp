@@ -256,7 +256,7 @@ void CellEditing::cellUpdate() {
         p_.steps.setChecked(row, true);
         cell_.reset();
         p_.state.editorsChanged();
-        p_.store.saveData(false);
+        p_.store.saveSteps(false);
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "CellUpdate", 1);
     }

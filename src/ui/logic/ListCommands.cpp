@@ -254,7 +254,7 @@ void ListCommands::stepsOk() {
         while (p_.steps.count() < wanted) {
             if (p_.ops.addDefaultRow(true, false) < 0) break;  // the list is full
         }
-        p_.store.readData("", true);
+        p_.store.loadSteps("", true);
         p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
         p_.status.brief("Steps successfully changed.");
         cell_.reset();

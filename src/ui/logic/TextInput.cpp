@@ -122,7 +122,7 @@ void TextInput::ok() {
     p_.steps.setCell(row_, ColAdditional, text);
     p_.steps.setTag(row_, "");
     p_.steps.setChecked(row_, true);
-    p_.store.saveData(false);
+    p_.store.saveSteps(false);
     close();
 }
 

@@ -104,7 +104,7 @@ void DidYouKnow::previous() {
 void DidYouKnow::hide() {
     if (doNotShow_) {
         p_.options.dykWizard = 0;
-        p_.settings.saveSet();
+        p_.settings.save();
     }
     p_.state.setCover(GridCover::None);
 }
