@@ -38,7 +38,7 @@ Keystrokes::Keystrokes(InputSender& input, Waiter& waiter, StatusLine& status, D
       title_(std::move(title)),
       suspendKeyboardTimers_(std::move(suspendKeyboardTimers)) {}
 
-void Keystrokes::keyType(const std::string& text) {
+void Keystrokes::type(const std::string& text) {
     waiter_.pause(0.2);
     const auto actions = parseKeystrokes(text);
     const auto restore = suspendKeyboardTimers_ ? suspendKeyboardTimers_() : nullptr;

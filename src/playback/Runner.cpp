@@ -175,7 +175,7 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
         } else {
             const std::string trimmed = text::trim(additional);
             steps.setCell(row, ColAdditional, trimmed);
-            if (!trimmed.empty()) p_.keys.keyType(trimmed);
+            if (!trimmed.empty()) p_.keys.type(trimmed);
         }
         const double mins = delayPart(row, ColMins), secs = delayPart(row, ColSecs);
         p_.waiter.pause(mins * 60 + secs);
