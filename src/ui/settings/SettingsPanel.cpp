@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/controls/Button.h"
 #include "ui/controls/Check.h"
 #include "ui/controls/QtText.h"
-#include "ui/controls/xpButton.h"
 #include "ui/main/Twips.h"
 #include "ui/settings/SettingsCaptions.h"
 #include "ui/settings/SettingsChoice.h"
