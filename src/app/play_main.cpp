@@ -43,8 +43,8 @@ class TerminalDialogs : public Dialogs {
         if (icon == MessageIcon::Critical || icon == MessageIcon::Exclamation) failed = true;
         return declinedAnswer(buttons);
     }
-    bool openFile(FileDialogRequest&) override { return false; }
-    bool saveFile(FileDialogRequest&) override { return false; }
+    std::optional<FileDialogChoice> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogChoice> saveFile(const FileDialogRequest&) override { return {}; }
     void beep() override {}
     bool openWithDefaultHandler(const std::string&) override { return false; }
 

@@ -97,11 +97,13 @@ void ScriptActions::saveSteps(ErrorGuard& guard) {
     args.initialFolder = info_.scriptFolder;
     args.title = "Save Configuration File (Script File)";
     args.defaultExtension = "qvs";
+    args.overwritePrompt = true;
     guard.step(5);
-    if (!dialogs_.saveDlg(args, true) || args.fileName.empty()) return;
+    const auto chosen = dialogs_.askSavePath(args);
+    if (!chosen || chosen->fileName.empty()) return;
     guard.step(6);
     status_.brief("Saving...  Please wait.");
-    std::string target = args.fileName;
+    std::string target = chosen->fileName;
     if (target.size() < 4 || text::toLower(target.substr(target.size() - 4)) != ".qvs") {
         target += ".qvs";
     }
@@ -128,9 +130,11 @@ void ScriptActions::loadSteps(ErrorGuard& guard) {
     args.initialFolder = info_.scriptFolder;
     args.title = "Load Configuration File (Script File)";
     args.defaultExtension = "qvs";
-    if (!dialogs_.loadDlg(args, true, false, false)) return;
+    args.fileMustExist = true;
+    const auto chosen = dialogs_.askOpenPath(args);
+    if (!chosen) return;
     guard.step(3);
-    const std::string name = args.fileName;
+    const std::string name = chosen->fileName;
     if (name.empty() || !fileio::exists(name)) return;
     if (fileio::length(name).value_or(0) == 0) {
         status_.boxed(fileio::baseName(name) + " is empty.");

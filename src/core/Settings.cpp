@@ -82,15 +82,13 @@ int Settings::storedHeight() const {
     return v > 0 ? static_cast<int>(boundedTwips(v)) : kDefaultHeight;
 }
 
-bool Settings::storedPosition(int& left, int& top) const {
+std::optional<Point> Settings::storedPosition() const {
     const std::string l = text::trim(read("WindowLeft")), t = text::trim(read("WindowTop"));
-    if (!text::isNumeric(l) || !text::isNumeric(t)) return false;
+    if (!text::isNumeric(l) || !text::isNumeric(t)) return std::nullopt;
     const double x = text::leadingNumber(l), y = text::leadingNumber(t);
     constexpr double kLargest = 32767;
-    if (x < -kLargest || x > kLargest || y < -kLargest || y > kLargest) return false;
-    left = static_cast<int>(x);
-    top = static_cast<int>(y);
-    return true;
+    if (x < -kLargest || x > kLargest || y < -kLargest || y > kLargest) return std::nullopt;
+    return Point{static_cast<int>(x), static_cast<int>(y)};
 }
 
 bool Settings::setAsideIfOversized() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/IniFile.h"
+#include "platform/Geometry.h"
 
 namespace quorvin {
 
@@ -59,8 +61,8 @@ class Settings {
     /// "Height" in twips; the default when it is absent or not a number.
     int storedHeight() const;
     /// The window's stored position ("WindowLeft", "WindowTop"), when both are numbers within
-    /// the largest screen.
-    bool storedPosition(int& left, int& top) const;
+    /// the largest screen; nothing otherwise.
+    std::optional<Point> storedPosition() const;
 
   private:
     const ProgramInfo& info_;
