@@ -115,7 +115,7 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
     actions.help = [&program, &dialogs] {
         if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
             program.status.show("Unable to open the help file " + program.info.helpPath + ".",
-                                false, true);
+                                StatusTime::Long);
         }
     };
     actions.repeat = [&program] { program.state.clickRepeat(); };

@@ -112,7 +112,7 @@ std::string Keystrokes::balanceKeys(const std::string& text, bool automatic) {
             status_.show(
                 "Please re-check the text, as it's possible the keys were not released at the "
                 "right time.",
-                false, true);
+                StatusTime::Long);
             return fix(text);
         }
         const std::string found = report(text);

@@ -51,7 +51,7 @@ bool Runner::buttonsBalanced() {
     const std::string message = right != 0 ? "Right Down is not followed by Right Up."
                                            : "Left Down is not followed by Left Up.";
     dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Critical, title);
-    p_.status.show(message, false, false, 5000);
+    p_.status.showFor(message, 5000);
     return false;
 }
 
@@ -74,7 +74,7 @@ void Runner::start() {
     bool anyChecked = false;
     for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
     // The run goes as always; the user learns why it does nothing.
-    if (!anyChecked) p_.status.show("No step is checked.", false, true);
+    if (!anyChecked) p_.status.show("No step is checked.", StatusTime::Long);
     running_ = true;
     lockWindow();
     if (p_.options.startMin == 1) {
@@ -170,7 +170,7 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
                 // The run goes on as before; the user learns why nothing happened.
                 const std::string caption = WindowCommandText::parse(additional).window;
                 ++p_.run.windowsNotFound;
-                p_.status.show("No window is captioned \"" + caption + "\".", false, true);
+                p_.status.show("No window is captioned \"" + caption + "\".", StatusTime::Long);
             }
         } else {
             const std::string trimmed = text::trim(additional);

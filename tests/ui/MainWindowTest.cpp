@@ -433,7 +433,7 @@ void MainWindowTest::theCellsMessagesShowWhole() {
     for (const char* message : {"Can not be blank and must be a positive number.",
                                 "RND Syntax: RND(lowerbound, upperbound, roundoff)",
                                 "Incorrect RND syntax.  Use RND(#,#,#)"}) {
-        h.program->status.show(message, false, true);
+        h.program->status.show(message, StatusTime::Long);
         QCoreApplication::processEvents();
         QCOMPARE(h.window->width(), width);
         QVERIFY2(!panel->elided(), message);

@@ -114,7 +114,7 @@ void TextInput::ok() {
     candidate.cells[ColAdditional] = text;
     if (!script::readsBack(candidate)) {
         text_ = text;
-        p_.status.show(CellEditing::kUnsavableText, false, true);
+        p_.status.show(CellEditing::kUnsavableText, StatusTime::Long);
         p_.dialogs.beep();
         changed();
         return;
