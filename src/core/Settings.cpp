@@ -35,6 +35,17 @@ std::vector<double> parseWidths(const std::string& s) {
     return out;
 }
 
+// A stored number counts as on the way the options' readers have always taken it: any
+// number but 0 keeps the window on top and starts at login; the other options are on at 1.
+bool storedOn(Option option, int value) {
+    return option == Option::KeepOnTop || option == Option::StartAtLogin ? value != 0 : value == 1;
+}
+
+// An option as Settings.ini holds it.
+std::string flag(bool on) {
+    return on ? "1" : "0";
+}
+
 std::string wholeTwips(double v) {
     return text::decimal(static_cast<long long>(text::roundHalfEven(v)));
 }
@@ -109,11 +120,13 @@ void Settings::load() {
     ErrorGuard guard(log_, "LoadSet");
     try {
         guard.step(1);
-        options_.onTop = numeric(read("OnTop"));
+        options_.set(Option::KeepOnTop, storedOn(Option::KeepOnTop, numeric(read("OnTop"))));
         guard.step(2);
         state_.setRepeat(read("GRepeat") == "1");
         guard.step(3);
-        for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
+        for (const auto& k : kLoadedAfterRepeat) {
+            options_.set(k.option, storedOn(k.option, numeric(read(k.key))));
+        }
         guard.step(4);
         run_.stopKey = storedStopKey();
         guard.step(5);
@@ -134,23 +147,23 @@ void Settings::save() {
         // leaves part old and part new settings.
         guard.step(1);
         ini::Entries keys = {
-            {"OnTop", text::decimal(options_.onTop)},
+            {"OnTop", flag(options_.keepOnTop())},
             {"GRepeat", state_.repeat().tag},
-            {"SmoothPointer", text::decimal(options_.smoothPointer)},
-            {"ShowCount", text::decimal(options_.showCounter)},
-            {"AutoStart", text::decimal(options_.autoStart)},
-            {"StartMin", text::decimal(options_.startMin)},
-            {"WithWindows", text::decimal(options_.withWindows)},
+            {"SmoothPointer", flag(options_.smoothPointer())},
+            {"ShowCount", flag(options_.showCountdown())},
+            {"AutoStart", flag(options_.autoStart())},
+            {"StartMin", flag(options_.minimizeOnStart())},
+            {"WithWindows", flag(options_.startAtLogin())},
         };
         guard.step(2);
-        if (options_.withWindows != 0)
+        if (options_.startAtLogin())
             system_.setStartAtLogin(system_.executablePath());
         else
             system_.clearStartAtLogin();
         guard.step(3);
-        keys.insert(keys.end(), {{"DYK", text::decimal(options_.dykWizard)},
-                                 {"Enter4Step", text::decimal(options_.recAcceptEnter)},
-                                 {"MouseSaver", text::decimal(options_.mouseSaver)}});
+        keys.insert(keys.end(), {{"DYK", flag(options_.tipsAtStart())},
+                                 {"Enter4Step", flag(options_.enterCompletesStep())},
+                                 {"MouseSaver", flag(options_.mouseSaver())}});
         guard.step(4);
         keys.emplace_back("StepCounter", state_.panel(Panel::StepCounter));
         guard.step(5);

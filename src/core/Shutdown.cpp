@@ -16,7 +16,7 @@ void Startup::activated() {
 
 bool Startup::queryClose() {
     if (!p_.store.saveSteps(true) && !closeUnsaved()) return false;
-    if (p_.options.onTop != 0) {
+    if (p_.options.keepOnTop()) {
         p_.state.setTopmost(false);
     }
     p_.run.stopFlag = true;

@@ -61,10 +61,10 @@ void Startup::loadMainWindow(const std::string& commandLine) {
             if (p_.settings.read("FirstRun") == "1") firstRunSetup();
             init(false);
             showWindow();
-            if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
+            if (!p_.run.firstRun && p_.options.tipsAtStart()) panels_.showRandomTip();
             panels_.checkForUpdates();
             // The update check lets events run: the program may have closed meanwhile.
-            if (p_.options.autoStart == 1 && !p_.state.unloaded()) play();
+            if (p_.options.autoStart() && !p_.state.unloaded()) play();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);
@@ -80,7 +80,7 @@ void Startup::loadMainWindow(const std::string& commandLine) {
 void Startup::showWindow() {
     p_.state.setVisible(true);
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
-    p_.state.windowStateChanged(WindowShow::Normal, p_.options.onTop != 0);
+    p_.state.windowStateChanged(WindowShow::Normal, p_.options.keepOnTop());
 }
 
 void Startup::startFromCommandLine(const std::string& line) {

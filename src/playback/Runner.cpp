@@ -77,10 +77,10 @@ void Runner::start() {
     if (!anyChecked) p_.status.show("No step is checked.", StatusTime::Long);
     running_ = true;
     lockWindow();
-    if (p_.options.startMin == 1) {
+    if (p_.options.minimizeOnStart()) {
         p_.state.setWindowShow(WindowShow::Minimized);
     }
-    if (p_.options.mouseSaver == 1) {
+    if (p_.options.mouseSaver()) {
         p_.timers.mouseSaverTimer().setEnabled(true);
         p_.run.lastPointerX = p_.run.lastPointerY = 0;
     }
@@ -146,10 +146,10 @@ void Runner::playRow(int row) {
     }
     p_.run.lastPointerX = static_cast<std::int16_t>(target.x);
     p_.run.lastPointerY = static_cast<std::int16_t>(target.y);
-    if (p_.options.smoothPointer == 1) {
+    if (p_.options.smoothPointer()) {
         p_.timers.mouseSaverTimer().setEnabled(false);
         p_.pointer.glideTo(target.x, target.y);
-        if (p_.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
+        if (p_.options.mouseSaver()) p_.timers.mouseSaverTimer().setEnabled(true);
     }
     p_.input.warpPointer(target);
     stepLoop(row, repeat, cellX, cellY);
@@ -211,7 +211,7 @@ void Runner::endOfRun() {
     }
     activeRow_ = -1;
     p_.input.releaseAll();
-    if (p_.options.startMin == 1) {
+    if (p_.options.minimizeOnStart()) {
         p_.state.setWindowShow(WindowShow::Normal);
     }
     if (p_.run.firstRun) {

@@ -101,7 +101,7 @@ void Recorder::start(ErrorGuard& guard) {
     const std::string name = stopKeyName(p_.run.stopKey);
     std::string message = "Press " + name + " to stop recording.\r\n" +
                           "Press F11 to create a new step manually.\r\nDo not press F10";
-    if (p_.options.recAcceptEnter == 1)
+    if (p_.options.enterCompletesStep())
         message += "\r\nPress Enter to create a new step (turned on by user).";
     p_.dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation, p_.info.title);
     guard.step(5);

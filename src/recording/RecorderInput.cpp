@@ -154,7 +154,7 @@ void Recorder::keyDown(int virtualKey, int, std::string_view typed) {
     settleWait();
     keysDown_.insert(virtualKey);
     if (virtualKey == p_.run.stopKey || virtualKey == kF11) return;
-    if (virtualKey == kReturn && p_.options.recAcceptEnter == 1) return;
+    if (virtualKey == kReturn && p_.options.enterCompletesStep()) return;
     const int row = p_.steps.focusRow();
     if (row < 0) return;
     if (virtualKey == kBackspace) {
@@ -179,7 +179,7 @@ void Recorder::keyUp(int virtualKey, int) {
     if (virtualKey == p_.run.stopKey) return;
     const int row = p_.steps.focusRow();
     if (row < 0) return;
-    if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.recAcceptEnter == 1)) {
+    if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.enterCompletesStep())) {
         if (wait_ == Wait::Click || clickTakesKeys_) {
             // The click waiting for a second press, or taking the keys typed after it, is
             // the step F11 completes.

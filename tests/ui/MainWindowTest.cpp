@@ -724,7 +724,7 @@ void MainWindowTest::theTipsPanelPagesAndHides() {
     QCOMPARE(panel->doNotShowBox()->value(), 1);
     click("cmdDYKHide");
     QVERIFY(!panel->isVisible());
-    QCOMPARE(h.program->options.dykWizard, 0);
+    QCOMPARE(h.program->options.tipsAtStart(), false);
     // The Help menu shows it again with the same tip.
     auto* again = h.window->findChild<QAction*>(QStringLiteral("h1"));
     QVERIFY(again->isEnabled());
@@ -751,7 +751,7 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
     // The boxes change the options; "Keep Quorvin on top" acts at once.
     controls::Check* onTop = panel->box("chkOnTop");
     QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->pictureRect().center());
-    QCOMPARE(h.program->options.onTop, 1);
+    QCOMPARE(h.program->options.keepOnTop(), true);
     QVERIFY(h.program->state.topmost());
     QTRY_VERIFY(h.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTRY_VERIFY(panel->isVisible());

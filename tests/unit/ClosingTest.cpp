@@ -156,7 +156,7 @@ TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
     start();
     program.state.setHeight(7100);
     program.state.setRepeat(true);
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     FolderWatch watch(dir.path());
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(watch.replacements("Settings.ini"), 1);

@@ -119,7 +119,7 @@ TEST_F(RecorderTest, AnEmptyListGetsOneRowPerActionAndLosesTheTrailingBlankRow) 
 }
 
 TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
-    program.options.recAcceptEnter = 1;
+    program.options.set(Option::EnterCompletesStep, true);
     recorder.toggleRecording();
     EXPECT_EQ(sim.dialogs.boxTexts().back(),
               "Press ESCAPE to stop recording.\r\nPress F11 to create a new step manually.\r\n"
@@ -564,7 +564,7 @@ TEST_F(RecorderTest, TheReleaseOfAKeyHeldBeforeTheStartIsNotRecorded) {
 }
 
 TEST_F(RecorderTest, EnterCompletesAStepWhenTheOptionIsOn) {
-    program.options.recAcceptEnter = 1;
+    program.options.set(Option::EnterCompletesStep, true);
     tap(500, 'A');
     tap(700, kReturn);
     tap(900, 'B');

@@ -227,7 +227,7 @@ TEST_F(RunnerTest, ARunLetsGoOfEverythingItHolds) {
 }
 
 TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
-    program.options.startMin = 1;
+    program.options.set(Option::MinimizeOnStart, true);
     addRow({"1", "1", "Left Click", "", "0", "1", "3"});
     addRow({"abc", "1", "Left Click", "", "0", "0", "7"});
     start();
@@ -246,7 +246,7 @@ TEST_F(RunnerTest, TheFirstRunExampleSwitchesAutoStartOff) {
     addRow({"1", "1", "No Click", "", "0", "0", "0"});
     start();
     EXPECT_EQ(program.settings.read("AutoStart"), "0");
-    EXPECT_EQ(program.options.autoStart, 0);
+    EXPECT_FALSE(program.options.autoStart());
     EXPECT_FALSE(program.run.firstRun);
 }
 
@@ -262,7 +262,7 @@ TEST_F(RunnerTest, WindowCommandsUseTheCellsAsWritten) {
 }
 
 TEST_F(RunnerTest, SmoothTravelGoesDiagonallyThenStraight) {
-    program.options.smoothPointer = 1;
+    program.options.set(Option::SmoothPointer, true);
     sim.desktop.userMovePointer({100, 100});
     addRow({"300", "120", "No Click", "", "0", "0", "0"});
     start();
@@ -283,7 +283,7 @@ TEST_F(RunnerTest, SmoothTravelGoesDiagonallyThenStraight) {
 }
 
 TEST_F(RunnerTest, SmoothTravelEndsWhenTheTargetIsOffTheScreen) {
-    program.options.smoothPointer = 1;
+    program.options.set(Option::SmoothPointer, true);
     addRow({"5000", "-300", "No Click", "", "0", "0", "0"});
     start();
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{1023, 0}));

@@ -47,15 +47,41 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
         "DYK=1\r\nStepCounter=42\r\nRecMode=1\r\n");
     settings.load();
     const Options& o = program.options;
-    EXPECT_EQ(o.onTop, 1);
-    EXPECT_EQ(o.smoothPointer, 1);
-    EXPECT_EQ(o.showCounter, 0);
-    EXPECT_EQ(o.autoStart, 1);
-    EXPECT_EQ(o.mouseSaver, 0);
-    EXPECT_EQ(o.dykWizard, 1);
+    EXPECT_TRUE(o.keepOnTop());
+    EXPECT_TRUE(o.smoothPointer());
+    EXPECT_FALSE(o.showCountdown());
+    EXPECT_TRUE(o.autoStart());
+    EXPECT_FALSE(o.mouseSaver());
+    EXPECT_TRUE(o.tipsAtStart());
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
     EXPECT_TRUE(program.state.recordFromSelected());
     EXPECT_FALSE(program.state.recordFromBeginning());
+}
+
+// A number other than 0 and 1 is on for the options read as "not 0" and off for those read
+// as "1"; the save writes back what the option was taken for.
+TEST_F(SettingsTest, StoredNumbersCountAsTheirReadersTakeThem) {
+    const struct {
+        const char* key;
+        Option option;
+        const char* stored;
+        bool on;
+    } cases[] = {
+        {"OnTop", Option::KeepOnTop, "2", true},
+        {"OnTop", Option::KeepOnTop, "-1", true},
+        {"WithWindows", Option::StartAtLogin, "7", true},
+        {"AutoStart", Option::AutoStart, "2", false},
+        {"ShowCount", Option::ShowCountdown, "-1", false},
+        {"Enter4Step", Option::EnterCompletesStep, "1.2", true},
+        {"MouseSaver", Option::MouseSaver, "0", false},
+    };
+    for (const auto& c : cases) {
+        settingsFile(std::string(c.key) + "=" + c.stored + "\r\n");
+        settings.load();
+        EXPECT_EQ(program.options.on(c.option), c.on) << c.key << "=" << c.stored;
+        settings.save();
+        EXPECT_EQ(settings.read(c.key), c.on ? "1" : "0") << c.key << "=" << c.stored;
+    }
 }
 
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
@@ -101,8 +127,8 @@ TEST_F(SettingsTest, HeightThatIsNotANumberKeepsTheDefault) {
 }
 
 TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
-    program.options.onTop = 1;
-    program.options.showCounter = 1;
+    program.options.set(Option::KeepOnTop, true);
+    program.options.set(Option::ShowCountdown, true);
     program.state.setRepeat(true);
     program.state.setPanel(Panel::StepCounter, "17");
     program.state.setHeight(7200);
@@ -121,10 +147,10 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
 }
 
 TEST_F(SettingsTest, StartAtLoginFollowsTheOption) {
-    program.options.withWindows = 1;
+    program.options.set(Option::StartAtLogin, true);
     settings.save();
     EXPECT_EQ(sim.system.startAtLogin(), dir.file("quorvin"));
-    program.options.withWindows = 0;
+    program.options.set(Option::StartAtLogin, false);
     settings.save();
     EXPECT_FALSE(sim.system.startAtLogin().has_value());
 }

@@ -277,7 +277,7 @@ class ShutdownTest : public StartupTest {
 TEST_F(ShutdownTest, CloseSavesEverything) {
     start();
     program.state.setHeight(7100);
-    program.options.onTop = 1;
+    program.options.set(Option::KeepOnTop, true);
     program.state.setTopmost(true);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(readFile(data("Data.dat")), kRow);
@@ -340,7 +340,7 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
     writeFile(data("Settings.ini"), huge);
     startup.loadMainWindow("");
     EXPECT_EQ(readFile(data("Settings.ini.bak")), huge);
-    EXPECT_EQ(program.options.onTop, 0);
+    EXPECT_FALSE(program.options.keepOnTop());
     ASSERT_FALSE(sim.dialogs.boxes().empty());
     EXPECT_EQ(sim.dialogs.boxes()[0].text, "Failed to locate Settings file.  Loading defaults.");
     EXPECT_NE(errorLog().find("Settings.ini is larger than 1 MiB: it was set aside as "

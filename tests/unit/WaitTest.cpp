@@ -46,7 +46,7 @@ TEST_F(WaitTest, TheOldSystemsWaitsTakeTheSameTime) {
 }
 
 TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     playback.waiter.pause(0.5);
     EXPECT_EQ(messages, std::vector<std::string>{"Remaining until next step: <1 second"});
     messages.clear();
@@ -56,7 +56,7 @@ TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
     EXPECT_EQ(messages[1], "Remaining until next step: 00:01:29");
     EXPECT_EQ(messages.back(), "Remaining until next step: 00:00:01");
     messages.clear();
-    program.options.showCounter = 0;
+    program.options.set(Option::ShowCountdown, false);
     playback.waiter.pause(3);
     playback.waiter.pause(0);
     EXPECT_TRUE(messages.empty());
@@ -64,7 +64,7 @@ TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
 }
 
 TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
-    program.options.mouseSaver = 1;
+    program.options.set(Option::MouseSaver, true);
     addRow({"10", "10", "No Click", "", "0", "10", "0"});
     // The user moves the mouse diagonally twice during the wait, and once along one axis.
     sim.loop.at(3050, [&] { sim.desktop.userMovePointer({200, 200}); });
@@ -79,7 +79,7 @@ TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
 // A countdown that no message replaces goes within two seconds, whether the wait ran out or
 // the run was stopped, by STOP or by the stop key, during a long or a short wait.
 TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     const struct {
         const char* secs;
         std::int64_t stopAt;  // 0: the run is not stopped

@@ -49,9 +49,9 @@ void TextInput::changed() const {
 
 void TextInput::openOn(int row) {
     if (open_ || row < 0 || row >= p_.steps.count()) return;
-    if (p_.options.onTop != 0) {
+    if (p_.options.keepOnTop()) {
         // While the dialog is open the main window is an ordinary one.
-        p_.options.onTop = 0;
+        p_.options.set(Option::KeepOnTop, false);
         p_.state.setTopmost(false);
         onTopSuspended_ = true;
     }
@@ -134,7 +134,7 @@ void TextInput::close() {
     open_ = pickerShown_ = dragging_ = false;
     if (onTopSuspended_) {
         onTopSuspended_ = false;
-        p_.options.onTop = 1;
+        p_.options.set(Option::KeepOnTop, true);
         p_.state.setTopmost(true);
     }
     if (!settingsShowing_ || !settingsShowing_()) p_.state.enableMainControls(true, true);
