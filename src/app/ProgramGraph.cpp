@@ -69,7 +69,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
             captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
       playback(playbackOn(program, desktop,
                           [this] {
-                              if (recorder) recorder->recordButton();
+                              if (recorder) recorder->toggleRecording();
                           })),
       recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),

@@ -24,8 +24,8 @@ class NoCaptureHooks : public HookSystem {
 class NoPlayback : public RunControl {
   public:
     explicit NoPlayback(StatusLine& status) : status_(status) {}
-    void startButton() override {
-        status_.show("Playback is not available in this build.", false, true);
+    void start() override {
+        status_.show("Playback is not available in this build.", StatusTime::Long);
     }
 
   private:

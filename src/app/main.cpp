@@ -35,7 +35,7 @@ std::vector<std::string> arguments(int argc, char** argv) {
 void closeOnSignal(Playback* playback, MainWindow& window) {
     if (playback) {
         playback->input.releaseAll();
-        if (playback->runner.running()) playback->runner.stopButton();
+        if (playback->runner.running()) playback->runner.stop();
     }
     // A message box the run waits in (the pause box, say) would hold the run.
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -115,16 +115,16 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
     actions.help = [&program, &dialogs] {
         if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
             program.status.show("Unable to open the help file " + program.info.helpPath + ".",
-                                false, true);
+                                StatusTime::Long);
         }
     };
     actions.repeat = [&program] { program.state.clickRepeat(); };
     if (playback) {
-        actions.start = [playback] { playback->runner.startButton(); };
-        actions.stop = [playback] { playback->runner.stopButton(); };
+        actions.start = [playback] { playback->runner.start(); };
+        actions.stop = [playback] { playback->runner.stop(); };
     }
     if (Recorder* recorder = graph.recorder.get()) {
-        actions.record = [recorder] { recorder->recordButton(); };
+        actions.record = [recorder] { recorder->toggleRecording(); };
         actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
     }
     actions.undo = [&program] { program.history.undo(); };
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         closeOnSignal(playback, window);
     });
 
-    if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
+    if (!graph.startup.start(CommandLine::join(arguments(argc, argv)))) return 0;
     if (terminated && !program.state.unloaded()) closeOnSignal(playback, window);
     if (program.state.unloaded()) return 0;
     return QApplication::exec();

@@ -43,8 +43,8 @@ class TerminalDialogs : public Dialogs {
         if (icon == MessageIcon::Critical || icon == MessageIcon::Exclamation) failed = true;
         return declinedAnswer(buttons);
     }
-    bool openFile(FileDialogRequest&) override { return false; }
-    bool saveFile(FileDialogRequest&) override { return false; }
+    std::optional<FileDialogChoice> openFile(const FileDialogRequest&) override { return {}; }
+    std::optional<FileDialogChoice> saveFile(const FileDialogRequest&) override { return {}; }
     void beep() override {}
     bool openWithDefaultHandler(const std::string&) override { return false; }
 
@@ -171,8 +171,8 @@ int play(const PlayArguments& a, char* programName) {
     ProgramGraph graph(Platform{loop, dialogs, system, hooks}, dataFolder, desktop.get(), panels);
     Program& program = graph.program;
     Playback& playback = *graph.playback;
-    program.settings.loadSet();
-    if (!program.store.readData(a.script, false) || program.steps.empty()) {
+    program.settings.load();
+    if (!program.store.loadSteps(a.script, false) || program.steps.empty()) {
         say(unplayableScript(a.script, program.store.badLine()));
         return kBadArguments;
     }
@@ -183,12 +183,12 @@ int play(const PlayArguments& a, char* programName) {
     QtTermination termination([&](int number) {
         signalled = number;
         playback.input.releaseAll();
-        if (playback.runner.running()) playback.runner.stopButton();
+        if (playback.runner.running()) playback.runner.stop();
     });
     {
         Progress progress(program, playback.runner, a.quiet);
         for (int pass = 0; pass < a.passes && !signalled && !program.run.stoppedByKey; ++pass) {
-            playback.runner.startButton();
+            playback.runner.start();
             if (dialogs.failed) break;  // the run could not start
         }
     }

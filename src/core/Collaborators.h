@@ -22,7 +22,7 @@ class RunControl {
   public:
     virtual ~RunControl() = default;
     /// Plays the script; returns when the run has ended.
-    virtual void startButton() = 0;
+    virtual void start() = 0;
 };
 
 /// The windows and panels that start-up shows besides the main window.

@@ -10,12 +10,12 @@ void ErrorLog::log(const std::string& source, const std::string& description, in
                    const std::string& label, int step) {
     const std::string tail =
         description + " " + std::to_string(number) + " " + label + " " + std::to_string(step);
-    status_.show("Error: " + tail, false, true);
+    status_.show("Error: " + tail, StatusTime::Long);
     write(source + " " + tail);
 }
 
 void ErrorLog::note(const std::string& text) {
-    status_.show(text, false, true);
+    status_.show(text, StatusTime::Long);
     write("Quorvin " + text);
 }
 

@@ -19,33 +19,26 @@ std::vector<FileFilter> parseFilter(const std::string& filter) {
     return out;
 }
 
-void clearOnCancel(FileDialogArgs& args) {
-    args.fileName.clear();
-    args.fileTitle.clear();
-    args.filter.clear();
-}
-
 }  // namespace
 
-bool FileDialogs::loadDlg(FileDialogArgs& args, bool fileMustExist, bool multiSelect,
-                          bool hideReadOnly) {
+std::optional<FileChoice> FileDialogs::askOpenPath(const FileDialogArgs& args) {
     FileDialogRequest options;
-    options.fileMustExist = fileMustExist;
-    options.multiSelect = multiSelect;
+    options.fileMustExist = args.fileMustExist;
+    options.multiSelect = args.multiSelect;
     options.readOnly = args.readOnly;
-    options.hideReadOnly = hideReadOnly;
+    options.hideReadOnly = args.hideReadOnly;
     return run(args, options, false, "LoadDLG");
 }
 
-bool FileDialogs::saveDlg(FileDialogArgs& args, bool overwritePrompt) {
+std::optional<FileChoice> FileDialogs::askSavePath(const FileDialogArgs& args) {
     FileDialogRequest options;
     options.hideReadOnly = true;
-    options.overwritePrompt = overwritePrompt;
+    options.overwritePrompt = args.overwritePrompt;
     return run(args, options, true, "SaveDLG");
 }
 
-bool FileDialogs::run(FileDialogArgs& args, FileDialogRequest request, bool save,
-                      const char* label) {
+std::optional<FileChoice> FileDialogs::run(const FileDialogArgs& args, FileDialogRequest request,
+                                           bool save, const char* label) {
     ErrorGuard guard(log_, label);
     try {
         guard.step(1);
@@ -56,26 +49,22 @@ bool FileDialogs::run(FileDialogArgs& args, FileDialogRequest request, bool save
         request.filterIndex = args.filterIndex;
         request.defaultExtension = args.defaultExtension;
         guard.step(4);
-        const bool ok = save ? dialogs_.saveFile(request) : dialogs_.openFile(request);
+        const auto chosen = save ? dialogs_.saveFile(request) : dialogs_.openFile(request);
         guard.step(5);
-        if (!ok) {
-            clearOnCancel(args);
-            return false;
-        }
-        args.fileName = request.fileName;
-        args.fileTitle = request.multiSelect ? std::string() : fileio::baseName(request.fileName);
-        args.filterIndex = request.filterIndex;
-        const int chosen = request.filterIndex - 1;
-        args.filter =
-            (chosen >= 0 && chosen < static_cast<int>(request.filters.size()))
-                ? request.filters[chosen].description + "|" + request.filters[chosen].pattern
-                : std::string();
-        if (!save) args.readOnly = request.readOnly;
-        return true;
+        if (!chosen) return std::nullopt;
+        FileChoice out;
+        out.fileName = chosen->fileName;
+        out.fileTitle = request.multiSelect ? std::string() : fileio::baseName(chosen->fileName);
+        out.filterIndex = chosen->filterIndex;
+        const int index = chosen->filterIndex - 1;
+        out.filter = (index >= 0 && index < static_cast<int>(request.filters.size()))
+                         ? request.filters[index].description + "|" + request.filters[index].pattern
+                         : std::string();
+        out.readOnly = save ? args.readOnly : chosen->readOnly;
+        return out;
     } catch (const std::exception& e) {
-        clearOnCancel(args);
         guard.log(e);
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quorvin {
@@ -8,17 +9,30 @@ class Dialogs;
 class ErrorLog;
 struct FileDialogRequest;
 
-/// The in and out values of an Open or Save dialog. The filter is "description|pattern|..."
-/// text; on return it holds the chosen filter's description and pattern.
+/// What an Open or Save dialog is asked to show. The filter is "description|pattern|..." text.
 struct FileDialogArgs {
-    std::string fileName;
-    std::string fileTitle;
+    std::string fileName;  ///< the proposed name
     std::string filter;
     int filterIndex = 1;
     std::string initialFolder;
     std::string title;
     std::string defaultExtension;
-    bool readOnly = false;  ///< the read-only box, in and (after Open) out
+    bool readOnly = false;  ///< the read-only box
+    // The Open dialog's options.
+    bool fileMustExist = false;
+    bool multiSelect = false;
+    bool hideReadOnly = false;
+    // The Save dialog's option.
+    bool overwritePrompt = false;
+};
+
+/// What the user chose in an Open or Save dialog.
+struct FileChoice {
+    std::string fileName;
+    std::string fileTitle;  ///< the file name without its folder; empty with multiSelect
+    std::string filter;     ///< the chosen filter's description and pattern, "|" between
+    int filterIndex = 1;
+    bool readOnly = false;  ///< after Open, the read-only box; after Save, as asked
 };
 
 /// The Open and Save dialogs over the platform's dialogs.
@@ -26,12 +40,17 @@ class FileDialogs {
   public:
     FileDialogs(Dialogs& dialogs, ErrorLog& log) : dialogs_(dialogs), log_(log) {}
 
-    bool loadDlg(FileDialogArgs& args, bool fileMustExist, bool multiSelect, bool hideReadOnly);
-    bool saveDlg(FileDialogArgs& args, bool overwritePrompt);
+    /// Asks for a file to open; nothing when the user cancelled or the dialog failed. The
+    /// error label is "LoadDLG".
+    std::optional<FileChoice> askOpenPath(const FileDialogArgs& args);
+    /// Asks where to save, the read-only box hidden; nothing when the user cancelled or the
+    /// dialog failed. The error label is "SaveDLG".
+    std::optional<FileChoice> askSavePath(const FileDialogArgs& args);
 
   private:
     /// Shows the dialog with the options set in `request` (its texts are filled from args).
-    bool run(FileDialogArgs& args, FileDialogRequest request, bool save, const char* label);
+    std::optional<FileChoice> run(const FileDialogArgs& args, FileDialogRequest request, bool save,
+                                  const char* label);
 
     Dialogs& dialogs_;
     ErrorLog& log_;

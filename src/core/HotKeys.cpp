@@ -114,7 +114,7 @@ void HotKeys::hotkeyTick() {
 
 void HotKeys::storePointer() {
     if (!readsPointer_) {
-        p_.status.show(lackingMessage(Capability::ReadPointer), false, true);
+        p_.status.show(lackingMessage(Capability::ReadPointer), StatusTime::Long);
         return;
     }
     if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told

@@ -25,15 +25,15 @@ void Startup::init(bool skipAutosave) {
         p_.state.setSize(kStartWidthTwips, p_.state.geometry().heightTwips());
         p_.state.fitToColumns();
         p_.state.setHeight(p_.settings.storedHeight());
-        if (int left = 0, top = 0; p_.settings.storedPosition(left, top)) {
-            p_.state.setPosition(left, top);
+        if (const auto place = p_.settings.storedPosition()) {
+            p_.state.setPosition(place->x, place->y);
         }
         guard.step(8);
         p_.state.setCaption(p_.info.title);
         guard.step(10);
-        p_.settings.loadSet();
+        p_.settings.load();
         guard.step(11);
-        if (!skipAutosave) p_.store.readData("", false);
+        if (!skipAutosave) p_.store.loadSteps("", false);
         guard.step(12);
         p_.run.stopKey = p_.settings.storedStopKey();
         guard.step(13);

@@ -36,8 +36,20 @@ inline constexpr std::array<HeldKey, 17> kHeldKeys{{
 inline constexpr std::array<const char*, 6> kWindowCommands{"%winfoc",  "%winmin", "%winmax",
                                                             "%winrest", "%winmov", "%winclose"};
 
-/// CAPS LOCK's code character and the function keys' ("%F1" to "%F9").
+/// CAPS LOCK's code character and key, which "%l" and "$l" tap.
 inline constexpr char kCapsLockCode = 'l';
 inline constexpr int kCapsLockKey = 20;
+/// The function keys' code character: "%F" and a digit d tap the key kFunctionKeyBase + d.
+inline constexpr char kFunctionKeyCode = 'f';
+inline constexpr int kFunctionKeyBase = 111;  // F1 is 112
+
+/// Whether the character, in lower case, is a code character of the table above.
+constexpr bool isCodeCharacter(char lowerCase) {
+    if (lowerCase == kCapsLockCode || lowerCase == kFunctionKeyCode) return true;
+    for (const auto& k : kHeldKeys) {
+        if (k.code == lowerCase) return true;
+    }
+    return false;
+}
 
 }  // namespace quorvin

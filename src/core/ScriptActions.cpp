@@ -81,7 +81,7 @@ void ScriptActions::saveScript() {
 
 void ScriptActions::saveSteps(ErrorGuard& guard) {
     guard.step(1);
-    const bool saved = store_.saveData(true);
+    const bool saved = store_.saveSteps(true);
     guard.step(2);
     if (steps_.empty()) {
         status_.boxed("Nothing to save.");
@@ -97,11 +97,13 @@ void ScriptActions::saveSteps(ErrorGuard& guard) {
     args.initialFolder = info_.scriptFolder;
     args.title = "Save Configuration File (Script File)";
     args.defaultExtension = "qvs";
+    args.overwritePrompt = true;
     guard.step(5);
-    if (!dialogs_.saveDlg(args, true) || args.fileName.empty()) return;
+    const auto chosen = dialogs_.askSavePath(args);
+    if (!chosen || chosen->fileName.empty()) return;
     guard.step(6);
     status_.brief("Saving...  Please wait.");
-    std::string target = args.fileName;
+    std::string target = chosen->fileName;
     if (target.size() < 4 || text::toLower(target.substr(target.size() - 4)) != ".qvs") {
         target += ".qvs";
     }
@@ -128,9 +130,11 @@ void ScriptActions::loadSteps(ErrorGuard& guard) {
     args.initialFolder = info_.scriptFolder;
     args.title = "Load Configuration File (Script File)";
     args.defaultExtension = "qvs";
-    if (!dialogs_.loadDlg(args, true, false, false)) return;
+    args.fileMustExist = true;
+    const auto chosen = dialogs_.askOpenPath(args);
+    if (!chosen) return;
     guard.step(3);
-    const std::string name = args.fileName;
+    const std::string name = chosen->fileName;
     if (name.empty() || !fileio::exists(name)) return;
     if (fileio::length(name).value_or(0) == 0) {
         status_.boxed(fileio::baseName(name) + " is empty.");
@@ -148,7 +152,7 @@ void ScriptActions::loadSteps(ErrorGuard& guard) {
     // or a failed copy cannot lose it.
     const std::string kept = store_.replaceAutosave(*content);
     steps_.clear();
-    store_.readData("", false);
+    store_.loadSteps("", false);
     status_.brief("Loaded successfully.");
     if (!kept.empty()) store_.tellKept(kept);
 }

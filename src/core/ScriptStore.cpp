@@ -46,7 +46,7 @@ void restoreWindow(MainState& state) {
 
 }  // namespace
 
-bool ScriptStore::saveData(bool removeNew) {
+bool ScriptStore::saveSteps(bool removeNew) {
     ErrorGuard guard(log_, "SaveData");
     saveFailure_.clear();
     try {
@@ -148,7 +148,7 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, Error
     }
 }
 
-bool ScriptStore::readData(const std::string& path, bool fillExisting) {
+bool ScriptStore::loadSteps(const std::string& path, bool fillExisting) {
     ErrorGuard guard(log_, "ReadData");
     const std::string file = path.empty() ? info_.autosavePath : path;
     badLine_ = cutLine_ = 0;

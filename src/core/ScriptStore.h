@@ -21,8 +21,9 @@ class ScriptStore {
                 ErrorLog& log, StepOps& ops, EventLoop& loop);
 
     /// Writes the list to Data.dat, whole or not at all; with removeNew, untouched rows are
-    /// removed from the list first. True when written or when the list is empty.
-    bool saveData(bool removeNew);
+    /// removed from the list first. True when written or when the list is empty. The error label
+    /// is "SaveData".
+    bool saveSteps(bool removeNew);
     /// Why the last save failed ("Cannot open ...: No space left on device"); empty after a
     /// save that worked.
     const std::string& saveFailure() const { return saveFailure_; }
@@ -32,8 +33,8 @@ class ScriptStore {
     std::string keepUnsaved(const std::vector<std::string>& folders);
     /// Reads a script (empty path: Data.dat) into the list: appending rows, or with
     /// fillExisting overwriting the existing rows in order without adding any. False when
-    /// the file is missing or one of its lines is malformed.
-    bool readData(const std::string& path, bool fillExisting);
+    /// the file is missing or one of its lines is malformed. The error label is "ReadData".
+    bool loadSteps(const std::string& path, bool fillExisting);
     /// Replaces Data.dat with the content, whole or not at all. When Data.dat was read only
     /// in part, its original is first kept beside it under a name no backup has yet, and the
     /// backup's file name is returned (else an empty text); when that copy cannot be made,

@@ -35,6 +35,17 @@ std::vector<double> parseWidths(const std::string& s) {
     return out;
 }
 
+// A stored number counts as on the way the options' readers have always taken it: any
+// number but 0 keeps the window on top and starts at login; the other options are on at 1.
+bool storedOn(Option option, int value) {
+    return option == Option::KeepOnTop || option == Option::StartAtLogin ? value != 0 : value == 1;
+}
+
+// An option as Settings.ini holds it.
+std::string flag(bool on) {
+    return on ? "1" : "0";
+}
+
 std::string wholeTwips(double v) {
     return text::decimal(static_cast<long long>(text::roundHalfEven(v)));
 }
@@ -82,15 +93,13 @@ int Settings::storedHeight() const {
     return v > 0 ? static_cast<int>(boundedTwips(v)) : kDefaultHeight;
 }
 
-bool Settings::storedPosition(int& left, int& top) const {
+std::optional<Point> Settings::storedPosition() const {
     const std::string l = text::trim(read("WindowLeft")), t = text::trim(read("WindowTop"));
-    if (!text::isNumeric(l) || !text::isNumeric(t)) return false;
+    if (!text::isNumeric(l) || !text::isNumeric(t)) return std::nullopt;
     const double x = text::leadingNumber(l), y = text::leadingNumber(t);
     constexpr double kLargest = 32767;
-    if (x < -kLargest || x > kLargest || y < -kLargest || y > kLargest) return false;
-    left = static_cast<int>(x);
-    top = static_cast<int>(y);
-    return true;
+    if (x < -kLargest || x > kLargest || y < -kLargest || y > kLargest) return std::nullopt;
+    return Point{static_cast<int>(x), static_cast<int>(y)};
 }
 
 bool Settings::setAsideIfOversized() {
@@ -107,15 +116,17 @@ bool Settings::setAsideIfOversized() {
     return true;
 }
 
-void Settings::loadSet() {
+void Settings::load() {
     ErrorGuard guard(log_, "LoadSet");
     try {
         guard.step(1);
-        options_.onTop = numeric(read("OnTop"));
+        options_.set(Option::KeepOnTop, storedOn(Option::KeepOnTop, numeric(read("OnTop"))));
         guard.step(2);
         state_.setRepeat(read("GRepeat") == "1");
         guard.step(3);
-        for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
+        for (const auto& k : kLoadedAfterRepeat) {
+            options_.set(k.option, storedOn(k.option, numeric(read(k.key))));
+        }
         guard.step(4);
         run_.stopKey = storedStopKey();
         guard.step(5);
@@ -129,30 +140,30 @@ void Settings::loadSet() {
     }
 }
 
-void Settings::saveSet() {
+void Settings::save() {
     ErrorGuard guard(log_, "SaveSet");
     try {
         // Gathered first and written once, so that an end in the middle of the close never
         // leaves part old and part new settings.
         guard.step(1);
         ini::Entries keys = {
-            {"OnTop", text::decimal(options_.onTop)},
+            {"OnTop", flag(options_.keepOnTop())},
             {"GRepeat", state_.repeat().tag},
-            {"SmoothPointer", text::decimal(options_.smoothPointer)},
-            {"ShowCount", text::decimal(options_.showCounter)},
-            {"AutoStart", text::decimal(options_.autoStart)},
-            {"StartMin", text::decimal(options_.startMin)},
-            {"WithWindows", text::decimal(options_.withWindows)},
+            {"SmoothPointer", flag(options_.smoothPointer())},
+            {"ShowCount", flag(options_.showCountdown())},
+            {"AutoStart", flag(options_.autoStart())},
+            {"StartMin", flag(options_.minimizeOnStart())},
+            {"WithWindows", flag(options_.startAtLogin())},
         };
         guard.step(2);
-        if (options_.withWindows != 0)
+        if (options_.startAtLogin())
             system_.setStartAtLogin(system_.executablePath());
         else
             system_.clearStartAtLogin();
         guard.step(3);
-        keys.insert(keys.end(), {{"DYK", text::decimal(options_.dykWizard)},
-                                 {"Enter4Step", text::decimal(options_.recAcceptEnter)},
-                                 {"MouseSaver", text::decimal(options_.mouseSaver)}});
+        keys.insert(keys.end(), {{"DYK", flag(options_.tipsAtStart())},
+                                 {"Enter4Step", flag(options_.enterCompletesStep())},
+                                 {"MouseSaver", flag(options_.mouseSaver())}});
         guard.step(4);
         keys.emplace_back("StepCounter", state_.panel(Panel::StepCounter));
         guard.step(5);

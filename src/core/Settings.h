@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/IniFile.h"
+#include "platform/Geometry.h"
 
 namespace quorvin {
 
@@ -43,11 +45,13 @@ class Settings {
     /// A Settings.ini larger than a settings file may be is renamed to a backup name no file
     /// has, and the fact logged, so that the program starts as without one; true when so.
     bool setAsideIfOversized();
-    /// Reads the settings into the options and the main window's state.
-    void loadSet();
+    /// Reads the settings into the options and the main window's state. The error label is
+    /// "LoadSet".
+    void load();
     /// Writes the options and the window's state back in one replacement of Settings.ini, and
-    /// keeps start at login in step. A file that cannot be written is logged under "SaveSet".
-    void saveSet();
+    /// keeps start at login in step. A file that cannot be written is logged under "SaveSet", its
+    /// error label.
+    void save();
 
     /// "StopKey" as a 16-bit code: absent, empty, 0 or junk give 27.
     std::int16_t storedStopKey() const;
@@ -57,8 +61,8 @@ class Settings {
     /// "Height" in twips; the default when it is absent or not a number.
     int storedHeight() const;
     /// The window's stored position ("WindowLeft", "WindowTop"), when both are numbers within
-    /// the largest screen.
-    bool storedPosition(int& left, int& top) const;
+    /// the largest screen; nothing otherwise.
+    std::optional<Point> storedPosition() const;
 
   private:
     const ProgramInfo& info_;

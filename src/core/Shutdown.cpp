@@ -15,15 +15,15 @@ void Startup::activated() {
 }
 
 bool Startup::queryClose() {
-    if (!p_.store.saveData(true) && !closeUnsaved()) return false;
-    if (p_.options.onTop != 0) {
+    if (!p_.store.saveSteps(true) && !closeUnsaved()) return false;
+    if (p_.options.keepOnTop()) {
         p_.state.setTopmost(false);
     }
     p_.run.stopFlag = true;
     hooks_.removeMouseHook();
     hooks_.removeKeyHook();
     hooks_.freeHookLibrary();
-    p_.settings.saveSet();
+    p_.settings.save();
     p_.state.setUnloaded();
     const auto size = fileio::length(p_.info.errorLogPath).value_or(0);
     if (size != p_.info.errorLogSizeAtStart) {

@@ -16,7 +16,7 @@ namespace quorvin {
 Startup::Startup(Program& program, HookBridge& hooks, RunControl& runner, StartupPanels& panels)
     : p_(program), hooks_(hooks), runner_(runner), panels_(panels) {}
 
-bool Startup::mainSub(const std::string& commandLine) {
+bool Startup::start(const std::string& commandLine) {
     ErrorGuard guard(p_.log, "MainSub");
     try {
         guard.step(2);
@@ -31,7 +31,7 @@ bool Startup::mainSub(const std::string& commandLine) {
         }
         guard.step(6);
         panels_.showSplash();
-        mainLoad(commandLine);
+        loadMainWindow(commandLine);
         p_.platform.loop.processEvents();
         panels_.hideSplash();
         p_.history.start();  // what start-up loaded is not a change to undo
@@ -41,7 +41,7 @@ bool Startup::mainSub(const std::string& commandLine) {
     return true;
 }
 
-void Startup::mainLoad(const std::string& commandLine) {
+void Startup::loadMainWindow(const std::string& commandLine) {
     ErrorGuard guard(p_.log, "Main_Load");
     try {
         guard.step(1);
@@ -61,10 +61,10 @@ void Startup::mainLoad(const std::string& commandLine) {
             if (p_.settings.read("FirstRun") == "1") firstRunSetup();
             init(false);
             showWindow();
-            if (!p_.run.firstRun && p_.options.dykWizard == 1) panels_.showRandomTip();
+            if (!p_.run.firstRun && p_.options.tipsAtStart()) panels_.showRandomTip();
             panels_.checkForUpdates();
             // The update check lets events run: the program may have closed meanwhile.
-            if (p_.options.autoStart == 1 && !p_.state.unloaded()) play();
+            if (p_.options.autoStart() && !p_.state.unloaded()) play();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);
@@ -80,7 +80,7 @@ void Startup::mainLoad(const std::string& commandLine) {
 void Startup::showWindow() {
     p_.state.setVisible(true);
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
-    p_.state.windowStateChanged(WindowShow::Normal, p_.options.onTop != 0);
+    p_.state.windowStateChanged(WindowShow::Normal, p_.options.keepOnTop());
 }
 
 void Startup::startFromCommandLine(const std::string& line) {
@@ -88,7 +88,7 @@ void Startup::startFromCommandLine(const std::string& line) {
     showWindow();
     const CommandLine cl = CommandLine::parse(line);
     if (cl.scriptPath.empty()) return;
-    const bool read = p_.store.readData(cl.scriptPath, false);
+    const bool read = p_.store.loadSteps(cl.scriptPath, false);
     // The row count shown must be the script's, not that of the empty list before it.
     p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     if (!read) {
@@ -104,7 +104,7 @@ void Startup::startFromCommandLine(const std::string& line) {
 void Startup::play() {
     // The splash would catch the clicks and moves aimed under it: it goes before the run.
     panels_.hideSplash();
-    runner_.startButton();
+    runner_.start();
 }
 
 void Startup::firstRunSetup() {

@@ -15,11 +15,15 @@ class Startup {
   public:
     Startup(Program& program, HookBridge& hooks, RunControl& runner, StartupPanels& panels);
 
-    /// The entry procedure; false when the program is to end at once (the user declined a
-    /// second instance). commandLine is the program's arguments joined by single blanks.
-    bool mainSub(const std::string& commandLine);
-    /// The main window's load handler.
-    void mainLoad(const std::string& commandLine);
+    /// Brings the program up: the second-instance question, the splash, the main window's
+    /// load; false when the program is to end at once (the user declined a second instance).
+    /// commandLine is the program's arguments joined by single blanks. The error label is
+    /// "MainSub".
+    bool start(const std::string& commandLine);
+    /// The main window's load handler: the settings, the first run, the autosave or the
+    /// command line's script, and the start that auto start asks for. The error label is
+    /// "Main_Load".
+    void loadMainWindow(const std::string& commandLine);
     /// Sets up the main window, the grid and the settings; fills the grid from Data.dat
     /// unless skipAutosave.
     void init(bool skipAutosave);

@@ -12,12 +12,20 @@ StatusLine::StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std:
     });
 }
 
-void StatusLine::show(const std::string& text, bool withBox, bool longer, int interval) {
+void StatusLine::show(const std::string& text, StatusTime time, StatusBox box) {
+    display(text, box, time == StatusTime::Long ? 5000 : 2000);
+}
+
+void StatusLine::showFor(const std::string& text, int milliseconds) {
+    display(text, StatusBox::None, milliseconds);
+}
+
+void StatusLine::display(const std::string& text, StatusBox box, int milliseconds) {
     state_.setPanel(Panel::Message, text);
-    if (withBox) {
+    if (box == StatusBox::Shown) {
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information, title_);
     }
-    clearTimer_->setInterval(interval != 0 ? interval : (longer ? 5000 : 2000));
+    clearTimer_->setInterval(milliseconds);
     clearTimer_->setEnabled(true);
 }
 

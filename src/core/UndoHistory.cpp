@@ -58,7 +58,7 @@ void UndoHistory::restore(std::deque<Snapshot>& from, std::deque<Snapshot>& to) 
     restoring_ = true;
     steps_.assign(std::move(back.rows), back.focus);
     ops_.renumberSteps();
-    store_.saveData(false);
+    store_.saveSteps(false);
     restoring_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,19 +30,26 @@ struct FileFilter {
     std::string pattern;
 };
 
-/// What a file dialog is asked to show, and what it answers.
+/// What a file dialog is asked to show.
 struct FileDialogRequest {
     std::string title;
     std::string initialFolder;
-    std::string fileName;  ///< proposed name in, chosen path out
+    std::string fileName;  ///< the proposed name
     std::vector<FileFilter> filters;
-    int filterIndex = 1;  ///< 1-based, in and out
+    int filterIndex = 1;  ///< 1-based
     std::string defaultExtension;
     bool fileMustExist = false;
     bool overwritePrompt = false;
     bool multiSelect = false;
-    bool readOnly = false;  ///< the read-only box, in and out
+    bool readOnly = false;  ///< the read-only box
     bool hideReadOnly = false;
+};
+
+/// What the user chose in a file dialog.
+struct FileDialogChoice {
+    std::string fileName;   ///< the chosen path; with multiSelect, the paths joined by "\n"
+    int filterIndex = 1;    ///< 1-based
+    bool readOnly = false;  ///< the read-only box
 };
 
 /// Modal dialogs and the desktop shell.
@@ -52,10 +60,10 @@ class Dialogs {
     /// A modal message box; returns the button the user pressed.
     virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons,
                                      MessageIcon icon, const std::string& caption) = 0;
-    /// The Open dialog; false when the user cancelled.
-    virtual bool openFile(FileDialogRequest& request) = 0;
-    /// The Save dialog; false when the user cancelled.
-    virtual bool saveFile(FileDialogRequest& request) = 0;
+    /// The Open dialog; nothing when the user cancelled.
+    virtual std::optional<FileDialogChoice> openFile(const FileDialogRequest& request) = 0;
+    /// The Save dialog; nothing when the user cancelled.
+    virtual std::optional<FileDialogChoice> saveFile(const FileDialogRequest& request) = 0;
     /// The desktop's warning sound.
     virtual void beep() = 0;
     /// Opens a file or address with the desktop's default handler; false when none took it.

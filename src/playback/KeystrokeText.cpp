@@ -16,13 +16,10 @@ bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-constexpr int kFunctionKeyBase = 111;  // F1 is 112
-constexpr int kCapsLock = 20;
-
 }  // namespace
 
 bool isKeyCode(char c) {
-    return std::string_view("acerstdlbnhuj;.,/fw").find(lower(c)) != std::string_view::npos;
+    return isCodeCharacter(lower(c));
 }
 
 std::vector<KeyAction> parseKeystrokes(std::string_view text) {
@@ -45,9 +42,9 @@ std::vector<KeyAction> parseKeystrokes(std::string_view text) {
             continue;
         }
         const char code = lower(static_cast<char>(ch));
-        if (code == 'l') {
-            actions.push_back({Kind::Tap, 0, kCapsLock});
-        } else if (code == 'f') {
+        if (code == kCapsLockCode) {
+            actions.push_back({Kind::Tap, 0, kCapsLockKey});
+        } else if (code == kFunctionKeyCode) {
             // A function key takes the digit after it; without one, nothing is pressed and
             // the next character is read as usual.
             if (p < text.size() && isDigit(text[p])) {

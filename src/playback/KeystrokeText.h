@@ -22,7 +22,8 @@ struct KeyAction {
     bool operator==(const KeyAction&) const = default;
 };
 
-/// Whether the character, in lower case, is a code: a c e r s t d l b n h u j ; . , / f w.
+/// Whether the character, in lower case, is a code of the key-code table: a c e r s t d l b n
+/// h u j ; . , / f w.
 bool isKeyCode(char c);
 
 /// The actions of a keystroke text (UTF-8; a byte that is not part of a well-formed

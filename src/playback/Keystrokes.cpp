@@ -39,7 +39,7 @@ Keystrokes::Keystrokes(InputSender& input, Waiter& waiter, StatusLine& status, D
       title_(std::move(title)),
       suspendKeyboardTimers_(std::move(suspendKeyboardTimers)) {}
 
-void Keystrokes::keyType(const std::string& text) {
+void Keystrokes::type(const std::string& text) {
     waiter_.pause(0.2);
     auto actions = parseKeystrokes(text);
     if (!input_.can(Capability::KeymapChanges)) dropUntypable(actions);
@@ -64,7 +64,7 @@ void Keystrokes::dropUntypable(std::vector<KeyAction>& actions) {
     const auto dropped = std::erase_if(actions, [this](const KeyAction& action) {
         return action.kind == KeyAction::Kind::Character && !input_.layoutTypes(action.character);
     });
-    if (dropped > 0) status_.show(lackingMessage(Capability::KeymapChanges), false, true);
+    if (dropped > 0) status_.show(lackingMessage(Capability::KeymapChanges), StatusTime::Long);
 }
 
 void Keystrokes::send(const KeyAction& action) {
@@ -121,7 +121,7 @@ std::string Keystrokes::balanceKeys(const std::string& text, bool automatic) {
             status_.show(
                 "Please re-check the text, as it's possible the keys were not released at the "
                 "right time.",
-                false, true);
+                StatusTime::Long);
             return fix(text);
         }
         const std::string found = report(text);

@@ -27,7 +27,7 @@ class Keystrokes {
 
     /// Types a whole text: parsed once into key actions, then sent without a pause. A prefix
     /// left alone at the end of the text is typed as itself.
-    void keyType(const std::string& text);
+    void type(const std::string& text);
     /// Checks that every key pressed with "%" is released with "$"; reports the difference,
     /// and fixes the text by appending codes when automatic or when the user says Yes. Its
     /// error label is "RunTest".

@@ -15,7 +15,7 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
       timers(
           RunTimers::Parts{program.platform.loop, desktop, program.state, program.options,
                            program.run, hotKeys},
-          [this] { runner.stopButton(); }, std::move(recordClick)),
+          [this] { runner.stop(); }, std::move(recordClick)),
       hotKeys(HotKeys::Parts{program.platform.loop, desktop, program.platform.dialogs,
                              program.state, program.steps, program.ops, program.status}),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,

@@ -44,7 +44,7 @@ std::string Rnd::value(const std::string& text, int stepNumber) {
     if (fields.size() != 3) {
         status_.show("Incorrect RND syntax in step #" + std::to_string(stepNumber) + " [" + text +
                          "].  Zeros assigned.",
-                     false, true);
+                     StatusTime::Long);
         return "0";
     }
     for (auto& f : fields) {

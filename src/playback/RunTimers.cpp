@@ -82,7 +82,7 @@ void RunTimers::stopTick() {
 }
 
 void RunTimers::mouseSaverTick() {
-    if (p_.options.mouseSaver != 1) return;
+    if (!p_.options.mouseSaver()) return;
     const Point pos = p_.desktop.cursorPos();
     auto& run = p_.run;
     if (run.lastPointerX == 0) run.lastPointerX = static_cast<std::int16_t>(pos.x);

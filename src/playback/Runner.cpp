@@ -52,7 +52,7 @@ bool Runner::buttonsBalanced() {
     const std::string message = right != 0 ? "Right Down is not followed by Right Up."
                                            : "Left Down is not followed by Left Up.";
     dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Critical, title);
-    p_.status.show(message, false, false, 5000);
+    p_.status.showFor(message, 5000);
     return false;
 }
 
@@ -68,34 +68,34 @@ void Runner::lockWindow() {
     p_.run.stopFlag = false;
 }
 
-void Runner::startButton() {
+void Runner::start() {
     if (p_.steps.empty() || running_) return;
     if (!buttonsBalanced()) return;
-    p_.store.saveData(false);
+    p_.store.saveSteps(false);
     bool anyChecked = false;
     for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
     // The run goes as always; the user learns why it does nothing.
-    if (!anyChecked) p_.status.show("No step is checked.", false, true);
+    if (!anyChecked) p_.status.show("No step is checked.", StatusTime::Long);
     // Without the other windows' keys the stop key cannot end the run: STOP still does.
     if (!p_.input.can(Capability::GlobalKeyState)) {
-        p_.status.show(lackingMessage(Capability::GlobalKeyState), false, true);
+        p_.status.show(lackingMessage(Capability::GlobalKeyState), StatusTime::Long);
     }
     running_ = true;
     lockWindow();
-    if (p_.options.startMin == 1) {
+    if (p_.options.minimizeOnStart()) {
         p_.state.setWindowShow(WindowShow::Minimized);
     }
-    if (p_.options.mouseSaver == 1) {
+    if (p_.options.mouseSaver()) {
         p_.timers.mouseSaverTimer().setEnabled(true);
         p_.run.lastPointerX = p_.run.lastPointerY = 0;
     }
     p_.steps.setSelectedAll([](int) { return false; });
     try {
         passes();
-        if (!p_.run.stopFlag) stopButton();
+        if (!p_.run.stopFlag) stop();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "StartButton", 9);
-        stopButton();
+        stop();
     }
     endOfRun();
 }
@@ -151,10 +151,10 @@ void Runner::playRow(int row) {
     }
     p_.run.lastPointerX = static_cast<std::int16_t>(target.x);
     p_.run.lastPointerY = static_cast<std::int16_t>(target.y);
-    if (p_.options.smoothPointer == 1) {
+    if (p_.options.smoothPointer()) {
         p_.timers.mouseSaverTimer().setEnabled(false);
         p_.pointer.glideTo(target.x, target.y);
-        if (p_.options.mouseSaver == 1) p_.timers.mouseSaverTimer().setEnabled(true);
+        if (p_.options.mouseSaver()) p_.timers.mouseSaverTimer().setEnabled(true);
     }
     p_.input.warpPointer(target);
     stepLoop(row, repeat, cellX, cellY);
@@ -175,17 +175,17 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
                 !p_.input.can(Capability::WindowsByTitle)) {
                 // Counted as a window not found: quorvin-play ends with an error for it too.
                 ++p_.run.windowsNotFound;
-                p_.status.show(lackingMessage(Capability::WindowsByTitle), false, true);
+                p_.status.show(lackingMessage(Capability::WindowsByTitle), StatusTime::Long);
             } else if (!p_.input.windowCommand(additional, cellX, cellY)) {
                 // The run goes on as before; the user learns why nothing happened.
                 const std::string caption = WindowCommandText::parse(additional).window;
                 ++p_.run.windowsNotFound;
-                p_.status.show("No window is captioned \"" + caption + "\".", false, true);
+                p_.status.show("No window is captioned \"" + caption + "\".", StatusTime::Long);
             }
         } else {
             const std::string trimmed = text::trim(additional);
             steps.setCell(row, ColAdditional, trimmed);
-            if (!trimmed.empty()) p_.keys.keyType(trimmed);
+            if (!trimmed.empty()) p_.keys.type(trimmed);
         }
         const double mins = delayPart(row, ColMins), secs = delayPart(row, ColSecs);
         p_.waiter.pause(mins * 60 + secs);
@@ -194,7 +194,7 @@ void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int
     } while (!p_.run.stopFlag && count >= 0);
 }
 
-void Runner::stopButton() {
+void Runner::stop() {
     try {
         p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);
@@ -221,12 +221,12 @@ void Runner::endOfRun() {
     }
     activeRow_ = -1;
     p_.input.releaseAll();
-    if (p_.options.startMin == 1) {
+    if (p_.options.minimizeOnStart()) {
         p_.state.setWindowShow(WindowShow::Normal);
     }
     if (p_.run.firstRun) {
         p_.settings.write("AutoStart", "0");
-        p_.settings.loadSet();
+        p_.settings.load();
         p_.run.firstRun = false;
     }
     p_.steps.setForeColorAll(kButtonText);

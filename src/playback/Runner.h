@@ -50,10 +50,12 @@ class Runner : public RunControl {
     };
     explicit Runner(Parts parts) : p_(parts) {}
 
-    /// Plays the script; returns when the run has ended.
-    void startButton() override;
-    /// Asks the run to end and gives the window back to the user.
-    void stopButton();
+    /// START: plays the script; returns when the run has ended. The error label is
+    /// "StartButton".
+    void start() override;
+    /// STOP: asks the run to end and gives the window back to the user. The error label is
+    /// "StopButton".
+    void stop();
     bool running() const { return running_; }
     /// The row being played, -1 between runs.
     int currentRow() const { return activeRow_; }

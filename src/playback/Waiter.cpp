@@ -41,7 +41,7 @@ void Waiter::wait(double seconds) {
 }
 
 void Waiter::showCountdown() {
-    if (options_.showCounter != 1) return;
+    if (!options_.showCountdown()) return;
     status_.brief("Remaining until next step: " +
                   clockText(static_cast<long long>(run_.nextStepTime - loop_.currentTime())));
 }
@@ -71,8 +71,7 @@ void Waiter::pause(double delay) {
         const bool windows95 = info_.versionName == kWindows95;
         if (delay <= 1) {
             if (!windows95) {
-                if (options_.showCounter == 1)
-                    status_.brief("Remaining until next step: <1 second");
+                if (options_.showCountdown()) status_.brief("Remaining until next step: <1 second");
                 wait(delay);
                 return;
             }

@@ -9,7 +9,7 @@ namespace quorvin {
 void InputHook::loadHookLibrary() {
     if (noCapture_) {
         state_.setCaptureUnavailable();
-        noCapture_->show(lackingMessage(Capability::RawCapture), false, true);
+        noCapture_->show(lackingMessage(Capability::RawCapture), StatusTime::Long);
         return;
     }
     library_ = system_.loadLibrary(libraryPath_);

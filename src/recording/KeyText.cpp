@@ -7,7 +7,7 @@ namespace quorvin {
 
 namespace {
 
-constexpr int kF1 = 112, kF12 = 123;
+constexpr int kF1 = kFunctionKeyBase + 1, kF12 = kFunctionKeyBase + 12;
 
 }  // namespace
 

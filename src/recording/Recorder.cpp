@@ -44,7 +44,7 @@ bool Recorder::recording() const {
     return text::endsWith(p_.state.record().caption, "TO STOP");
 }
 
-void Recorder::recordButton() {
+void Recorder::toggleRecording() {
     ErrorGuard guard(p_.log, "RecordButton");
     try {
         if (p_.state.record().caption == MainState::kRecordCaption)
@@ -60,7 +60,7 @@ void Recorder::recordButton() {
         }
         recovering_ = true;
         p_.state.setRecordCaption(stopKeyName(p_.run.stopKey) + kToStop);
-        recordButton();
+        toggleRecording();
         recovering_ = false;
     }
 }
@@ -101,7 +101,7 @@ void Recorder::start(ErrorGuard& guard) {
     const std::string name = stopKeyName(p_.run.stopKey);
     std::string message = "Press " + name + " to stop recording.\r\n" +
                           "Press F11 to create a new step manually.\r\nDo not press F10";
-    if (p_.options.recAcceptEnter == 1)
+    if (p_.options.enterCompletesStep())
         message += "\r\nPress Enter to create a new step (turned on by user).";
     p_.dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation, p_.info.title);
     guard.step(5);
@@ -143,7 +143,7 @@ void Recorder::end(ErrorGuard& guard) {
         guard.step(11);
         if (!p_.steps.empty()) {
             selectRow(0);
-            p_.store.saveData(false);
+            p_.store.saveSteps(false);
         }
     }
     guard.step(12);
@@ -216,7 +216,7 @@ void Recorder::addPendingRow() {
     if (row >= 0) selectRow(row);
 }
 
-void Recorder::selNext() {
+void Recorder::completeStep() {
     clickTakesKeys_ = false;
     ErrorGuard guard(p_.log, "SelNext");
     try {

@@ -60,8 +60,9 @@ class Recorder : public HookReceiver {
     };
     Recorder(Parts parts, Links links);
 
-    /// RECORD's click: starts a recording, or ends the one going on.
-    void recordButton();
+    /// RECORD's click: starts a recording, or ends the one going on. The error label is
+    /// "RecordButton".
+    void toggleRecording();
     /// The record menu's items: record from the selected step (true) or from the beginning.
     /// Choosing the item that is not checked stores "RecMode" at once.
     void chooseMode(bool fromSelected);
@@ -86,8 +87,8 @@ class Recorder : public HookReceiver {
     /// Asks about the old script in "from the beginning" mode; false: Cancel.
     bool clearForNewScript();
     void tidyUnreachedSteps();
-    /// Completes the current step and moves to the next one.
-    void selNext();
+    /// Completes the current step and moves to the next one. The error label is "SelNext".
+    void completeStep();
 
     /// What the double-click time after a click's release is waited out for: a second press
     /// that makes the click a double click, or (after a double click) the rest of that time,

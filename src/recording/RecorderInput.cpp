@@ -74,11 +74,11 @@ void Recorder::mouseUp(int button, int, int x, int y) {
     completeWaitingClick();  // a release whose press came before the recording
     if (x != downX_ || y != downY_) {
         // A drag: the press step, still at the press position, then the release step.
-        selNext();
+        completeStep();
         setPosition(x, y);
         lastButton_ = button;
         setButton("Left Up", "Right Up");
-        selNext();
+        completeStep();
         return;
     }
     beginWait(Wait::Click, p_.loop.tickCount() + p_.desktop.doubleClickTime());
@@ -99,7 +99,7 @@ void Recorder::dblClick() {
     }
     wait_ = Wait::None;
     setButton("Left DblClick", "Right DblClick");
-    selNext();
+    completeStep();
     beginWait(Wait::DoubleClick, until);
 }
 
@@ -128,7 +128,7 @@ void Recorder::endWait() {
         clickTakesKeys_ = true;
         return;
     }
-    selNext();
+    completeStep();
 }
 
 void Recorder::completeWaitingClick() {
@@ -140,13 +140,13 @@ void Recorder::completeWaitingClick() {
 void Recorder::completeTypedText() {
     const int row = p_.steps.focusRow();
     if (clickTakesKeys_) {
-        selNext();  // the click with the keys typed after it
+        completeStep();  // the click with the keys typed after it
         return;
     }
     // lastKey_ is -1 until a key reaches the step.
     if (row < 0 || lastKey_ == -1 || p_.steps.cell(row, ColAdditional).empty()) return;
     p_.steps.setCell(row, ColButton, "No Click");
-    selNext();
+    completeStep();
 }
 
 void Recorder::keyDown(int virtualKey, int, std::string_view typed) {
@@ -154,7 +154,7 @@ void Recorder::keyDown(int virtualKey, int, std::string_view typed) {
     settleWait();
     keysDown_.insert(virtualKey);
     if (virtualKey == p_.run.stopKey || virtualKey == kF11) return;
-    if (virtualKey == kReturn && p_.options.recAcceptEnter == 1) return;
+    if (virtualKey == kReturn && p_.options.enterCompletesStep()) return;
     const int row = p_.steps.focusRow();
     if (row < 0) return;
     if (virtualKey == kBackspace) {
@@ -179,16 +179,16 @@ void Recorder::keyUp(int virtualKey, int) {
     if (virtualKey == p_.run.stopKey) return;
     const int row = p_.steps.focusRow();
     if (row < 0) return;
-    if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.recAcceptEnter == 1)) {
+    if (virtualKey == kF11 || (virtualKey == kReturn && p_.options.enterCompletesStep())) {
         if (wait_ == Wait::Click || clickTakesKeys_) {
             // The click waiting for a second press, or taking the keys typed after it, is
             // the step F11 completes.
             if (wait_ == Wait::Click) endWait();
-            if (clickTakesKeys_) selNext();
+            if (clickTakesKeys_) completeStep();
             return;
         }
         p_.steps.setCell(row, ColButton, "No Click");
-        selNext();
+        completeStep();
         return;
     }
     if (virtualKey == kBackspace) return;

@@ -33,7 +33,7 @@ void BM_RunNoClickSteps(benchmark::State& state) {
         }
         for (auto _ : state) {
             sim.desktop.clearTrace();
-            playback.runner.startButton();
+            playback.runner.start();
         }
         state.counters["steps_per_s"] = benchmark::Counter(
             static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);

@@ -44,16 +44,16 @@ struct Bench {
 void BM_SaveData32767(benchmark::State& state) {
     Bench b;
     b.fill(false);
-    for (auto _ : state) benchmark::DoNotOptimize(b.program.store.saveData(false));
+    for (auto _ : state) benchmark::DoNotOptimize(b.program.store.saveSteps(false));
 }
 
 void BM_ReadData32767(benchmark::State& state) {
     Bench b;
     b.fill(false);
-    b.program.store.saveData(false);
+    b.program.store.saveSteps(false);
     for (auto _ : state) {
         b.program.steps.clear();
-        benchmark::DoNotOptimize(b.program.store.readData("", false));
+        benchmark::DoNotOptimize(b.program.store.loadSteps("", false));
     }
 }
 
@@ -61,7 +61,7 @@ void BM_ReadData32767(benchmark::State& state) {
 void BM_PlainSplit32767(benchmark::State& state) {
     Bench b;
     b.fill(false);
-    b.program.store.saveData(false);
+    b.program.store.saveSteps(false);
     for (auto _ : state) {
         const auto content = fileio::readAll(b.program.info.autosavePath);
         std::vector<std::vector<std::string>> rows;
@@ -92,7 +92,7 @@ void BM_SaveRemovingUntouched(benchmark::State& state) {
         state.PauseTiming();
         b.fill(true);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(b.program.store.saveData(true));
+        benchmark::DoNotOptimize(b.program.store.saveSteps(true));
     }
 }
 

@@ -7,7 +7,7 @@ using namespace quorvin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SimProgram p;
     const std::string text(fuzz::asText(data, size));
-    p.playback.keys.keyType(text);
+    p.playback.keys.type(text);
     p.playback.input.releaseAll();
     fuzz::require(p.sim.desktop.keysHeld().empty());
     const std::string fixed = p.playback.keys.balanceKeys(text, true);

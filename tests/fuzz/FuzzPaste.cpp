@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < steps.count(); ++r) before.push_back(steps.at(r));
     const std::string path = p.program.info.autosavePath;
     std::remove(path.c_str());
-    fuzz::require(p.program.store.saveData(false));
+    fuzz::require(p.program.store.saveSteps(false));
     steps.clear();
-    fuzz::require(p.program.store.readData("", false));
+    fuzz::require(p.program.store.loadSteps("", false));
     fuzz::require(p.program.store.cutLine() == 0);
     fuzz::require(steps.count() == pasted);
     for (int r = 0; r < pasted; ++r) {

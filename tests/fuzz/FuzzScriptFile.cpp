@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::SimProgram p;
     const std::string path = p.program.info.autosavePath;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << fuzz::asText(data, size);
-    p.program.store.readData("", false);
+    p.program.store.loadSteps("", false);
     std::vector<Step> read;
     bool exact = true;
     for (int r = 0; r < p.program.steps.count(); ++r) {
@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (read.empty()) return 0;
     std::remove((path + ".bak").c_str());
-    fuzz::require(p.program.store.saveData(false));
+    fuzz::require(p.program.store.saveSteps(false));
     // What cannot be written back as it was read is kept whole beside it first.
     if (!exact) {
         fuzz::require(std::ifstream(path + ".bak").good());
         return 0;
     }
     p.program.steps.clear();
-    fuzz::require(p.program.store.readData("", false));
+    fuzz::require(p.program.store.loadSteps("", false));
     fuzz::require(p.program.steps.count() == static_cast<int>(read.size()));
     for (int r = 0; r < p.program.steps.count(); ++r) {
         const Step& back = p.program.steps.at(r);

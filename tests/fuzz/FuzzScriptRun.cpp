@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::SimProgram p;
     std::ofstream(p.program.info.settingsPath, std::ios::trunc)
         << "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n";
-    p.program.settings.loadSet();
+    p.program.settings.load();
     std::ofstream(p.program.info.autosavePath, std::ios::binary | std::ios::trunc)
         << fuzz::asText(data, size);
-    p.program.store.readData("", false);
+    p.program.store.loadSteps("", false);
     // Steps with no delay take no virtual time: keep their repetitions few.
     for (int r = 0; r < p.program.steps.count(); ++r) {
         const std::string& repeat = p.program.steps.cell(r, ColRepeat);
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text::toLower(repeat).find("rnd") != std::string::npos)
             p.program.steps.setCell(r, ColRepeat, "3");
     }
-    p.sim.loop.at(60000, [&] { p.playback.runner.stopButton(); });
-    p.playback.runner.startButton();
+    p.sim.loop.at(60000, [&] { p.playback.runner.stop(); });
+    p.playback.runner.start();
     fuzz::require(!p.playback.runner.running());
     fuzz::require(p.program.state.start().enabled);
     fuzz::require(p.sim.desktop.keysHeld().empty());

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = p.program.info.settingsPath;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << body;
     ini::read(path, section, key);
-    p.program.settings.loadSet();
+    p.program.settings.load();
     p.program.settings.storedColumnWidths();
     p.program.settings.storedHeight();
     // Names as the program uses them: printable, no brackets, "=" or ";", no blank at the ends.
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plainName && ini::write(path, section, key, "fuzzed value")) {
         fuzz::require(ini::read(path, section, key) == "fuzzed value");
     }
-    p.program.settings.saveSet();
+    p.program.settings.save();
     return 0;
 }

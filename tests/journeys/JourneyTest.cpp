@@ -215,8 +215,8 @@ Action JourneyTest::command(const std::string& verb, const std::string& args) {
         if (w.empty()) throw CaseError(verb + " needs a value");
         return w[0];
     };
-    if (verb == "start") return [this] { playback.runner.startButton(); };
-    if (verb == "record") return [this] { graph.recorder->recordButton(); };
+    if (verb == "start") return [this] { playback.runner.start(); };
+    if (verb == "record") return [this] { graph.recorder->toggleRecording(); };
     if (verb == "wait") return [this, ms = number(first())] { sim.loop.runFor(ms); };
     if (verb == "until") {
         return [this, t = number(first())] { sim.loop.runFor(t - sim.loop.tickCount()); };
@@ -237,7 +237,7 @@ Action JourneyTest::command(const std::string& verb, const std::string& args) {
             settingsLines += line + "\r\n";
             writeFile(data("Settings.ini"),
                       "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n" + settingsLines);
-            program.settings.loadSet();
+            program.settings.load();
         };
     }
     if (verb == "window") {
@@ -299,7 +299,7 @@ Action JourneyTest::script(std::vector<std::string> lines) {
         for (const auto& line : lines) content += line + "\r\n";
         const std::string path = data("journey.qvs");
         writeFile(path, content);
-        EXPECT_TRUE(program.store.readData(path, false)) << "the script was not read";
+        EXPECT_TRUE(program.store.loadSteps(path, false)) << "the script was not read";
     };
 }
 

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ui/controls/Button.h"
 #include "ui/controls/Check.h"
-#include "ui/controls/xpButton.h"
 
 using namespace quorvin;
 using namespace quorvin::controls;
@@ -77,7 +77,7 @@ class ControlsTest : public QObject {
 };
 
 void ControlsTest::fontPartsRelayTheCaption() {
-    xpButton b;
+    Button b;
     b.resize(120, 30);
     b.show();
     b.setCaption(QStringLiteral("Change"));
@@ -95,13 +95,13 @@ void ControlsTest::fontPartsRelayTheCaption() {
 
 void ControlsTest::accessKeyClicks() {
     QWidget host;
-    auto* b = new xpButton(&host);
+    auto* b = new Button(&host);
     b->resize(80, 24);
     b->setCaption(QStringLiteral("&Save"));
     host.show();
     host.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&host));
-    QSignalSpy clicks(b, &xpButton::clicked);
+    QSignalSpy clicks(b, &Button::clicked);
     QTest::keyClick(&host, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(clicks.count(), 1);
     QTest::keyClick(&host, Qt::Key_X, Qt::AltModifier);
@@ -124,7 +124,7 @@ void ControlsTest::systemColoursAreLookedUpOnEveryPaint() {
     QPalette p = saved;
     p.setColor(QPalette::Base, QColor(10, 20, 30));
     QApplication::setPalette(p);
-    xpButton b;
+    Button b;
     b.resize(60, 20);
     b.show();
     b.setBackColor(0x80000005);  // the window background colour
@@ -239,7 +239,7 @@ void ControlsTest::disabledLookIsFlat() {
 }
 
 void ControlsTest::heightZeroDrawsNothing() {
-    xpButton b;
+    Button b;
     b.resize(50, 0);
     b.show();
     b.setCaption(QStringLiteral("x"));
@@ -252,11 +252,11 @@ void ControlsTest::heightZeroDrawsNothing() {
 }
 
 void ControlsTest::rightPressNeverClicksButSpaceDoes() {
-    xpButton b;
+    Button b;
     b.resize(80, 24);
     b.setCaption(QStringLiteral("Go"));
     b.show();
-    QSignalSpy clicks(&b, &xpButton::clicked), downs(&b, &xpButton::mousePressed);
+    QSignalSpy clicks(&b, &Button::clicked), downs(&b, &Button::mousePressed);
     QTest::mousePress(&b, Qt::RightButton, {}, QPoint(10, 10));
     QVERIFY(b.look() != ButtonLook::Down);
     QTest::mouseRelease(&b, Qt::RightButton, {}, QPoint(10, 10));
@@ -272,10 +272,10 @@ void ControlsTest::rightPressNeverClicksButSpaceDoes() {
 }
 
 void ControlsTest::dragOutAndBackIn() {
-    xpButton b;
+    Button b;
     b.resize(80, 24);
     b.show();
-    QSignalSpy clicks(&b, &xpButton::clicked);
+    QSignalSpy clicks(&b, &Button::clicked);
     send(&b, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(b.look(), ButtonLook::Down);
     send(&b, QEvent::MouseMove, {200, 10}, Qt::NoButton, Qt::LeftButton);
@@ -289,12 +289,12 @@ void ControlsTest::dragOutAndBackIn() {
 }
 
 void ControlsTest::mouseOverOnceAndOutAfterLeaving() {
-    xpButton b;
+    Button b;
     b.resize(80, 24);
     bool inside = true;
     b.setPointerInside([&] { return inside; });
     b.show();
-    QSignalSpy over(&b, &xpButton::pointerEntered), out(&b, &xpButton::pointerLeft);
+    QSignalSpy over(&b, &Button::pointerEntered), out(&b, &Button::pointerLeft);
     send(&b, QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
     send(&b, QEvent::MouseMove, {12, 11}, Qt::NoButton, Qt::NoButton);
     QCOMPARE(over.count(), 1);
@@ -324,7 +324,7 @@ void ControlsTest::accessKeys() {
 }
 
 void ControlsTest::unchangedPaintsAreSkipped() {
-    xpButton b;
+    Button b;
     b.resize(80, 24);
     b.setPointerInside([] { return true; });
     b.show();
@@ -338,7 +338,7 @@ void ControlsTest::unchangedPaintsAreSkipped() {
 }
 
 void ControlsTest::buttonPropertiesRoundTrip() {
-    xpButton b;
+    Button b;
     b.resize(80, 24);
     b.setCaption(QStringLiteral("&Save"));
     b.setBackColor(rgb(1, 2, 3));
@@ -348,7 +348,7 @@ void ControlsTest::buttonPropertiesRoundTrip() {
     QCOMPARE(QVector<std::string>(bag.names().begin(), bag.names().end()),
              (QVector<std::string>{"TX", "ENAB", "FONT", "FOCUSR", "MPTR", "MICON", "BackColor",
                                    "ForeColor"}));
-    xpButton c;
+    Button c;
     c.resize(80, 24);
     c.readProperties(bag);
     QCOMPARE(c.caption(), QStringLiteral("&Save"));
@@ -357,7 +357,7 @@ void ControlsTest::buttonPropertiesRoundTrip() {
     QCOMPARE(c.isButtonEnabled(), false);
     QCOMPARE(c.look(), ButtonLook::Disabled);
     QCOMPARE(*c.accessKeyChar(), 's');
-    xpButton d;
+    Button d;
     d.readProperties(PropertyBag());
     QCOMPARE(d.backColor(), ColorRef(0x8000000F));
     QCOMPARE(d.isButtonEnabled(), true);

@@ -29,8 +29,8 @@
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "ui/about/AboutPanel.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Check.h"
-#include "ui/controls/xpButton.h"
 #include "ui/dialogs/TextInputDialog.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
@@ -50,7 +50,7 @@ namespace {
 
 class Nothing : public RunControl, public StartupPanels {
   public:
-    void startButton() override {}
+    void start() override {}
     void showSplash() override {}
     void hideSplash() override {}
     void showRandomTip() override {}
@@ -97,9 +97,9 @@ struct Harness {
         MainWindowActions actions;
         actions.repeat = [this] { program->state.clickRepeat(); };
         actions.queryClose = [this] { return graph->startup.queryClose(); };
-        actions.start = [this] { playback->runner.startButton(); };
-        actions.stop = [this] { playback->runner.stopButton(); };
-        actions.record = [this] { graph->recorder->recordButton(); };
+        actions.start = [this] { playback->runner.start(); };
+        actions.stop = [this] { playback->runner.stop(); };
+        actions.record = [this] { graph->recorder->toggleRecording(); };
         actions.save = [this] { ++saves; };
         actions.undo = [this] { program->history.undo(); };
         actions.redo = [this] { program->history.redo(); };
@@ -108,7 +108,7 @@ struct Harness {
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
         window = std::make_unique<MainWindow>(program->state, program->steps, program->options,
                                               windowRulesOf(*graph), actions);
-        graph->startup.mainSub("");
+        graph->startup.start("");
     }
     QTemporaryDir dir;
     std::string folder;
@@ -168,7 +168,7 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startPlaysTheCheckedSteps() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    auto* start = h.window->findChild<controls::Button*>(QStringLiteral("cmdStart"));
     QVERIFY(start->isButtonEnabled());
     h.sim->desktop.clearTrace();
     QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
@@ -185,7 +185,7 @@ void MainWindowTest::startPlaysTheCheckedSteps() {
 void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    auto* options = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdRecOptions"));
+    auto* options = h.window->findChild<controls::Button*>(QStringLiteral("cmdRecOptions"));
     auto* menu = h.window->findChild<QMenu*>(QStringLiteral("mnuRecMain"));
     auto* fromSelected = menu->findChild<QAction*>(QStringLiteral("mnuRecSelected"));
     auto* fromBeginning = menu->findChild<QAction*>(QStringLiteral("mnuRecBeginning"));
@@ -199,13 +199,13 @@ void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
     QVERIFY(fromSelected->isChecked());
     menu->hide();
 
-    auto* record = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdRecord"));
+    auto* record = h.window->findChild<controls::Button*>(QStringLiteral("cmdRecord"));
     QVERIFY(record->isButtonEnabled());
     QTest::mouseClick(record, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(record->caption(), QStringLiteral("ESCAPE TO STOP"));
     QVERIFY(!record->isButtonEnabled());
     QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::SingleSelection);
-    h.graph->recorder->recordButton();
+    h.graph->recorder->toggleRecording();
     QCOMPARE(record->caption(), QStringLiteral("RECORD"));
     QCOMPARE(h.window->grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
@@ -305,7 +305,7 @@ void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
     };
     clickCell(grid, 1, 0);
     QCOMPARE(shown(), std::vector<int>{1});
-    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    auto* start = h.window->findChild<controls::Button*>(QStringLiteral("cmdStart"));
     QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
     QCoreApplication::processEvents();
     QCOMPARE(shown(), std::vector<int>{0});  // STOP selected the first row
@@ -384,7 +384,7 @@ void MainWindowTest::theFocusStaysOffTheToolbar() {
     QVERIFY2(QApplication::focusWidget() == grid,
              qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                     : QStringLiteral("none")));
-    auto* start = h.window->findChild<controls::xpButton*>(QStringLiteral("cmdStart"));
+    auto* start = h.window->findChild<controls::Button*>(QStringLiteral("cmdStart"));
     QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, 10));
     QCoreApplication::processEvents();
     for (auto* b : h.window->findChildren<QToolButton*>()) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
@@ -433,7 +433,7 @@ void MainWindowTest::theCellsMessagesShowWhole() {
     for (const char* message : {"Can not be blank and must be a positive number.",
                                 "RND Syntax: RND(lowerbound, upperbound, roundoff)",
                                 "Incorrect RND syntax.  Use RND(#,#,#)"}) {
-        h.program->status.show(message, false, true);
+        h.program->status.show(message, StatusTime::Long);
         QCoreApplication::processEvents();
         QCOMPARE(h.window->width(), width);
         QVERIFY2(!panel->elided(), message);
@@ -614,9 +614,9 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
 
 void MainWindowTest::repeatButtonToggles() {
     Harness h;
-    using controls::xpButton;
+    using controls::Button;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    auto* repeat = h.window->findChild<xpButton*>(QStringLiteral("cmdRepeat"));
+    auto* repeat = h.window->findChild<Button*>(QStringLiteral("cmdRepeat"));
     QVERIFY(repeat);
     QVERIFY(!h.program->state.repeatOn());
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
@@ -624,7 +624,7 @@ void MainWindowTest::repeatButtonToggles() {
     QCOMPARE(repeat->backColor(), ColorRef(32768));  // green
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(repeat->backColor(), ColorRef(0x8000000F));
-    auto* start = h.window->findChild<xpButton*>(QStringLiteral("cmdStart"));
+    auto* start = h.window->findChild<Button*>(QStringLiteral("cmdStart"));
     QCOMPARE(start->caption(), QStringLiteral("START"));
     QVERIFY(start->isButtonEnabled());
 }
@@ -658,7 +658,7 @@ void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
     auto* picker = dialog->findChild<QGroupBox*>(QStringLiteral("frahWNDGet"));
     QVERIFY(picker->isVisible());
     QVERIFY(!txt->isEnabled());
-    QTest::mouseClick(dialog->findChild<controls::xpButton*>(QStringLiteral("cmdHwndGetCancel")),
+    QTest::mouseClick(dialog->findChild<controls::Button*>(QStringLiteral("cmdHwndGetCancel")),
                       Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!picker->isVisible() && txt->isEnabled());
     const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/text-input.png");
@@ -703,7 +703,7 @@ void MainWindowTest::theTipsPanelPagesAndHides() {
     TipsPanel* panel = h.window->tipsPanel();
     QVERIFY(panel->isVisible());
     const auto click = [&](const char* name) {
-        QTest::mouseClick(panel->findChild<controls::xpButton*>(QString::fromLatin1(name)),
+        QTest::mouseClick(panel->findChild<controls::Button*>(QString::fromLatin1(name)),
                           Qt::LeftButton, {}, QPoint(5, 5));
     };
     const auto hint = [&] {
@@ -724,7 +724,7 @@ void MainWindowTest::theTipsPanelPagesAndHides() {
     QCOMPARE(panel->doNotShowBox()->value(), 1);
     click("cmdDYKHide");
     QVERIFY(!panel->isVisible());
-    QCOMPARE(h.program->options.dykWizard, 0);
+    QCOMPARE(h.program->options.tipsAtStart(), false);
     // The Help menu shows it again with the same tip.
     auto* again = h.window->findChild<QAction*>(QStringLiteral("h1"));
     QVERIFY(again->isEnabled());
@@ -751,7 +751,7 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
     // The boxes change the options; "Keep Quorvin on top" acts at once.
     controls::Check* onTop = panel->box("chkOnTop");
     QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->pictureRect().center());
-    QCOMPARE(h.program->options.onTop, 1);
+    QCOMPARE(h.program->options.keepOnTop(), true);
     QVERIFY(h.program->state.topmost());
     QTRY_VERIFY(h.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTRY_VERIFY(panel->isVisible());
@@ -760,7 +760,7 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
     qInfo("settings panel: %s", qPrintable(png));
     h.window->move(h.window->pos() + QPoint(40, 30));
     QTRY_COMPARE(panel->x(), h.window->frameGeometry().left() + h.window->frameGeometry().width());
-    QTest::mouseClick(panel->findChild<controls::xpButton*>(QStringLiteral("cmdHideOpt")),
+    QTest::mouseClick(panel->findChild<controls::Button*>(QStringLiteral("cmdHideOpt")),
                       Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(!panel->isVisible());
     QVERIFY(h.window->grid()->isEnabled());
@@ -805,7 +805,7 @@ void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
     h.graph->about.open();
     QTRY_VERIFY(h.window->aboutPanel()->isVisible());
     QTest::mouseClick(
-        h.window->aboutPanel()->findChild<controls::xpButton*>(QStringLiteral("cmdUpdates")),
+        h.window->aboutPanel()->findChild<controls::Button*>(QStringLiteral("cmdUpdates")),
         Qt::LeftButton, {}, QPoint(5, 5));
     UpdatesWindow* updates = h.window->updatesWindow();
     QTRY_VERIFY(updates->isVisible());
@@ -814,7 +814,7 @@ void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
     QCOMPARE(updates->display()->text(), QStringLiteral("There is an update available!\nPress "
                                                         "download button to download build 124"));
     QVERIFY(
-        updates->findChild<controls::xpButton*>(QStringLiteral("cmdDownload"))->isButtonEnabled());
+        updates->findChild<controls::Button*>(QStringLiteral("cmdDownload"))->isButtonEnabled());
     QVERIFY(updates->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/updates-window.png");
     QVERIFY(updates->grab().save(png));

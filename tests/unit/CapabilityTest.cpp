@@ -20,7 +20,7 @@ struct Desk {
         graph =
             std::make_unique<ProgramGraph>(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                                            dir.path(), &sim.desktop, others, &others);
-        program().settings.loadSet();
+        program().settings.load();
     }
     Program& program() { return graph->program; }
     Playback& playback() { return *graph->playback; }
@@ -71,7 +71,7 @@ void stopWithTheKey(Desk& d) {
     d.addStep("", "3");
     d.sim.loop.at(500, [&d] { d.sim.desktop.userTapKey(vk::F10); });
     d.sim.loop.at(1000, [&d] { d.sim.desktop.userTapKey(vk::Escape); });
-    d.playback().runner.startButton();
+    d.playback().runner.start();
 }
 
 bool stoppedByTheKey(Desk& d) {
@@ -86,7 +86,7 @@ WindowId calculator(Desk& d) {
 void minimizeByTitle(Desk& d) {
     d.sim.desktop.addWindow("Calculator", {200, 100, 500, 400});
     d.addStep("%winmin Calculator");
-    d.playback().runner.startButton();
+    d.playback().runner.start();
 }
 
 bool minimized(Desk& d) {
@@ -106,7 +106,7 @@ bool recordEnabled(Desk& d) {
 // "é" is on no key of the US layout: it needs a key bound for it.
 void typeAccented(Desk& d) {
     d.sim.desktop.clearTrace();
-    d.playback().keys.keyType("a\u00e9b");
+    d.playback().keys.type("a\u00e9b");
 }
 
 bool typedAccented(Desk& d) {

@@ -47,7 +47,7 @@ class ClosingTest : public ProgramTest {
     void start() {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nStepCounter=42\r\n");
         writeFile(data("Data.dat"), kRows);
-        ASSERT_TRUE(startup.mainSub(""));
+        ASSERT_TRUE(startup.start(""));
     }
     /// Data.dat can no longer be replaced; the folder still takes other files.
     void blockDataDat() { fs::create_directory(data("Data.dat.part")); }
@@ -156,7 +156,7 @@ TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
     start();
     program.state.setHeight(7100);
     program.state.setRepeat(true);
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     FolderWatch watch(dir.path());
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(watch.replacements("Settings.ini"), 1);
@@ -249,7 +249,7 @@ TEST_F(HungCheckTest, AStartUpWhoseCheckTheCloseEndedStartsNoRun) {
         startup.endFromOutside();
         startup.queryClose();
     };
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(others.count("updates"), 1);
     EXPECT_EQ(others.count("start"), 0);
 }

@@ -70,19 +70,19 @@ TEST_F(DidYouKnowTest, AMissingFileOrOneWithoutABarShowsNoTipAndLogs) {
 
 TEST_F(DidYouKnowTest, ARandomFirstTipAndHideThatMayTurnTheStartUpDisplayOff) {
     tipsFile("A|B|C|");
-    program.options.dykWizard = 1;
+    program.options.set(Option::TipsAtStart, true);
     tips.showRandomTip();
     EXPECT_GE(tips.tipNumber(), 1);
     EXPECT_LE(tips.tipNumber(), 3);
     EXPECT_EQ(tips.tip(), std::string(1, static_cast<char>('A' + tips.tipNumber() - 1)));
     tips.hide();
     EXPECT_EQ(program.state.cover(), GridCover::None);
-    EXPECT_EQ(program.options.dykWizard, 1);
+    EXPECT_TRUE(program.options.tipsAtStart());
     tips.showAgain();
     EXPECT_EQ(program.state.cover(), GridCover::Tips);
     tips.setDoNotShowAgain(true);
     tips.hide();
-    EXPECT_EQ(program.options.dykWizard, 0);
+    EXPECT_FALSE(program.options.tipsAtStart());
     EXPECT_NE(readFile(data("Settings.ini")).find("DYK=0"), std::string::npos);
 }
 

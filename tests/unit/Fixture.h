@@ -36,7 +36,7 @@ bool fileExists(const std::string& path);
 /// Records what start-up asks of the parts it does not own.
 class RecordingCollaborators : public RunControl, public StartupPanels {
   public:
-    void startButton() override { calls.push_back("start"); }
+    void start() override { calls.push_back("start"); }
     void showSplash() override { calls.push_back("splash"); }
     void hideSplash() override { calls.push_back("hideSplash"); }
     void showRandomTip() override { calls.push_back("tip"); }

@@ -77,7 +77,7 @@ TEST_P(HotkeyTest, F11IsOffDuringARun) {
     program.steps.setCell(0, ColSecs, "2");
     program.steps.setFocusRow(3);
     sim.loop.at(500, [&] { sim.desktop.userKeyDown(vk::F11); });
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_EQ(program.steps.count(), 4);
 }
 
@@ -87,7 +87,7 @@ TEST_P(HotkeyTest, F11TappedDuringARunDoesNothingAfterIt) {
     program.steps.setSelected(3, true);
     program.steps.setFocusRow(3);
     sim.loop.at(500, [&] { sim.desktop.userTapKey(vk::F11); });
-    playback.runner.startButton();
+    playback.runner.start();
     program.steps.setSelected(0, false);
     program.steps.setSelected(3, true);
     program.steps.setFocusRow(3);
@@ -110,7 +110,7 @@ TEST_P(HotkeyTest, OnlyTheStopKeyIsTakenAndOnlyDuringARun) {
             inRun.push_back(sim.desktop.takenKeys());
         });
     }
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_GE(inRun.size(), 50u);
     for (const auto& keys : inRun) EXPECT_EQ(keys, std::set<int>{vk::Escape});
     EXPECT_TRUE(sim.desktop.takenKeys().empty());
@@ -119,7 +119,7 @@ TEST_P(HotkeyTest, OnlyTheStopKeyIsTakenAndOnlyDuringARun) {
     program.state.setCover(GridCover::StopKey);
     ASSERT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
     sim.loop.at(sim.loop.tickCount() + 500, [&] { inWait = sim.desktop.takenKeys(); });
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_EQ(inWait, std::set<int>{vk::F1 + 5});
     EXPECT_TRUE(sim.desktop.takenKeys().empty());
 }
@@ -133,7 +133,7 @@ TEST_P(HotkeyTest, AStopKeyHeldFromBeforeTheRunEndsItOnlyWhenPressedAgain) {
     sim.loop.at(1000, [&] { sim.desktop.userKeyUp(vk::Escape); });
     sim.loop.at(3000, [&] { sim.desktop.userKeyDown(vk::Escape); });
     sim.loop.at(3100, [&] { sim.desktop.userKeyUp(vk::Escape); });
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_TRUE(program.run.stoppedByKey);
     EXPECT_GE(sim.loop.tickCount(), 3000);
     EXPECT_LE(sim.loop.tickCount(), 3100);
@@ -156,7 +156,7 @@ TEST_P(HotkeyTest, AHotKeyHeldFromBeforeTheRunActsOnlyWhenPressedAgain) {
     sim.loop.at(1000, [&] { sim.desktop.userKeyUp(vk::F12); });
     sim.loop.at(1500, [&] { sim.desktop.userMovePointer({55, 66}); });
     sim.loop.at(2000, [&] { sim.desktop.userTapKey(vk::F12); });
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_EQ(whileHeld, 0);
     EXPECT_GE(rowsAt("55"), 1);  // pressed anew, it writes into the selected row
 }
@@ -169,7 +169,7 @@ TEST_P(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
     // Escape closing a menu, F10 and F12 tapped while the grid was being edited.
     for (int key : {vk::Escape, vk::F10, vk::F12}) sim.desktop.userTapKey(key);
     const auto start = sim.loop.tickCount();
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_GE(sim.loop.tickCount() - start, 4000);  // both steps waited in full
     EXPECT_TRUE(sim.dialogs.boxes().empty());       // no pause box
     EXPECT_EQ(program.steps.cell(0, ColX), "0");    // F12 wrote nothing
@@ -259,7 +259,7 @@ TEST_F(RestingHotkeyTest, OtherKeysLeaveTheKeyWatchersResting) {
     const std::int64_t wait = sim.loop.tickCount() + 500;
     typeFor(wait);
     look(wait, true);
-    playback.runner.startButton();
+    playback.runner.start();
     EXPECT_EQ(looks, 200);
     EXPECT_EQ(awake, 0);
     // Their own keys still wake them at once.

@@ -216,7 +216,7 @@ TEST_F(ListCommandsTest, DuplicateOnTheNumberColumnCopiesTheCheckState) {
 
 TEST_F(ListCommandsTest, ClearAsksAndDeletesDataDat) {
     rows(2);
-    program.store.saveData(false);
+    program.store.saveSteps(false);
     sim.dialogs.answer(MessageAnswer::No);
     commands.clear();
     EXPECT_EQ(program.steps.count(), 2);
@@ -230,7 +230,7 @@ TEST_F(ListCommandsTest, ClearAsksAndDeletesDataDat) {
 
 TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
     rows(4);
-    program.store.saveData(false);
+    program.store.saveSteps(false);
     const struct {
         const char* typed;
         int rows;

@@ -11,7 +11,7 @@ class PlaybackTest : public ProgramTest {
     explicit PlaybackTest(bool desktopTellsInput = false)
         : ProgramTest(true, desktopTellsInput), playback(*graph.playback) {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n");
-        program.settings.loadSet();
+        program.settings.load();
     }
 
     /// The key events of the trace as "vk+" (down) and "vk-" (up), blank-separated.
@@ -19,7 +19,7 @@ class PlaybackTest : public ProgramTest {
     /// The mouse button events of the trace as "time:flags", blank-separated.
     std::string buttons() const;
     /// When the last run ended, in virtual ms.
-    void start() { playback.runner.startButton(); }
+    void start() { playback.runner.start(); }
     /// Puts the capture library's real code between the user's raw input and the recorder.
     void loadCaptureLibrary();
 

@@ -58,9 +58,9 @@ class RecorderTest : public PlaybackTest {
     }
     /// Starts, lets the scripted input play for ms, and ends as the stop key does.
     void record(std::int64_t ms) {
-        recorder.recordButton();
+        recorder.toggleRecording();
         sim.loop.runFor(ms);
-        recorder.recordButton();
+        recorder.toggleRecording();
     }
     /// The cells X, Y, Button, Additional, Mins, Secs, Repeat of a row, "|"-joined.
     std::string cells(int r) const {
@@ -115,8 +115,8 @@ TEST_F(RecorderTest, AnEmptyListGetsOneRowPerActionAndLosesTheTrailingBlankRow) 
 }
 
 TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
-    program.options.recAcceptEnter = 1;
-    recorder.recordButton();
+    program.options.set(Option::EnterCompletesStep, true);
+    recorder.toggleRecording();
     EXPECT_EQ(sim.dialogs.boxTexts().back(),
               "Press ESCAPE to stop recording.\r\nPress F11 to create a new step manually.\r\n"
               "Do not press F10\r\nPress Enter to create a new step (turned on by user).");
@@ -128,7 +128,7 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
     EXPECT_FALSE(playback.hotKeys.hotkeyTimer().enabled() ||
                  playback.hotKeys.shiftNextTimer().enabled());
     EXPECT_EQ(sim.desktop.takenKeys(), std::set<int>{vk::Escape});
-    recorder.recordButton();
+    recorder.toggleRecording();
     EXPECT_TRUE(sim.desktop.takenKeys().empty());
     EXPECT_TRUE(program.state.start().enabled && program.state.record().enabled);
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
@@ -138,7 +138,7 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
 
 TEST_F(RecorderTest, ANewScriptAsksAboutTheOldOneAndNoDeletesIt) {
     addRows(3);
-    program.store.saveData(false);
+    program.store.saveSteps(false);
     sim.dialogs.answer(MessageAnswer::No);
     click(500, 10, 20);
     record(2000);
@@ -152,7 +152,7 @@ TEST_F(RecorderTest, ANewScriptAsksAboutTheOldOneAndNoDeletesIt) {
 TEST_F(RecorderTest, CancelStartsNoRecordingAndAnUntouchedListAsksNothing) {
     addRows(2);
     sim.dialogs.answer(MessageAnswer::Cancel);
-    recorder.recordButton();
+    recorder.toggleRecording();
     EXPECT_EQ(program.state.record().caption, "RECORD");
     EXPECT_EQ(program.steps.count(), 2);
     EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
@@ -160,10 +160,10 @@ TEST_F(RecorderTest, CancelStartsNoRecordingAndAnUntouchedListAsksNothing) {
     TempDir other;
     program.steps.clear();
     addRow({"-1", "-1", "No Click", "", "0", "0", "0"}, true, kTagNew);
-    recorder.recordButton();
+    recorder.toggleRecording();
     EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // only the start's notice
     EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
-    recorder.recordButton();
+    recorder.toggleRecording();
 }
 
 TEST_F(RecorderTest, FromTheSelectedStepOverwritesAndOffersToRemoveTheRest) {
@@ -173,11 +173,11 @@ TEST_F(RecorderTest, FromTheSelectedStepOverwritesAndOffersToRemoveTheRest) {
     program.steps.setFocusRow(2);
     program.steps.setSelectedAll([](int r) { return r == 2; });
     for (int i = 0; i < 4; ++i) click(1000 + 1000 * i, 50 + i, 60);
-    recorder.recordButton();
+    recorder.toggleRecording();
     for (int r = 2; r < 10; ++r) EXPECT_FALSE(program.steps.at(r).checked) << r;
     sim.loop.runFor(5000);
     EXPECT_EQ(program.steps.focusRow(), 6);
-    recorder.recordButton();
+    recorder.toggleRecording();
     EXPECT_EQ(sim.dialogs.boxTexts()[1],
               "There are 4 steps that are not part of this recording.  They are disabled "
               "(unchecked).  Would you like to remove those steps?");
@@ -560,7 +560,7 @@ TEST_F(RecorderTest, TheReleaseOfAKeyHeldBeforeTheStartIsNotRecorded) {
 }
 
 TEST_F(RecorderTest, EnterCompletesAStepWhenTheOptionIsOn) {
-    program.options.recAcceptEnter = 1;
+    program.options.set(Option::EnterCompletesStep, true);
     tap(500, 'A');
     tap(700, kReturn);
     tap(900, 'B');
@@ -576,7 +576,7 @@ TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
     click(1000, 5, 6);
     sim.loop.after(3000, [this] { sim.desktop.userTapKey(kEscape); });
     tap(3000, kEscape);
-    recorder.recordButton();
+    recorder.toggleRecording();
     sim.loop.runFor(4000);
     EXPECT_EQ(program.state.record().caption, "RECORD");
     // The "a" typed before the click is a step of its own before it.
@@ -636,10 +636,10 @@ TEST_F(RecorderTest, NothingArrivesBetweenRecordingsAndALateClickChangesNothing)
         for (const auto& [at, x] : c.clicksAt) click(at, x, 7);
         std::vector<std::string> atTheEnd;
         sim.loop.after(1200, [&] {
-            recorder.recordButton();
+            recorder.toggleRecording();
             atTheEnd = rows();
         });
-        recorder.recordButton();
+        recorder.toggleRecording();
         sim.loop.runFor(2000);
         EXPECT_EQ(program.state.record().caption, "RECORD");
         EXPECT_EQ(atTheEnd, c.rows);
@@ -667,9 +667,9 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
                         program.ops, program.store, program.settings, program.options, program.run,
                         playback.hotKeys, hooks, program.log, program.info, program.history},
         links);
-    failing.recordButton();
+    failing.toggleRecording();
     ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
-    failing.recordButton();
+    failing.toggleRecording();
     EXPECT_EQ(endings, 2);  // the ending, and once more in its recovery
     EXPECT_EQ(errorLog(),
               "Quorvin texts unreadable 51 RecordButton 13\r\n"

@@ -50,7 +50,7 @@ class RecordingKeysTest : public PlaybackTest, public ::testing::WithParamInterf
         click(1500, 200, 200);
         key(2500, vk::Escape, true);
         key(2500 + holdMs, vk::Escape, false);
-        recorder.recordButton();
+        recorder.toggleRecording();
         sim.loop.runFor(500);
         ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
         sim.loop.runFor(2500);
@@ -79,7 +79,7 @@ TEST_P(RecordingKeysTest, TheStopKeyThatEndedARecordingStopsNoRunAfterIt) {
         // START while the key may still be down: both steps play, every time.
         for (int run = 0; run < 2; ++run) {
             sim.desktop.clearTrace();
-            playback.runner.startButton();
+            playback.runner.start();
             EXPECT_FALSE(program.run.stoppedByKey);
             EXPECT_EQ(leftPresses(), 2);
         }
@@ -99,7 +99,7 @@ TEST_P(RecordingKeysTest, HotKeysPressedDuringARecordingDoNothingAfterIt) {
     key(2500, vk::Escape, true);
     key(2530, vk::Escape, false);
     key(3500, vk::F11, false);
-    recorder.recordButton();
+    recorder.toggleRecording();
     sim.loop.runFor(5000);
     ASSERT_EQ(program.state.record().caption, "RECORD");
     const auto rows = readFile(data("Data.dat"));

@@ -155,7 +155,7 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
 
 TEST_F(RunnerTest, StopDuringALongDelayEndsWithinASecond) {
     addRow({"1", "1", "No Click", "", "1", "30", "5"});
-    sim.loop.at(5300, [&] { playback.runner.stopButton(); });
+    sim.loop.at(5300, [&] { playback.runner.stop(); });
     start();
     EXPECT_LE(sim.loop.tickCount(), 6300);
     EXPECT_GE(sim.loop.tickCount(), 5300);
@@ -190,7 +190,7 @@ TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
     ASSERT_TRUE(program.state.repeatOn());
     addRow({"1", "1", "Left Click", "", "0", "1", "0"});
     addRow({"1", "1", "No Click", "", "0", "1", "0"});
-    sim.loop.at(10500, [&] { playback.runner.stopButton(); });
+    sim.loop.at(10500, [&] { playback.runner.stop(); });
     start();
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "11");
     EXPECT_EQ(buttons(), "0:0x6 2000:0x6 4000:0x6 6000:0x6 8000:0x6 10000:0x6");
@@ -202,7 +202,7 @@ TEST_F(RunnerTest, StepsWithNoTextAndNoDelayStayStoppableWithRepeat) {
     int polls = 0;
     std::function<void()> poll = [&] {
         if (++polls == 500)
-            playback.runner.stopButton();
+            playback.runner.stop();
         else
             sim.loop.at(0, poll);
     };
@@ -217,7 +217,7 @@ TEST_F(RunnerTest, ARunLetsGoOfEverythingItHolds) {
     addRow({"5", "5", "Left Up", "", "0", "0", "0"});
     addRow({"1", "1", "Right Down", "", "0", "0", "0"});
     addRow({"5", "5", "Right Up", "", "0", "0", "0"});
-    sim.loop.at(3000, [&] { playback.runner.stopButton(); });
+    sim.loop.at(3000, [&] { playback.runner.stop(); });
     start();
     EXPECT_TRUE(sim.desktop.keysHeld().empty());
     EXPECT_FALSE(sim.desktop.leftButtonDown());
@@ -227,7 +227,7 @@ TEST_F(RunnerTest, ARunLetsGoOfEverythingItHolds) {
 }
 
 TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
-    program.options.startMin = 1;
+    program.options.set(Option::MinimizeOnStart, true);
     addRow({"1", "1", "Left Click", "", "0", "1", "3"});
     addRow({"abc", "1", "Left Click", "", "0", "0", "7"});
     start();
@@ -241,12 +241,12 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
 
 TEST_F(RunnerTest, TheFirstRunExampleSwitchesAutoStartOff) {
     program.settings.write("AutoStart", "1");
-    program.settings.loadSet();
+    program.settings.load();
     program.run.firstRun = true;
     addRow({"1", "1", "No Click", "", "0", "0", "0"});
     start();
     EXPECT_EQ(program.settings.read("AutoStart"), "0");
-    EXPECT_EQ(program.options.autoStart, 0);
+    EXPECT_FALSE(program.options.autoStart());
     EXPECT_FALSE(program.run.firstRun);
 }
 
@@ -261,7 +261,7 @@ TEST_F(RunnerTest, WindowCommandsUseTheCellsAsWritten) {
 }
 
 TEST_F(RunnerTest, SmoothTravelGoesDiagonallyThenStraight) {
-    program.options.smoothPointer = 1;
+    program.options.set(Option::SmoothPointer, true);
     sim.desktop.userMovePointer({100, 100});
     addRow({"300", "120", "No Click", "", "0", "0", "0"});
     start();
@@ -282,7 +282,7 @@ TEST_F(RunnerTest, SmoothTravelGoesDiagonallyThenStraight) {
 }
 
 TEST_F(RunnerTest, SmoothTravelEndsWhenTheTargetIsOffTheScreen) {
-    program.options.smoothPointer = 1;
+    program.options.set(Option::SmoothPointer, true);
     addRow({"5000", "-300", "No Click", "", "0", "0", "0"});
     start();
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{1023, 0}));

@@ -94,7 +94,7 @@ TEST_F(ScriptActionsTest, RefusedFilesChangeNothing) {
     for (const auto& c : cases) {
         writeFile(data("Data.dat"), line1);
         program.steps.clear();
-        program.store.readData("", false);
+        program.store.loadSteps("", false);
         writeFile(data(c.name), c.content);
         sim.dialogs.chooseFile(data(c.name));
         program.actions.loadScript();

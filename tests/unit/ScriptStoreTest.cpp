@@ -19,7 +19,7 @@ class ScriptStoreTest : public ProgramTest {
 
 TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
     threeRows();
-    ASSERT_TRUE(program.store.saveData(true));
+    ASSERT_TRUE(program.store.saveSteps(true));
     EXPECT_EQ(dataDat(),
               "True|||1||100||200||Left Click||||0||5||0\r\n"
               "False|||2||-1||-1||No Click||||0||2||0\r\n");
@@ -33,7 +33,7 @@ TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
 
 TEST_F(ScriptStoreTest, SavingWithoutRemovalSkipsUntouchedRowsButKeepsThem) {
     threeRows();
-    ASSERT_TRUE(program.store.saveData(false));
+    ASSERT_TRUE(program.store.saveSteps(false));
     EXPECT_EQ(program.steps.count(), 3);
     EXPECT_EQ(dataDat(),
               "True|||1||100||200||Left Click||||0||5||0\r\n"
@@ -42,7 +42,7 @@ TEST_F(ScriptStoreTest, SavingWithoutRemovalSkipsUntouchedRowsButKeepsThem) {
 
 TEST_F(ScriptStoreTest, AnEmptyListLeavesDataDatAlone) {
     writeFile(data("Data.dat"), "old");
-    EXPECT_TRUE(program.store.saveData(true));
+    EXPECT_TRUE(program.store.saveSteps(true));
     EXPECT_EQ(dataDat(), "old");
 }
 
@@ -50,7 +50,7 @@ TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
     writeFile(data("Data.dat"), "True|||1||1||1||No Click||||0||0||0\r\n");
     threeRows();
     std::filesystem::create_directory(data("Data.dat.part"));
-    EXPECT_FALSE(program.store.saveData(true));
+    EXPECT_FALSE(program.store.saveSteps(true));
     EXPECT_EQ(dataDat(), "True|||1||1||1||No Click||||0||0||0\r\n");
     EXPECT_NE(errorLog().find(" SaveData 5\r\n"), std::string::npos) << errorLog();
     EXPECT_TRUE(program.state.mainFrameVisible());
@@ -61,7 +61,7 @@ TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
     writeFile(data("s.qvs"),
               "True|||5||1||2||Left Click||hi||0||1||0\r\n"
               "False|||9||3||4||Right Click||||1||0||2\n");
-    ASSERT_TRUE(program.store.readData(data("s.qvs"), false));
+    ASSERT_TRUE(program.store.loadSteps(data("s.qvs"), false));
     EXPECT_EQ(rows(), (std::vector<std::string>{"True|||5||1||2||Left Click||hi||0||1||0",
                                                 "False|||9||3||4||Right Click||||1||0||2"}));
 }
@@ -74,7 +74,7 @@ TEST_F(ScriptStoreTest, LinesEndAtCrLfLfOrALoneCr) {
                                        a + "\n" + b + "\r\n" + c + "\n"}) {
         program.steps.clear();
         writeFile(data("Data.dat"), content);
-        EXPECT_TRUE(program.store.readData("", false));
+        EXPECT_TRUE(program.store.loadSteps("", false));
         EXPECT_EQ(rows(), (std::vector<std::string>{a, b, c}));
     }
     EXPECT_EQ(errorLog(), "");
@@ -85,7 +85,7 @@ TEST_F(ScriptStoreTest, ALineWithMoreFieldsThanAStepHasIsToldByItsNumber) {
               "True|||1||1||2||No Click||a||0||1||0\r\n"
               "True|||2||1||2||No Click||a||b||0||1||0\r\n"
               "True|||3||1||2||No Click||c||0||1||0||\r\n");
-    EXPECT_TRUE(program.store.readData("", false));
+    EXPECT_TRUE(program.store.loadSteps("", false));
     EXPECT_EQ(program.steps.count(), 3);
     EXPECT_EQ(program.store.cutLine(), 2);
     EXPECT_EQ(row(1), "True|||2||1||2||No Click||a||b||0||1");
@@ -97,10 +97,10 @@ TEST_F(ScriptStoreTest, ALineWithMoreFieldsThanAStepHasIsToldByItsNumber) {
 
 TEST_F(ScriptStoreTest, TheLineThatStoppedAReadIsKnown) {
     writeFile(data("s.qvs"), "True|||1||1||2||No Click||||0||1||0\rnot a step\r");
-    EXPECT_FALSE(program.store.readData(data("s.qvs"), false));
+    EXPECT_FALSE(program.store.loadSteps(data("s.qvs"), false));
     EXPECT_EQ(program.store.badLine(), 2);
     writeFile(data("t.qvs"), "True|||1||1||2||No Click||||0||1||0\r\n");
-    EXPECT_TRUE(program.store.readData(data("t.qvs"), false));
+    EXPECT_TRUE(program.store.loadSteps(data("t.qvs"), false));
     EXPECT_EQ(program.store.badLine(), 0);
     EXPECT_EQ(program.store.cutLine(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(ScriptStoreTest, TextsAreUtf8AndAnOlderLatin1LineIsReadAsLatin1) {
     writeFile(data("s.qvs"),
               "True|||1||1||2||No Click||caf\xC3\xA9 \xE2\x82\xAC||0||0||0\r\n"
               "True|||2||1||2||No Click||caf\xE9 \xA3||0||0||0\r\n");
-    ASSERT_TRUE(program.store.readData(data("s.qvs"), false));
+    ASSERT_TRUE(program.store.loadSteps(data("s.qvs"), false));
     EXPECT_EQ(program.steps.cell(0, ColAdditional), "caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(program.steps.cell(1, ColAdditional), "caf\xC3\xA9 \xC2\xA3");
 }
@@ -120,20 +120,20 @@ TEST_F(ScriptStoreTest, AMalformedLineKeepsTheRowsBeforeIt) {
               "True|||2||1||2||No Click||||0||1||0\r\n"
               "broken line\r\n"
               "True|||4||1||2||No Click||||0||1||0\r\n");
-    EXPECT_FALSE(program.store.readData("", false));
+    EXPECT_FALSE(program.store.loadSteps("", false));
     EXPECT_EQ(program.steps.count(), 2);
     EXPECT_NE(errorLog().find(" ReadData 4\r\n"), std::string::npos) << errorLog();
 }
 
 TEST_F(ScriptStoreTest, ANamedFileFailsSilently) {
     writeFile(data("bad.qvs"), "nonsense\r\n");
-    EXPECT_FALSE(program.store.readData(data("bad.qvs"), false));
-    EXPECT_FALSE(program.store.readData(data("missing.qvs"), false));
+    EXPECT_FALSE(program.store.loadSteps(data("bad.qvs"), false));
+    EXPECT_FALSE(program.store.loadSteps(data("missing.qvs"), false));
     EXPECT_EQ(errorLog(), "");
 }
 
 TEST_F(ScriptStoreTest, AMissingDataDatIsCreatedEmpty) {
-    EXPECT_TRUE(program.store.readData("", false));
+    EXPECT_TRUE(program.store.loadSteps("", false));
     EXPECT_TRUE(fileExists(data("Data.dat")));
     EXPECT_EQ(program.steps.count(), 0);
 }
@@ -144,7 +144,7 @@ TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
     for (int i = 1; i <= 5; ++i)
         five += "True|||" + std::to_string(i) + "||7||8||Left Up||||0||0||0\r\n";
     writeFile(data("five.qvs"), five);
-    EXPECT_TRUE(program.store.readData(data("five.qvs"), true));
+    EXPECT_TRUE(program.store.loadSteps(data("five.qvs"), true));
     EXPECT_EQ(program.steps.count(), 3);
     EXPECT_EQ(row(2), "True|||3||7||8||Left Up||||0||0||0");
     EXPECT_EQ(program.steps.at(2).tag, "");
@@ -153,7 +153,7 @@ TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
     writeFile(data("two.qvs"),
               "False|||1||1||1||No Click||||0||0||0\r\n"
               "False|||2||2||2||No Click||||0||0||0\r\n");
-    EXPECT_TRUE(program.store.readData(data("two.qvs"), true));
+    EXPECT_TRUE(program.store.loadSteps(data("two.qvs"), true));
     EXPECT_EQ(row(1), "False|||2||2||2||No Click||||0||0||0");
     EXPECT_EQ(row(2), "True|||3||7||8||Left Up||||0||0||0");
     EXPECT_EQ(program.steps.at(2).tag, "NEW");
@@ -161,9 +161,9 @@ TEST_F(ScriptStoreTest, FillModeOverwritesExistingRowsOnly) {
 
 TEST_F(ScriptStoreTest, BinaryAndHugeLinesAreRefusedNotFatal) {
     writeFile(data("bin.qvs"), "True|||1||\0\x01\x02||2||No Click||||0||0||0\r\n"s);
-    EXPECT_FALSE(program.store.readData(data("bin.qvs"), false));
+    EXPECT_FALSE(program.store.loadSteps(data("bin.qvs"), false));
     writeFile(data("long.qvs"), "True|||1||" + std::string(3 << 20, '9') + "||2||x||||0||0||0");
-    EXPECT_FALSE(program.store.readData(data("long.qvs"), false));
+    EXPECT_FALSE(program.store.loadSteps(data("long.qvs"), false));
     EXPECT_EQ(program.steps.count(), 0);
 }
 
@@ -171,9 +171,9 @@ TEST_F(ScriptStoreTest, ASavedListReadsBackAsItWas) {
     addRow({"RND(1,5,0)", "-1", "Left DblClick", "%cv$c", "1", "2.5", "3"});
     addRow({"0", "0", "Right Down", "100% sure", "0", "0", "0"}, false);
     const auto before = rows();
-    ASSERT_TRUE(program.store.saveData(false));
+    ASSERT_TRUE(program.store.saveSteps(false));
     program.steps.clear();
-    ASSERT_TRUE(program.store.readData("", false));
+    ASSERT_TRUE(program.store.loadSteps("", false));
     EXPECT_EQ(rows(), before);
 }
 
@@ -191,21 +191,21 @@ class PartlyReadAutosaveTest : public ScriptStoreTest,
 TEST_P(PartlyReadAutosaveTest, KeepsTheOriginalBeforeTheSaveOverwritesIt) {
     const std::string original = GetParam().content;
     writeFile(data("Data.dat"), original);
-    EXPECT_EQ(program.store.readData("", false), GetParam().readReportsSuccess);
+    EXPECT_EQ(program.store.loadSteps("", false), GetParam().readReportsSuccess);
     ASSERT_EQ(program.steps.count(), GetParam().rowsRead);
-    ASSERT_TRUE(program.store.saveData(false));
+    ASSERT_TRUE(program.store.saveSteps(false));
     EXPECT_EQ(readFile(data("Data.dat.bak")), original);
     EXPECT_EQ(program.state.panel(Panel::Message),
               "Data.dat could not be read in full: the original is kept as Data.dat.bak.");
     EXPECT_NE(errorLog().find("the original is kept as Data.dat.bak.\r\n"), std::string::npos);
     // Once kept, later saves write Data.dat alone.
-    ASSERT_TRUE(program.store.saveData(false));
+    ASSERT_TRUE(program.store.saveSteps(false));
     EXPECT_FALSE(fileExists(data("Data.dat.bak2")));
     // A second partly read file gets a name of its own; the first backup stays.
     writeFile(data("Data.dat"), original);
     program.steps.clear();
-    program.store.readData("", false);
-    ASSERT_TRUE(program.store.saveData(false));
+    program.store.loadSteps("", false);
+    ASSERT_TRUE(program.store.saveSteps(false));
     EXPECT_EQ(readFile(data("Data.dat.bak2")), original);
     EXPECT_EQ(readFile(data("Data.dat.bak")), original);
 }
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScriptStoreTest, LoadingAScriptKeepsAPartlyReadDataDatFirst) {
     const std::string original = "True|||1||1||2||No Click||||0||0||0\r\nbad\r\n";
     writeFile(data("Data.dat"), original);
-    program.store.readData("", false);
+    program.store.loadSteps("", false);
     writeFile(data("other.qvs"), "True|||1||7||8||No Click||||0||0||0\r\n");
     sim.dialogs.chooseFile(data("other.qvs"));
     program.actions.loadScript();

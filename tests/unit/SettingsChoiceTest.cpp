@@ -31,12 +31,12 @@ TEST_F(SettingsChoiceTest, ShowingRestsTheMainWindowAndHidingGivesItBack) {
 
 TEST_F(SettingsChoiceTest, TheBoxesAreTheLiveOptionsAndOnTopActsAtOnce) {
     EXPECT_EQ(SettingsChoice::boxes().size(), 9u);
-    settings.setValue(box("chkShowCounter"), 1);
-    EXPECT_EQ(program.options.showCounter, 1);
-    EXPECT_EQ(settings.value(box("chkShowCounter")), 1);
-    settings.setValue(box("chkOnTop"), 1);
+    settings.setValue(box("chkShowCounter"), true);
+    EXPECT_TRUE(program.options.showCountdown());
+    EXPECT_TRUE(settings.value(box("chkShowCounter")));
+    settings.setValue(box("chkOnTop"), true);
     EXPECT_TRUE(program.state.topmost());
-    settings.setValue(box("chkOnTop"), 0);
+    settings.setValue(box("chkOnTop"), false);
     EXPECT_FALSE(program.state.topmost());
     EXPECT_EQ(std::string(box("chkWithWindows").caption), "Start with Windows");
 }

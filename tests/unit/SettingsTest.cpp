@@ -19,7 +19,7 @@ TEST_F(SettingsTest, RepeatIsOnOnlyForOne) {
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("GRepeat=") + c.stored + "\r\n" : "");
         program.state.setRepeat(!c.on);  // the load must set it, whatever it was
-        settings.loadSet();
+        settings.load();
         EXPECT_EQ(program.state.repeatOn(), c.on) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(program.state.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
     }
@@ -35,7 +35,7 @@ TEST_F(SettingsTest, StopKeyFallsBackToEscape) {
                  {"99999", 27, "ESCAPE"}};
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("StopKey=") + c.stored + "\r\n" : "");
-        settings.loadSet();
+        settings.load();
         EXPECT_EQ(program.run.stopKey, c.code) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(program.state.panel(Panel::StopKey), c.name);
     }
@@ -45,22 +45,48 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
     settingsFile(
         "OnTop=1\r\nSmoothPointer=1\r\nShowCount=0\r\nAutoStart=1x\r\nMouseSaver=abc\r\n"
         "DYK=1\r\nStepCounter=42\r\nRecMode=1\r\n");
-    settings.loadSet();
+    settings.load();
     const Options& o = program.options;
-    EXPECT_EQ(o.onTop, 1);
-    EXPECT_EQ(o.smoothPointer, 1);
-    EXPECT_EQ(o.showCounter, 0);
-    EXPECT_EQ(o.autoStart, 1);
-    EXPECT_EQ(o.mouseSaver, 0);
-    EXPECT_EQ(o.dykWizard, 1);
+    EXPECT_TRUE(o.keepOnTop());
+    EXPECT_TRUE(o.smoothPointer());
+    EXPECT_FALSE(o.showCountdown());
+    EXPECT_TRUE(o.autoStart());
+    EXPECT_FALSE(o.mouseSaver());
+    EXPECT_TRUE(o.tipsAtStart());
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
     EXPECT_TRUE(program.state.recordFromSelected());
     EXPECT_FALSE(program.state.recordFromBeginning());
 }
 
+// A number other than 0 and 1 is on for the options read as "not 0" and off for those read
+// as "1"; the save writes back what the option was taken for.
+TEST_F(SettingsTest, StoredNumbersCountAsTheirReadersTakeThem) {
+    const struct {
+        const char* key;
+        Option option;
+        const char* stored;
+        bool on;
+    } cases[] = {
+        {"OnTop", Option::KeepOnTop, "2", true},
+        {"OnTop", Option::KeepOnTop, "-1", true},
+        {"WithWindows", Option::StartAtLogin, "7", true},
+        {"AutoStart", Option::AutoStart, "2", false},
+        {"ShowCount", Option::ShowCountdown, "-1", false},
+        {"Enter4Step", Option::EnterCompletesStep, "1.2", true},
+        {"MouseSaver", Option::MouseSaver, "0", false},
+    };
+    for (const auto& c : cases) {
+        settingsFile(std::string(c.key) + "=" + c.stored + "\r\n");
+        settings.load();
+        EXPECT_EQ(program.options.on(c.option), c.on) << c.key << "=" << c.stored;
+        settings.save();
+        EXPECT_EQ(settings.read(c.key), c.on ? "1" : "0") << c.key << "=" << c.stored;
+    }
+}
+
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
     settingsFile("OnTop=0\r\n");
-    settings.loadSet();
+    settings.load();
     EXPECT_EQ(program.state.panel(Panel::StepCounter), "");
     EXPECT_TRUE(program.state.recordFromBeginning());
 }
@@ -101,13 +127,13 @@ TEST_F(SettingsTest, HeightThatIsNotANumberKeepsTheDefault) {
 }
 
 TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
-    program.options.onTop = 1;
-    program.options.showCounter = 1;
+    program.options.set(Option::KeepOnTop, true);
+    program.options.set(Option::ShowCountdown, true);
     program.state.setRepeat(true);
     program.state.setPanel(Panel::StepCounter, "17");
     program.state.setHeight(7200);
     program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
-    settings.saveSet();
+    settings.save();
     EXPECT_EQ(settings.read("OnTop"), "1");
     EXPECT_EQ(settings.read("GRepeat"), "1");
     EXPECT_EQ(settings.read("ShowCount"), "1");
@@ -121,11 +147,11 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
 }
 
 TEST_F(SettingsTest, StartAtLoginFollowsTheOption) {
-    program.options.withWindows = 1;
-    settings.saveSet();
+    program.options.set(Option::StartAtLogin, true);
+    settings.save();
     EXPECT_EQ(sim.system.startAtLogin(), dir.file("quorvin"));
-    program.options.withWindows = 0;
-    settings.saveSet();
+    program.options.set(Option::StartAtLogin, false);
+    settings.save();
     EXPECT_FALSE(sim.system.startAtLogin().has_value());
 }
 

@@ -122,7 +122,7 @@ TEST(SimDialogsTest, AnswersFromTheScriptAndRecordsEveryBox) {
     EXPECT_EQ(dialogs.boxes()[1].time, 1500);
     EXPECT_EQ(dialogs.boxes()[1].caption, "Q");
     FileDialogRequest req;
-    EXPECT_FALSE(dialogs.openFile(req));  // nothing scripted: cancelled
+    EXPECT_FALSE(dialogs.openFile(req).has_value());  // nothing scripted: cancelled
 }
 
 }  // namespace

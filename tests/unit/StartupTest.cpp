@@ -64,7 +64,7 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
     existingSettings("GRepeat=0\r\nAutoStart=1\r\n");
     writeFile(data("Data.dat"), kRow + kRow);
     writeFile(data("s.qvs"), kRow);
-    startup.mainLoad(data("s.qvs"));
+    startup.loadMainWindow(data("s.qvs"));
     EXPECT_EQ(program.steps.count(), 1);  // Data.dat is not read
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "1");
     EXPECT_TRUE(program.state.repeatOn());
@@ -78,7 +78,7 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
 TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
     existingSettings("GRepeat=1\r\n");
     writeFile(data("s.qvs"), kRow);
-    startup.mainLoad(data("s.qvs") + " /nostart /norep");
+    startup.loadMainWindow(data("s.qvs") + " /nostart /norep");
     EXPECT_EQ(program.steps.count(), 1);
     EXPECT_FALSE(program.state.repeatOn());
     EXPECT_EQ(others.count("start"), 0);
@@ -86,7 +86,7 @@ TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
 
 TEST_F(StartupTest, AMissingScriptIsReportedAndNothingPlays) {
     existingSettings();
-    startup.mainLoad(data("gone.qvs"));
+    startup.loadMainWindow(data("gone.qvs"));
     EXPECT_EQ(sim.dialogs.boxTexts(),
               std::vector<std::string>{"Failed to load " + data("gone.qvs") +
                                        " script file.  Script does not exist/corrupted."});
@@ -97,7 +97,7 @@ TEST_F(StartupTest, AMissingScriptIsReportedAndNothingPlays) {
 
 TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
     writeFile(data("Scripts/FirstRun.qvs"), kRow);
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(sim.dialogs.boxTexts(),
               (std::vector<std::string>{
                   "Failed to locate Settings file.  Loading defaults.",
@@ -139,7 +139,7 @@ TEST_F(StartupTest, TheFirstRunExampleKeepsTheStepsOfDataDat) {
                       ProgramInfo::forFolder(folder.path()));
         RecordingCollaborators more;
         InputHook freshHooks(sim.hooks, fresh.state, folder.file(InputHook::kLibraryName));
-        Startup(fresh, freshHooks, more, more).mainLoad("");
+        Startup(fresh, freshHooks, more, more).loadMainWindow("");
         EXPECT_EQ(readFile(file("Data.dat.bak")), list) << oversized;
         EXPECT_EQ(readFile(file("Data.dat")), example);
         EXPECT_EQ(fresh.steps.count(), 5);
@@ -155,7 +155,7 @@ TEST_F(StartupTest, TheFirstRunExampleKeepsTheStepsOfDataDat) {
 TEST_F(StartupTest, TheFirstRunExampleOverABlankDataDatKeepsNothing) {
     writeFile(data("Scripts/FirstRun.qvs"), kRow);
     writeFile(data("Data.dat"), "\r\n");
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(readFile(data("Data.dat")), kRow);
     EXPECT_FALSE(fileExists(data("Data.dat.bak")));
     EXPECT_EQ(errorLog(), "");
@@ -165,7 +165,7 @@ TEST_F(StartupTest, TheFirstRunExampleIsNotLoadedWhenTheStepsCannotBeKept) {
     writeFile(data("Scripts/FirstRun.qvs"), kRow);
     writeFile(data("Data.dat"), "True|||1||1||2||No Click||mine||0||0||0\r\n");
     std::filesystem::create_directory(data("Data.dat.bak.part"));  // the backup cannot be written
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(readFile(data("Data.dat")), "True|||1||1||2||No Click||mine||0||0||0\r\n");
     EXPECT_EQ(others.count("start"), 0);
     EXPECT_EQ(setting("AutoStart"), "0");
@@ -174,14 +174,14 @@ TEST_F(StartupTest, TheFirstRunExampleIsNotLoadedWhenTheStepsCannotBeKept) {
 
 TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
     writeFile(data("Scripts/FirstRun.qvs"), kRow);
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     program.settings.write("AutoStart", "0");  // what the example's run writes when it ends
     const auto boxes = sim.dialogs.boxes().size();
     Program again(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                   ProgramInfo::forFolder(dir.path()));
     RecordingCollaborators more;
     InputHook hooks2(sim.hooks, again.state, dir.file(InputHook::kLibraryName));
-    Startup(again, hooks2, more, more).mainLoad("");
+    Startup(again, hooks2, more, more).loadMainWindow("");
     EXPECT_EQ(sim.dialogs.boxes().size(), boxes);
     EXPECT_EQ(more.count("start"), 0);
     EXPECT_EQ(more.count("tip"), 1);  // "DYK" is on after the first run
@@ -190,7 +190,7 @@ TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
 TEST_F(StartupTest, FirstRunAnsweredNoPlaysNothing) {
     sim.dialogs.answer(MessageAnswer::Ok);
     sim.dialogs.answer(MessageAnswer::No);
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(sim.dialogs.boxes().size(), 2u);
     EXPECT_EQ(setting("AutoStart"), "0");
     EXPECT_EQ(setting("FirstRun"), "0");
@@ -199,7 +199,7 @@ TEST_F(StartupTest, FirstRunAnsweredNoPlaysNothing) {
 }
 
 TEST_F(StartupTest, FirstRunWithoutTheExampleSaysSo) {
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(sim.dialogs.boxTexts().back(), "Unable to locate FirstRun.qvs script file.");
     EXPECT_EQ(setting("AutoStart"), "0");
     EXPECT_EQ(others.count("start"), 0);
@@ -223,7 +223,7 @@ TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
 TEST_F(StartupTest, ASecondInstanceAnsweredNoStartsNothing) {
     sim.system.setAnotherInstance(true);
     sim.dialogs.answer(MessageAnswer::No);
-    EXPECT_FALSE(startup.mainSub(""));
+    EXPECT_FALSE(startup.start(""));
     EXPECT_EQ(sim.dialogs.boxTexts(),
               std::vector<std::string>{"There's an instance of Quorvin v1.0 already running.  "
                                        "Create a new instance?"});
@@ -236,7 +236,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     existingSettings();
     sim.system.setAnotherInstance(true);
     sim.dialogs.answer(MessageAnswer::Yes);
-    EXPECT_TRUE(startup.mainSub(""));
+    EXPECT_TRUE(startup.start(""));
     EXPECT_TRUE(program.state.visible());
     EXPECT_EQ(others.calls.front(), "splash");
     EXPECT_EQ(others.calls.back(), "hideSplash");
@@ -252,7 +252,7 @@ TEST_F(StartupTest, TheSplashIsGoneBeforeStartUpPlays) {
         others.calls.clear();
         existingSettings(k.settings);
         writeFile(data("s.qvs"), kRow);
-        ASSERT_TRUE(startup.mainSub(k.commandLine ? data("s.qvs") : ""));
+        ASSERT_TRUE(startup.start(k.commandLine ? data("s.qvs") : ""));
         const auto& calls = others.calls;
         const auto at = [&](const char* call, std::size_t from = 0) {
             const auto it = std::find(calls.begin() + static_cast<long>(from), calls.end(), call);
@@ -269,7 +269,7 @@ class ShutdownTest : public StartupTest {
     void start() {
         existingSettings();
         writeFile(data("Data.dat"), kRow);
-        ASSERT_TRUE(startup.mainSub(""));
+        ASSERT_TRUE(startup.start(""));
         program.ops.addDefaultRow(true, false);  // an untouched row: not saved
     }
 };
@@ -277,7 +277,7 @@ class ShutdownTest : public StartupTest {
 TEST_F(ShutdownTest, CloseSavesEverything) {
     start();
     program.state.setHeight(7100);
-    program.options.onTop = 1;
+    program.options.set(Option::KeepOnTop, true);
     program.state.setTopmost(true);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(readFile(data("Data.dat")), kRow);
@@ -338,16 +338,16 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
     const std::string huge =
         "[MAIN]\r\nFirstRun=0\r\nOnTop=1\r\n" + std::string((1 << 20) + 1, ';');
     writeFile(data("Settings.ini"), huge);
-    startup.mainLoad("");
+    startup.loadMainWindow("");
     EXPECT_EQ(readFile(data("Settings.ini.bak")), huge);
-    EXPECT_EQ(program.options.onTop, 0);
+    EXPECT_FALSE(program.options.keepOnTop());
     ASSERT_FALSE(sim.dialogs.boxes().empty());
     EXPECT_EQ(sim.dialogs.boxes()[0].text, "Failed to locate Settings file.  Loading defaults.");
     EXPECT_NE(errorLog().find("Settings.ini is larger than 1 MiB: it was set aside as "
                               "Settings.ini.bak and the defaults are used.\r\n"),
               std::string::npos)
         << errorLog();
-    program.settings.saveSet();
+    program.settings.save();
     EXPECT_LT(readFile(data("Settings.ini")).size(), 1000u);
 }
 
@@ -355,12 +355,12 @@ TEST_F(StartupTest, KeepOnTopPutsTheWindowInTheTopmostBandAtStart) {
     for (const char* onTop : {"0", "1"}) {
         existingSettings(std::string("FirstRun=0\r\nOnTop=") + onTop + "\r\n");
         program.state.setTopmost(false);
-        startup.mainLoad("");
+        startup.loadMainWindow("");
         EXPECT_EQ(program.state.topmost(), std::string(onTop) == "1") << onTop;
     }
     writeFile(data("s.qvs"), kRow);
     program.state.setTopmost(false);
-    startup.mainLoad(data("s.qvs") + " /nostart");
+    startup.loadMainWindow(data("s.qvs") + " /nostart");
     EXPECT_TRUE(program.state.topmost());
 }
 

@@ -104,13 +104,13 @@ TEST_F(TextInputTest, ATextALineCannotHoldIsRefusedAndTheDialogStays) {
 }
 
 TEST_F(TextInputTest, OnTopIsSuspendedWhileOpenAndTheSettingsPanelKeepsTheWindowResting) {
-    program.options.onTop = 1;
+    program.options.set(Option::KeepOnTop, true);
     program.state.setTopmost(true);
     input.openOn(0);
-    EXPECT_EQ(program.options.onTop, 0);
+    EXPECT_FALSE(program.options.keepOnTop());
     EXPECT_FALSE(program.state.topmost());
     input.cancel();
-    EXPECT_EQ(program.options.onTop, 1);
+    EXPECT_TRUE(program.options.keepOnTop());
     EXPECT_TRUE(program.state.topmost());
 
     program.state.setSettingsShown(true);

@@ -33,18 +33,18 @@ TEST_F(TypingTest, TypesTextsInThePressReleaseSyntax) {
     };
     for (const auto& c : cases) {
         sim.desktop.clearTrace();
-        playback.keys.keyType(c.text);
+        playback.keys.type(c.text);
         EXPECT_EQ(keys(), c.keys) << c.text;
         playback.input.releaseAll();
         // Nothing carries over: the next text starts afresh.
         sim.desktop.clearTrace();
-        playback.keys.keyType("a");
+        playback.keys.type("a");
         EXPECT_EQ(keys(), tap(65)) << c.text;
     }
 }
 
 TEST_F(TypingTest, WaitsAFifthOfASecondThenTypesWithoutPause) {
-    playback.keys.keyType("ab");
+    playback.keys.type("ab");
     ASSERT_EQ(sim.desktop.trace().size(), 4u);
     for (const auto& e : sim.desktop.trace()) EXPECT_EQ(e.time, 200);
 }
@@ -54,7 +54,7 @@ TEST_F(TypingTest, KeyboardTimersAreSuspendedWhileTypingAndPutBack) {
     auto& h = playback.hotKeys;
     t.stopTimer().setEnabled(true);
     h.shiftNextTimer().setEnabled(false);
-    playback.keys.keyType("abc");
+    playback.keys.type("abc");
     EXPECT_TRUE(t.stopTimer().enabled());
     EXPECT_TRUE(h.hotkeyTimer().enabled());
     EXPECT_FALSE(h.shiftNextTimer().enabled());
@@ -123,7 +123,7 @@ TEST_F(TypingTest, EachLayoutTypesItsOwnKeysAndBindsTheMissingCharactersOnce) {
     };
     sim.desktop.setLayout(sim::SimLayout::German);
     // "/" is Shift+7 and "@" AltGr+Q there; "^" is only a dead key, an e acute no key at all.
-    playback.keys.keyType("/@\xC3\xBC^\xC3\xA9^");
+    playback.keys.type("/@\xC3\xBC^\xC3\xA9^");
     EXPECT_EQ(whats(),
               (std::vector<std::string>{"bind U+005E U+00E9", "key 16 down", "key 55 down",
                                         "key 55 up", "key 16 up", "key 165 down", "key 81 down",
@@ -131,7 +131,7 @@ TEST_F(TypingTest, EachLayoutTypesItsOwnKeysAndBindsTheMissingCharactersOnce) {
                                         "char U+005E", "char U+00E9", "char U+005E"}));
     sim.desktop.clearTrace();
     sim.desktop.setLayout(sim::SimLayout::Us);
-    playback.keys.keyType("^a");
+    playback.keys.type("^a");
     EXPECT_EQ(whats(), (std::vector<std::string>{"key 16 down", "key 54 down", "key 54 up",
                                                  "key 16 up", "key 65 down", "key 65 up"}));
     EXPECT_TRUE(sim.desktop.keysHeld().empty());

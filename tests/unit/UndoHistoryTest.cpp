@@ -56,7 +56,7 @@ TEST_F(UndoHistoryTest, ANewChangeAfterAnUndoDropsTheRedo) {
 }
 
 TEST_F(UndoHistoryTest, ARunsOwnChangesAreNoStep) {
-    playback.runner.startButton();
+    playback.runner.start();
     endAction();
     EXPECT_FALSE(history.canUndo());
 }

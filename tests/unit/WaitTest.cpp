@@ -46,7 +46,7 @@ TEST_F(WaitTest, TheOldSystemsWaitsTakeTheSameTime) {
 }
 
 TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     playback.waiter.pause(0.5);
     EXPECT_EQ(messages, std::vector<std::string>{"Remaining until next step: <1 second"});
     messages.clear();
@@ -56,7 +56,7 @@ TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
     EXPECT_EQ(messages[1], "Remaining until next step: 00:01:29");
     EXPECT_EQ(messages.back(), "Remaining until next step: 00:00:01");
     messages.clear();
-    program.options.showCounter = 0;
+    program.options.set(Option::ShowCountdown, false);
     playback.waiter.pause(3);
     playback.waiter.pause(0);
     EXPECT_TRUE(messages.empty());
@@ -64,13 +64,13 @@ TEST_F(WaitTest, TheCountdownShowsTheTimeLeft) {
 }
 
 TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
-    program.options.mouseSaver = 1;
+    program.options.set(Option::MouseSaver, true);
     addRow({"10", "10", "No Click", "", "0", "10", "0"});
     // The user moves the mouse diagonally twice during the wait, and once along one axis.
     sim.loop.at(3050, [&] { sim.desktop.userMovePointer({200, 200}); });
     sim.loop.at(5050, [&] { sim.desktop.userMovePointer({260, 230}); });
     sim.loop.at(7050, [&] { sim.desktop.userMovePointer({300, 230}); });
-    playback.runner.startButton();
+    playback.runner.start();
     // Ten seconds, one more for each diagonal move; the polls run 100 ms later once the
     // first move was seen at the tick of 3100 ms.
     EXPECT_EQ(sim.loop.tickCount(), 12100);
@@ -79,7 +79,7 @@ TEST_F(WaitTest, TheMouseSaverPushesTheDeadlineBack) {
 // A countdown that no message replaces goes within two seconds, whether the wait ran out or
 // the run was stopped, by STOP or by the stop key, during a long or a short wait.
 TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
-    program.options.showCounter = 1;
+    program.options.set(Option::ShowCountdown, true);
     const struct {
         const char* secs;
         std::int64_t stopAt;  // 0: the run is not stopped
@@ -96,7 +96,7 @@ TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
         if (c.stopAt && c.byKey) {
             sim.loop.at(begin + c.stopAt, [&] { sim.desktop.userTapKey(27); });
         } else if (c.stopAt) {
-            sim.loop.at(begin + c.stopAt, [&] { playback.runner.stopButton(); });
+            sim.loop.at(begin + c.stopAt, [&] { playback.runner.stop(); });
         }
         start();
         ASSERT_FALSE(program.state.running());

@@ -152,7 +152,7 @@ TEST_F(X11DesktopTest, TextsArriveAsTheRightKeysWithTheRightModifiers) {
     };
     std::size_t seen = 0;
     for (const auto& k : cases) {
-        playback->keys.keyType(k.text);
+        playback->keys.type(k.text);
         ASSERT_TRUE(c->waitFor([&] { return presses(*c).size() >= seen + k.presses.size(); }))
             << k.text;
         settle();
@@ -169,7 +169,7 @@ TEST_F(X11DesktopTest, NothingIsLostAtFullSpeed) {
     auto c = client("Quorvin Test Speed", {100, 100, 500, 400});
     std::string text;
     for (int i = 0; i < 40; ++i) text += "The quick brown fox jumps over the lazy dog. ";
-    playback->keys.keyType(text);
+    playback->keys.type(text);
     const auto typed = [&] {
         std::string out;
         for (const auto& p : presses(*c)) {
@@ -347,7 +347,7 @@ TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
         if (a == Aspect::Panels && (messages.empty() || messages.back() != m))
             messages.push_back(m);
     });
-    playback->runner.startButton();
+    playback->runner.start();
     program.state.setListener({});
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "No window is captioned \"Quorvin Test Absent\"."),
@@ -372,7 +372,7 @@ TEST_F(X11DesktopTest, KeyStateSeesAKeyPressedElsewhere) {
     settle();
     EXPECT_EQ(desktop->asyncKeyState(vk::F1 + 7), 0);
     // The program's own keys are not the user's.
-    playback->keys.keyType("q");
+    playback->keys.type("q");
     EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release q").empty(); }));
     EXPECT_EQ(desktop->asyncKeyState('Q'), 0);
 }

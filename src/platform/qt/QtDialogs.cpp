@@ -79,7 +79,7 @@ MessageAnswer QtDialogs::messageBox(const std::string& text, MessageButtons butt
     }
 }
 
-bool QtDialogs::fileDialog(FileDialogRequest& request, bool save) {
+std::optional<FileDialogChoice> QtDialogs::fileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parentWidget(), qs(request.title), qs(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
@@ -94,18 +94,22 @@ bool QtDialogs::fileDialog(FileDialogRequest& request, bool save) {
     dialog.setDefaultSuffix(qs(request.defaultExtension));
     if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.empty()) dialog.selectFile(qs(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    request.fileName = dialog.selectedFiles().join(QLatin1Char('\n')).toStdString();
-    request.filterIndex =
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    FileDialogChoice choice;
+    choice.fileName = dialog.selectedFiles().join(QLatin1Char('\n')).toStdString();
+    choice.filterIndex =
         static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
-    return true;
+    choice.readOnly = request.readOnly;
+    return choice;
 }
 
-bool QtDialogs::openFile(FileDialogRequest& request) {
+std::optional<FileDialogChoice> QtDialogs::openFile(const FileDialogRequest& request) {
     return fileDialog(request, false);
 }
 
-bool QtDialogs::saveFile(FileDialogRequest& request) {
+std::optional<FileDialogChoice> QtDialogs::saveFile(const FileDialogRequest& request) {
     return fileDialog(request, true);
 }
 

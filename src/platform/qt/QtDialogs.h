@@ -18,14 +18,14 @@ class QtDialogs : public Dialogs {
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
                              const std::string& caption) override;
-    bool openFile(FileDialogRequest& request) override;
-    bool saveFile(FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> openFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> saveFile(const FileDialogRequest& request) override;
     void beep() override;
     bool openWithDefaultHandler(const std::string& pathOrUrl) override;
 
   private:
     bool declining_ = false;
-    bool fileDialog(FileDialogRequest& request, bool save);
+    std::optional<FileDialogChoice> fileDialog(const FileDialogRequest& request, bool save);
     QWidget* parentWidget() const;
 
     QPointer<QWidget> owner_;

@@ -19,22 +19,22 @@ MessageAnswer SimDialogs::messageBox(const std::string& text, MessageButtons but
                : MessageAnswer::Ok;
 }
 
-bool SimDialogs::fileDialog(FileDialogRequest& request) {
+std::optional<FileDialogChoice> SimDialogs::fileDialog(const FileDialogRequest& request) {
     requests_.push_back(request);
     if (files_.empty() || !files_.front()) {
         if (!files_.empty()) files_.pop_front();
-        return false;
+        return std::nullopt;
     }
-    request.fileName = *files_.front();
+    FileDialogChoice choice{*files_.front(), request.filterIndex, request.readOnly};
     files_.pop_front();
-    return true;
+    return choice;
 }
 
-bool SimDialogs::openFile(FileDialogRequest& request) {
+std::optional<FileDialogChoice> SimDialogs::openFile(const FileDialogRequest& request) {
     return fileDialog(request);
 }
 
-bool SimDialogs::saveFile(FileDialogRequest& request) {
+std::optional<FileDialogChoice> SimDialogs::saveFile(const FileDialogRequest& request) {
     return fileDialog(request);
 }
 

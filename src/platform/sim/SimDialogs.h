@@ -29,8 +29,8 @@ class SimDialogs : public Dialogs {
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
                              const std::string& caption) override;
-    bool openFile(FileDialogRequest& request) override;
-    bool saveFile(FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> openFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> saveFile(const FileDialogRequest& request) override;
     void beep() override { ++beeps_; }
     bool openWithDefaultHandler(const std::string& pathOrUrl) override;
 
@@ -52,7 +52,7 @@ class SimDialogs : public Dialogs {
     int beeps() const { return beeps_; }
 
   private:
-    bool fileDialog(FileDialogRequest& request);
+    std::optional<FileDialogChoice> fileDialog(const FileDialogRequest& request);
 
     SimEventLoop& loop_;
     std::deque<MessageAnswer> answers_;

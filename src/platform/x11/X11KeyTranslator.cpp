@@ -140,9 +140,10 @@ TranslatedKey X11KeyTranslator::press(unsigned keycode) {
     // The state before the key goes down is the one it types in.
     const xkb_keysym_t sym = own ? xkb_state_key_get_one_sym(state_, keycode)
                                  : static_cast<xkb_keysym_t>(remappedSym(remapped->second));
-    bool handled = false;
     TranslatedKey key;
-    key.text = composed(sym, handled);
+    const auto byCompose = composed(sym);
+    const bool handled = byCompose.has_value();
+    key.text = byCompose.value_or(std::string());
     if (!handled && own) key.text = textOf(keycode, sym);
     if (!handled && !own) {
         // Without Shift, the first keysym; a key bound to one character types it at both.
@@ -171,32 +172,28 @@ int X11KeyTranslator::release(unsigned keycode) {
     return own ? firstLevelCode(keycode) : 0;
 }
 
-std::string X11KeyTranslator::composed(unsigned long sym, bool& handled) {
-    handled = false;
-    if (!compose_) return {};
+std::optional<std::string> X11KeyTranslator::composed(unsigned long sym) {
+    if (!compose_) return std::nullopt;
     if (xkb_compose_state_feed(compose_, static_cast<xkb_keysym_t>(sym)) ==
         XKB_COMPOSE_FEED_IGNORED) {
-        return {};  // a modifier: a sequence goes on past it
+        return std::nullopt;  // a modifier: a sequence goes on past it
     }
     switch (xkb_compose_state_get_status(compose_)) {
         case XKB_COMPOSE_COMPOSING:
-            handled = true;  // a dead key: it types nothing yet
-            return {};
+            return std::string();  // a dead key: it types nothing yet
         case XKB_COMPOSE_COMPOSED: {
-            handled = true;
             char text[64] = {};
             xkb_compose_state_get_utf8(compose_, text, sizeof text);
             xkb_compose_state_reset(compose_);
-            return text;
+            return std::string(text);
         }
         case XKB_COMPOSE_CANCELLED:
             // A key that no sequence follows the dead key with: the sequence types nothing.
-            handled = true;
             xkb_compose_state_reset(compose_);
-            return {};
+            return std::string();
         case XKB_COMPOSE_NOTHING:
         default:
-            return {};
+            return std::nullopt;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +67,9 @@ class X11KeyTranslator {
     unsigned long remappedSym(const std::vector<std::uint32_t>& syms) const;
     /// The code of a key's first level in the first group, 0 for none.
     int firstLevelCode(unsigned keycode) const;
-    std::string composed(unsigned long sym, bool& handled);
+    /// What the compose sequence makes of the keysym: the text it completes, empty for a
+    /// dead key or a cancelled sequence; nothing when no sequence takes the key.
+    std::optional<std::string> composed(unsigned long sym);
 
     xkb_context* context_ = nullptr;
     xkb_keymap* keymap_ = nullptr;

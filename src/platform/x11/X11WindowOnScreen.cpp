@@ -27,18 +27,16 @@ bool X11WindowOnScreen::waitFor(bool wanted, std::chrono::milliseconds limit) {
     if (!display_ || !window_) return !wanted;
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        bool known = true;
-        const bool now = shown(known);
-        if (known && now == wanted) return true;
+        if (shown() == wanted) return true;
         if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
-bool X11WindowOnScreen::shown(bool& known) {
+std::optional<bool> X11WindowOnScreen::shown() {
     bool mapped = false;
     // The window manager may take the frame down between two of these requests.
-    known = withoutError(display_, [&] {
+    const bool known = withoutError(display_, [&] {
         const Window root = DefaultRootWindow(display_);
         Window top = window_;
         for (;;) {
@@ -53,6 +51,7 @@ bool X11WindowOnScreen::shown(bool& known) {
         XWindowAttributes a{};
         if (XGetWindowAttributes(display_, top, &a)) mapped = a.map_state != IsUnmapped;
     });
+    if (!known) return std::nullopt;
     return mapped;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
 typedef struct _XDisplay Display;
@@ -25,9 +26,9 @@ class X11WindowOnScreen {
     bool waitUntilGone(std::chrono::milliseconds limit);
 
   private:
-    /// The window's frame (the child of the root that holds it) is mapped; unset when the
-    /// window went away while it was looked at.
-    bool shown(bool& known);
+    /// Whether the window's frame (the child of the root that holds it) is mapped; nothing
+    /// when the window went away while it was looked at.
+    std::optional<bool> shown();
     bool waitFor(bool shown, std::chrono::milliseconds limit);
 
     Display* display_;

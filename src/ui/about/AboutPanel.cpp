@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "ui/about/AboutChoice.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/QtText.h"
-#include "ui/controls/xpButton.h"
 #include "ui/controls/Twips.h"
 
 namespace quorvin {
@@ -95,7 +95,7 @@ QLabel* AboutPanel::link(const char* name, const char* tip) {
 void AboutPanel::fill() {
     title_->setText(qs(rules_.title()));
     build_->setText(qs(AboutChoice::buildText()));
-    if (auto* updates = findChild<controls::xpButton*>(QStringLiteral("cmdUpdates"))) {
+    if (auto* updates = findChild<controls::Button*>(QStringLiteral("cmdUpdates"))) {
         updates->setButtonEnabled(rules_.canCheckUpdates());
     }
     const std::pair<QLabel*, std::string> links[] = {{email_, rules_.email()},

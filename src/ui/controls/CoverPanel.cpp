@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/controls/Button.h"
 #include "ui/controls/QtInput.h"
-#include "ui/controls/xpButton.h"
 
 namespace quorvin {
 
@@ -36,8 +36,8 @@ void CoverPanel::addOkCancel(const QString& prefix, std::function<void()> ok,
     body_->addLayout(buttons);
 }
 
-controls::xpButton* CoverPanel::addButton(QBoxLayout* row, const QString& name,
-                                          const QString& caption, std::function<void()> action) {
+controls::Button* CoverPanel::addButton(QBoxLayout* row, const QString& name,
+                                        const QString& caption, std::function<void()> action) {
     auto* b = controls::makeButton(this, "", caption, std::move(action), 80);
     b->setObjectName(name);
     row->addWidget(b);

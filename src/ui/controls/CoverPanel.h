@@ -9,7 +9,7 @@ class QVBoxLayout;
 namespace quorvin {
 
 namespace controls {
-class xpButton;
+class Button;
 }
 
 /// A panel that covers the grid while it is open: a bold title, its own controls, and the
@@ -20,8 +20,8 @@ class CoverPanel : public QFrame {
     /// Adds the OK (index 0) and Cancel (index 1) buttons, named prefix0 and prefix1.
     void addOkCancel(const QString& prefix, std::function<void()> ok, std::function<void()> cancel);
     /// A button of the program's kind in a row of the panel.
-    controls::xpButton* addButton(QBoxLayout* row, const QString& name, const QString& caption,
-                                  std::function<void()> action);
+    controls::Button* addButton(QBoxLayout* row, const QString& name, const QString& caption,
+                                std::function<void()> action);
     QVBoxLayout* body() const { return body_; }
     /// Enter as 13 and Escape as 27; 0 for other keys.
     static int enterOrEscape(QEvent* keyPress);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/ScriptFormat.h"
-#include "ui/controls/xpButton.h"
+#include "ui/controls/Button.h"
 #include "ui/logic/TextInput.h"
 
 namespace quorvin {

@@ -9,7 +9,7 @@ class QLineEdit;
 namespace quorvin {
 
 namespace controls {
-class xpButton;
+class Button;
 }
 class TextInput;
 

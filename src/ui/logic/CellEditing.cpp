@@ -76,7 +76,7 @@ void CellEditing::click() {
         }
         if (cell_.column <= 0) return;
         if (p_.steps.empty()) {
-            p_.status.show("List is empty.", false, true);
+            p_.status.show("List is empty.", StatusTime::Long);
             return;
         }
         const int focus = p_.steps.focusRow();
@@ -139,7 +139,7 @@ bool CellEditing::tabKey(bool forward) {
 void CellEditing::textChanged(const std::string& t) {
     cell_.text = t;
     if (rndPrefix(t))
-        p_.status.show("RND Syntax: RND(lowerbound, upperbound, roundoff)", false, true);
+        p_.status.show("RND Syntax: RND(lowerbound, upperbound, roundoff)", StatusTime::Long);
 }
 
 bool CellEditing::textKey(int virtualKey) {
@@ -175,7 +175,7 @@ bool CellEditing::fitsScriptLine(const std::string& text) const {
 }
 
 void CellEditing::refuse(const std::string& message) {
-    p_.status.show(message, false, true);
+    p_.status.show(message, StatusTime::Long);
     p_.dialogs.beep();
 }
 
@@ -256,7 +256,7 @@ void CellEditing::cellUpdate() {
         p_.steps.setChecked(row, true);
         cell_.reset();
         p_.state.editorsChanged();
-        p_.store.saveData(false);
+        p_.store.saveSteps(false);
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "CellUpdate", 1);
     }

@@ -125,19 +125,19 @@ int ListCommands::paste(const std::string& text) {
         auto read = utf8::isValid(*line) ? script::readLine(*line)
                                          : script::readLine(utf8::fromUtf8OrLatin1(*line));
         if (!read || read->fieldsLeftOver || !script::readsBack(read->step)) {
-            p_.status.show(kNotSteps, false, true);  // nothing is half pasted
+            p_.status.show(kNotSteps, StatusTime::Long);  // nothing is half pasted
             return 0;
         }
         read->step.selected = true;
         rows.push_back(std::move(read->step));
     }
     if (rows.empty()) {
-        p_.status.show(kNotSteps, false, true);
+        p_.status.show(kNotSteps, StatusTime::Long);
         return 0;
     }
     if (p_.steps.count() + static_cast<int>(rows.size()) > StepList::kMaxRows) {
-        p_.status.show("There is no room for so many steps: a list holds at most 32767.", false,
-                       true);
+        p_.status.show("There is no room for so many steps: a list holds at most 32767.",
+                       StatusTime::Long);
         return 0;
     }
     const int at = p_.steps.focusRow() >= 0 ? p_.steps.focusRow() + 1 : p_.steps.count();
@@ -172,7 +172,7 @@ void ListCommands::duplicate() {
         const bool checked = source.checked;
         const std::string text = source.cells[c];
         if (c != ColNumber && !fitsEveryRow(c, text, selectedOnly)) {
-            p_.status.show(CellEditing::kUnsavableText, false, true);
+            p_.status.show(CellEditing::kUnsavableText, StatusTime::Long);
             p_.dialogs.beep();
             cell_.reset();
             return;
@@ -211,7 +211,7 @@ void ListCommands::stepsTextChanged(const std::string& t) {
     stepsSelected_ = false;
     while (!stepsText_.empty() && !text::isNumeric(stepsText_)) {
         p_.dialogs.beep();
-        p_.status.show("Must be a number.", false, true);
+        p_.status.show("Must be a number.", StatusTime::Long);
         stepsText_.pop_back();
         stepsSelected_ = true;
     }
@@ -244,7 +244,7 @@ void ListCommands::stepsOk() {
         p_.status.brief("Loading steps...  Please wait.");
         p_.state.setBusy(true);
         if (!text::isNumeric(stepsText_)) {
-            p_.status.show("Must be a number.", false, true);
+            p_.status.show("Must be a number.", StatusTime::Long);
             closeStepsPanel();
             return;
         }
@@ -254,7 +254,7 @@ void ListCommands::stepsOk() {
         while (p_.steps.count() < wanted) {
             if (p_.ops.addDefaultRow(true, false) < 0) break;  // the list is full
         }
-        p_.store.readData("", true);
+        p_.store.loadSteps("", true);
         p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
         p_.status.brief("Steps successfully changed.");
         cell_.reset();

@@ -49,9 +49,9 @@ void TextInput::changed() const {
 
 void TextInput::openOn(int row) {
     if (open_ || row < 0 || row >= p_.steps.count()) return;
-    if (p_.options.onTop != 0) {
+    if (p_.options.keepOnTop()) {
         // While the dialog is open the main window is an ordinary one.
-        p_.options.onTop = 0;
+        p_.options.set(Option::KeepOnTop, false);
         p_.state.setTopmost(false);
         onTopSuspended_ = true;
     }
@@ -114,7 +114,7 @@ void TextInput::ok() {
     candidate.cells[ColAdditional] = text;
     if (!script::readsBack(candidate)) {
         text_ = text;
-        p_.status.show(CellEditing::kUnsavableText, false, true);
+        p_.status.show(CellEditing::kUnsavableText, StatusTime::Long);
         p_.dialogs.beep();
         changed();
         return;
@@ -122,7 +122,7 @@ void TextInput::ok() {
     p_.steps.setCell(row_, ColAdditional, text);
     p_.steps.setTag(row_, "");
     p_.steps.setChecked(row_, true);
-    p_.store.saveData(false);
+    p_.store.saveSteps(false);
     close();
 }
 
@@ -134,7 +134,7 @@ void TextInput::close() {
     open_ = pickerShown_ = dragging_ = false;
     if (onTopSuspended_) {
         onTopSuspended_ = false;
-        p_.options.onTop = 1;
+        p_.options.set(Option::KeepOnTop, true);
         p_.state.setTopmost(true);
     }
     if (!settingsShowing_ || !settingsShowing_()) p_.state.enableMainControls(true, true);

@@ -435,7 +435,7 @@ void MainWindow::changeEvent(QEvent* event) {
         const WindowShow now = isMinimized()   ? WindowShow::Minimized
                                : isMaximized() ? WindowShow::Maximized
                                                : WindowShow::Normal;
-        state_.windowStateChanged(now, options_.onTop != 0);
+        state_.windowStateChanged(now, options_.keepOnTop());
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && actions_.activated) {
         actions_.activated();

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "core/MainState.h"
-#include "ui/controls/xpButton.h"
+#include "ui/controls/Button.h"
 
 namespace quorvin {
 
@@ -59,21 +59,21 @@ void RunButtons::buildRecordMenu() {
     fromSelected_ = item("mnuRecSelected", "Record From Selected Step", true);
 }
 
-controls::xpButton* RunButtons::make(const char* name, const char* tip,
-                                     std::function<void()> action) {
-    auto* b = new controls::xpButton(this);
+controls::Button* RunButtons::make(const char* name, const char* tip,
+                                   std::function<void()> action) {
+    auto* b = new controls::Button(this);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromLatin1(tip));
     b->setMinimumHeight(fontMetrics().height() + 14);
     layout()->addWidget(b);
-    connect(b, &controls::xpButton::clicked, this, [action = std::move(action)] {
+    connect(b, &controls::Button::clicked, this, [action = std::move(action)] {
         if (action) action();
     });
     return b;
 }
 
 void RunButtons::render(const MainState& state) {
-    const std::pair<controls::xpButton*, const ButtonState*> shown[] = {
+    const std::pair<controls::Button*, const ButtonState*> shown[] = {
         {startButton_, &state.start()},
         {stopButton_, &state.stop()},
         {repeatButton_, &state.repeat()},
@@ -82,7 +82,7 @@ void RunButtons::render(const MainState& state) {
         if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
         if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
-    const std::pair<controls::xpButton*, bool> enabled[] = {
+    const std::pair<controls::Button*, bool> enabled[] = {
         {startButton_, state.start().enabled && static_cast<bool>(actions_.start)},
         {stopButton_, state.stop().enabled && static_cast<bool>(actions_.stop)},
         {repeatButton_, state.repeat().enabled},

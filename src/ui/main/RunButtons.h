@@ -9,7 +9,7 @@ class QAction;
 namespace quorvin {
 
 namespace controls {
-class xpButton;
+class Button;
 }
 class MainState;
 
@@ -29,14 +29,14 @@ class RunButtons : public QWidget {
     void render(const MainState& state);
 
   private:
-    controls::xpButton* make(const char* name, const char* tip, std::function<void()> action);
+    controls::Button* make(const char* name, const char* tip, std::function<void()> action);
     void buildRecordMenu();
 
     RunButtonActions actions_;
     QMenu* recordMenu_ = nullptr;
     QAction *fromBeginning_ = nullptr, *fromSelected_ = nullptr;
-    controls::xpButton *startButton_ = nullptr, *stopButton_ = nullptr, *repeatButton_ = nullptr,
-                       *recordButton_ = nullptr, *recordOptionsButton_ = nullptr;
+    controls::Button *startButton_ = nullptr, *stopButton_ = nullptr, *repeatButton_ = nullptr,
+                     *recordButton_ = nullptr, *recordOptionsButton_ = nullptr;
 };
 
 }  // namespace quorvin

@@ -14,32 +14,32 @@ const std::array<OptionBox, 9>& SettingsChoice::boxes() {
         {"chkRECAcceptEnter", sc::kRecAcceptEnter,
          "During Recording pressing Enter is treated as F11.  Checked means Enter is treated as "
          "F11, not checked means Enter is treated as a normal key.",
-         &Options::recAcceptEnter},
+         Option::EnterCompletesStep},
         {"chkDYKWizard", "Start Did You Know on load",
          "Enabling this feature will load Did You Know (recommended to keep on until you become "
          "very familiar with the program).",
-         &Options::dykWizard},
+         Option::TipsAtStart},
         {"chkOnTop", "Keep Quorvin on top",
-         "Enabling this feature will keep Quorvin on top of all other windows.", &Options::onTop},
+         "Enabling this feature will keep Quorvin on top of all other windows.", Option::KeepOnTop},
         {"chkSmoothPNTScroll", "Enable Smooth Pointer Scroll",
          "Enabling this feature will scroll the mouse to the new destination instead of warping "
          "it.",
-         &Options::smoothPointer},
+         Option::SmoothPointer},
         {"chkShowCounter", "Display Countdown",
          "Enabling this feature will display a countdown in milliseconds of each step.",
-         &Options::showCounter},
+         Option::ShowCountdown},
         {"chkAutoStart", "Auto Start on Load",
          "Enabling this feature will press Start button as soon as the program loads.",
-         &Options::autoStart},
+         Option::AutoStart},
         {"chkStartMin", "Auto Start Minimized",
          "Enabling this feature will minimize the program when Start is clicked.",
-         &Options::startMin},
+         Option::MinimizeOnStart},
         {"chkWithWindows", "Start with Windows",
-         "Enabling this feature will load the program when Windows loads.", &Options::withWindows},
+         "Enabling this feature will load the program when Windows loads.", Option::StartAtLogin},
         {"chkMouseSaver", "Enable Mouse-Saver",
          "Enabling this feature will allow you to pause Quorvin for # of seconds (defined below) "
          "as soon as you move the mouse.",
-         &Options::mouseSaver},
+         Option::MouseSaver},
     }};
     return table;
 }
@@ -60,9 +60,9 @@ bool SettingsChoice::shown() const {
     return state_.settingsShown();
 }
 
-void SettingsChoice::setValue(const OptionBox& box, int value) {
-    options_.*box.value = value;
-    if (box.value == &Options::onTop) state_.setTopmost(value == 1);
+void SettingsChoice::setValue(const OptionBox& box, bool on) {
+    options_.set(box.option, on);
+    if (box.option == Option::KeepOnTop) state_.setTopmost(on);
 }
 
 void SettingsChoice::changeStopKey() {

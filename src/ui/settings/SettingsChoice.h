@@ -16,7 +16,7 @@ struct OptionBox {
     const char* name;
     const char* caption;
     const char* tip;
-    int Options::*value;
+    Option option;
 };
 
 /// The settings panel's rules: it slides out beside the main window, which rests meanwhile;
@@ -36,9 +36,9 @@ class SettingsChoice {
     void show();
     void hide();
     bool shown() const;
-    int value(const OptionBox& box) const { return options_.*box.value; }
+    bool value(const OptionBox& box) const { return options_.on(box.option); }
     /// A check box clicked: the option takes the value; "Keep Quorvin on top" acts at once.
-    void setValue(const OptionBox& box, int value);
+    void setValue(const OptionBox& box, bool on);
 
     void changeStopKey();
     void resetStepCounter();

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/controls/Button.h"
 #include "ui/controls/Check.h"
 #include "ui/controls/QtText.h"
-#include "ui/controls/xpButton.h"
 #include "ui/controls/Twips.h"
 #include "ui/logic/SettingsCaptions.h"
 #include "ui/settings/SettingsChoice.h"
@@ -45,7 +45,8 @@ SettingsPanel::SettingsPanel(SettingsChoice& rules, QWidget* mainWindow)
         check->setToolTip(QString::fromLatin1(b.tip));
         check->setMinimumHeight(20);
         connect(check, &controls::Check::clicked, this, [this, check, &b] {
-            if (rules_.value(b) != check->value()) rules_.setValue(b, check->value());
+            const bool on = check->value() == 1;
+            if (rules_.value(b) != on) rules_.setValue(b, on);
         });
         column->addWidget(check);
         boxes_.push_back(check);
@@ -112,7 +113,7 @@ QPoint SettingsPanel::attachedPlace() const {
 void SettingsPanel::render() {
     const auto& table = SettingsChoice::boxes();
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const int v = rules_.value(table[i]);
+        const int v = rules_.value(table[i]) ? 1 : 0;
         if (boxes_[i]->value() != v) boxes_[i]->setValue(v);
     }
     if (sliding_) return;

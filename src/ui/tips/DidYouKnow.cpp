@@ -103,8 +103,8 @@ void DidYouKnow::previous() {
 
 void DidYouKnow::hide() {
     if (doNotShow_) {
-        p_.options.dykWizard = 0;
-        p_.settings.saveSet();
+        p_.options.set(Option::TipsAtStart, false);
+        p_.settings.save();
     }
     p_.state.setCover(GridCover::None);
 }

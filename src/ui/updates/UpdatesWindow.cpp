@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/controls/Button.h"
 #include "ui/controls/QtText.h"
-#include "ui/controls/xpButton.h"
 #include "ui/updates/UpdateCheck.h"
 
 namespace quorvin {

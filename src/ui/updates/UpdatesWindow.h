@@ -7,7 +7,7 @@ class QLabel;
 namespace quorvin {
 
 namespace controls {
-class xpButton;
+class Button;
 }
 class UpdateCheck;
 
@@ -25,7 +25,7 @@ class UpdatesWindow : public QDialog {
   private:
     UpdateCheck& rules_;
     QLabel* display_ = nullptr;
-    controls::xpButton* download_ = nullptr;
+    controls::Button* download_ = nullptr;
 };
 
 }  // namespace quorvin

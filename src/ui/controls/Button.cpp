@@ -1,4 +1,4 @@
-#include "ui/controls/xpButton.h"
+#include "ui/controls/Button.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -32,7 +32,7 @@ QRegion outlineRegion(int w, int h) {
 
 }  // namespace
 
-xpButton::xpButton(QWidget* parent) : QWidget(parent) {
+Button::Button(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,47 +41,47 @@ xpButton::xpButton(QWidget* parent) : QWidget(parent) {
     pointerInside_ = [this] { return rect().contains(mapFromGlobal(QCursor::pos())); };
 }
 
-void xpButton::setBackColor(ColorRef c) {
+void Button::setBackColor(ColorRef c) {
     back_ = c;
     redraw();
 }
 
-void xpButton::setForeColor(ColorRef c) {
+void Button::setForeColor(ColorRef c) {
     fore_ = c;
     redraw();
 }
 
-void xpButton::setCaption(const QString& caption) {
+void Button::setCaption(const QString& caption) {
     caption_ = caption;
     updateAccessKey();
     rects_ = layoutCaption(caption_, font(), width(), height());
     redraw();
 }
 
-void xpButton::setButtonEnabled(bool on) {
+void Button::setButtonEnabled(bool on) {
     enabled_ = on;
     QWidget::setEnabled(on);
     drawButton(0, true);
 }
 
-void xpButton::setButtonFont(const QFont& f) {
+void Button::setButtonFont(const QFont& f) {
     setFont(f);
     rects_ = layoutCaption(caption_, font(), width(), height());
     redraw();
 }
 
-void xpButton::changeFont(const std::function<void(QFont&)>& change) {
+void Button::changeFont(const std::function<void(QFont&)>& change) {
     QFont f = font();
     change(f);
     setButtonFont(f);
 }
 
-void xpButton::setDisplayAsDefault(bool on) {
+void Button::setDisplayAsDefault(bool on) {
     displayAsDefault_ = on;
     redraw();
 }
 
-void xpButton::updateAccessKey() {
+void Button::updateAccessKey() {
     accessKey_ = accessKey(caption_.toStdString());
     delete shortcut_;
     shortcut_ = nullptr;
@@ -91,11 +91,11 @@ void xpButton::updateAccessKey() {
     connect(shortcut_, &QShortcut::activated, this, [this] { clickForHost(); });
 }
 
-void xpButton::redraw() {
+void Button::redraw() {
     drawButton(lastState_ < 0 ? 0 : lastState_, true);
 }
 
-void xpButton::drawButton(int state, bool force) {
+void Button::drawButton(int state, bool force) {
     if (!force && state == lastState_ && caption_ == lastCaption_) return;
     if (height() == 0) return;
     lastState_ = state;
@@ -112,42 +112,42 @@ void xpButton::drawButton(int state, bool force) {
     update();
 }
 
-void xpButton::paintEvent(QPaintEvent*) {
+void Button::paintEvent(QPaintEvent*) {
     if (surface_.size() != size()) redraw();
     QPainter(this).drawImage(0, 0, surface_);
 }
 
-void xpButton::resizeEvent(QResizeEvent*) {
+void Button::resizeEvent(QResizeEvent*) {
     rects_ = layoutCaption(caption_, font(), width(), height());
     setMask(outlineRegion(width(), height()));
     if (height() > 0) drawButton(0, true);
 }
 
-void xpButton::press(int button, int shift, float x, float y) {
+void Button::press(int button, int shift, float x, float y) {
     Q_EMIT mousePressed(button, shift, x, y);
     lastButton_ = button;
     if (button != 2) drawButton(2, false);
 }
 
-void xpButton::release(int button, int shift, float x, float y) {
+void Button::release(int button, int shift, float x, float y) {
     Q_EMIT mouseReleased(button, shift, x, y);
     if (button != 2) drawButton(0, false);
 }
 
-void xpButton::clickForHost() {
+void Button::clickForHost() {
     if (lastButton_ != 1 || !enabled_) return;
     drawButton(0, true);
     repaint();  // the released look shows before a long clicked() handler runs
     Q_EMIT clicked();
 }
 
-void xpButton::mousePressEvent(QMouseEvent* e) {
+void Button::mousePressEvent(QMouseEvent* e) {
     const QPointF p = e->position();
     press(mouseButtonOf(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
           static_cast<float>(p.y()));
 }
 
-void xpButton::mouseReleaseEvent(QMouseEvent* e) {
+void Button::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF p = e->position();
     release(mouseButtonOf(e->button()), shiftState(e->modifiers()), static_cast<float>(p.x()),
             static_cast<float>(p.y()));
@@ -155,7 +155,7 @@ void xpButton::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(p.toPoint())) clickForHost();
 }
 
-void xpButton::mouseMoveEvent(QMouseEvent* e) {
+void Button::mouseMoveEvent(QMouseEvent* e) {
     const QPointF p = e->position();
     const int buttons = (e->buttons() & Qt::LeftButton ? 1 : 0) |
                         (e->buttons() & Qt::RightButton ? 2 : 0) |
@@ -176,11 +176,11 @@ void xpButton::mouseMoveEvent(QMouseEvent* e) {
     }
 }
 
-void xpButton::mouseDoubleClickEvent(QMouseEvent*) {
+void Button::mouseDoubleClickEvent(QMouseEvent*) {
     if (lastButton_ == 1) press(1, 1, 1, 1);
 }
 
-void xpButton::overTick() {
+void Button::overTick() {
     if (pointerInside_ && pointerInside_()) return;
     overTimer_.stop();
     over_ = false;
@@ -188,7 +188,7 @@ void xpButton::overTick() {
     Q_EMIT pointerLeft();
 }
 
-void xpButton::keyPressEvent(QKeyEvent* e) {
+void Button::keyPressEvent(QKeyEvent* e) {
     const int code = virtualKeyOf(e->key());
     Q_EMIT keyPressed(code, shiftState(e->modifiers()));
     lastKey_ = code;
@@ -201,7 +201,7 @@ void xpButton::keyPressEvent(QKeyEvent* e) {
     if (!e->text().isEmpty()) Q_EMIT characterTyped(e->text().at(0).unicode());
 }
 
-void xpButton::keyReleaseEvent(QKeyEvent* e) {
+void Button::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     const int code = virtualKeyOf(e->key());
     Q_EMIT keyReleased(code, shiftState(e->modifiers()));
@@ -212,15 +212,15 @@ void xpButton::keyReleaseEvent(QKeyEvent* e) {
     }
 }
 
-void xpButton::focusInEvent(QFocusEvent*) {
+void Button::focusInEvent(QFocusEvent*) {
     redraw();
 }
 
-void xpButton::focusOutEvent(QFocusEvent*) {
+void Button::focusOutEvent(QFocusEvent*) {
     redraw();
 }
 
-void xpButton::writeProperties(PropertyBag& bag) const {
+void Button::writeProperties(PropertyBag& bag) const {
     bag.write("TX", caption_);
     bag.write("ENAB", enabled_);
     bag.write("FONT", font());
@@ -231,7 +231,7 @@ void xpButton::writeProperties(PropertyBag& bag) const {
     bag.write("ForeColor", static_cast<double>(fore_));
 }
 
-void xpButton::readProperties(const PropertyBag& bag) {
+void Button::readProperties(const PropertyBag& bag) {
     caption_ = bag.read("TX", QString()).toString();
     enabled_ = bag.read("ENAB", true).toBool();
     setFont(bag.read("FONT", font()).value<QFont>());
@@ -245,13 +245,13 @@ void xpButton::readProperties(const PropertyBag& bag) {
     drawButton(0, true);
 }
 
-xpButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                     std::function<void()> action, int minWidth) {
-    auto* b = new xpButton(parent);
+Button* makeButton(QWidget* parent, const char* name, const QString& caption,
+                   std::function<void()> action, int minWidth) {
+    auto* b = new Button(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setCaption(caption);
     b->setMinimumSize(minWidth, b->fontMetrics().height() + 12);
-    if (action) QObject::connect(b, &xpButton::clicked, parent, std::move(action));
+    if (action) QObject::connect(b, &Button::clicked, parent, std::move(action));
     return b;
 }
 

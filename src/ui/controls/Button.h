@@ -15,10 +15,10 @@ namespace quorvin::controls {
 
 /// The program's push button: drawn in its own gradient style, with a hover edge, a default
 /// edge, a sunken pressed look and a flat disabled look.
-class xpButton : public QWidget {
+class Button : public QWidget {
     Q_OBJECT
   public:
-    explicit xpButton(QWidget* parent = nullptr);
+    explicit Button(QWidget* parent = nullptr);
 
     ColorRef backColor() const { return back_; }
     void setBackColor(ColorRef c);
@@ -119,7 +119,7 @@ class xpButton : public QWidget {
 
 /// A button of the program's kind for a window's row of buttons: named, captioned, at least
 /// minWidth pixels wide and as tall as its font needs, its click doing action.
-xpButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                     std::function<void()> action, int minWidth = 90);
+Button* makeButton(QWidget* parent, const char* name, const QString& caption,
+                   std::function<void()> action, int minWidth = 90);
 
 }  // namespace quorvin::controls
