@@ -2,7 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/FileIO.h"
-#include "core/StatusLine.h"
+#include "core/Notices.h"
 
 namespace quorvin {
 
@@ -10,12 +10,12 @@ void ErrorLog::log(const std::string& source, const std::string& description, in
                    const std::string& label, int step) {
     const std::string tail =
         description + " " + std::to_string(number) + " " + label + " " + std::to_string(step);
-    status_.show("Error: " + tail, StatusTime::Long);
+    notices_.notice("Error: " + tail);
     write(source + " " + tail);
 }
 
 void ErrorLog::note(const std::string& text) {
-    status_.show(text, StatusTime::Long);
+    notices_.notice(text);
     write("Quorvin " + text);
 }
 
@@ -23,7 +23,7 @@ void ErrorLog::write(const std::string& line) {
     try {
         fileio::append(path_, line + "\r\n");
     } catch (const Failure&) {
-        // A log that cannot be written has nowhere to report it; the status bar has shown it.
+        // A log that cannot be written has nowhere to report it; the notice has shown it.
     }
 }
 

@@ -5,27 +5,27 @@
 
 namespace quorvin {
 
-class StatusLine;
+class Notices;
 
 /// Error.log: one line per failure, appended, never truncated.
 class ErrorLog {
   public:
-    ErrorLog(std::string path, StatusLine& status) : path_(std::move(path)), status_(status) {}
+    ErrorLog(std::string path, Notices& notices) : path_(std::move(path)), notices_(notices) {}
 
-    /// Shows the failure for 5 s on the status bar and appends it to the log. A log that
+    /// Shows the failure for 5 s and appends it to the log. A log that
     /// cannot be written is passed over: the program goes on.
     void log(const std::string& source, const std::string& description, int number,
              const std::string& label, int step);
     /// Logs the exception being handled under the procedure's label.
     void logCurrent(const std::exception& e, const std::string& label, int step);
-    /// Shows a notice for 5 s on the status bar and appends it to the log as it is.
+    /// Shows a notice for 5 s and appends it to the log as it is.
     void note(const std::string& text);
 
   private:
     void write(const std::string& line);
 
     std::string path_;
-    StatusLine& status_;
+    Notices& notices_;
 };
 
 /// A guarded procedure's error label and how far it got: `ErrorGuard guard(log, "SaveData");`

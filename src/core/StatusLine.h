@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Notices.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 
@@ -16,13 +17,15 @@ enum class StatusTime { Brief, Long };
 enum class StatusBox { None, Shown };
 
 /// Status messages in panel 1 of the status bar, cleared by the timer tmrBlank.
-class StatusLine {
+class StatusLine : public Notices {
   public:
     StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title);
 
     /// Shows text in panel 1 for the time, also in a message box when asked.
     void show(const std::string& text, StatusTime time = StatusTime::Brief,
               StatusBox box = StatusBox::None);
+    /// Shows the text for 5 s.
+    void notice(const std::string& text) override { show(text, StatusTime::Long); }
     /// Shows text in panel 1 and clears it after the milliseconds.
     void showFor(const std::string& text, int milliseconds);
     /// Shows text for 2 s.
