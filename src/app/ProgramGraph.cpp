@@ -54,7 +54,7 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
     links.watchStopKey = [playback](bool on) { playback->timers.watchStopKey(on); };
     return std::make_unique<Recorder>(
         Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.state,
-                        program.steps, program.ops, program.store, program.settings,
+                        program.mode, program.steps, program.ops, program.store, program.settings,
                         program.options, program.run, playback->hotKeys, hooks, program.log,
                         program.info, program.history},
         std::move(links));

@@ -118,7 +118,7 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
                                 false, true);
         }
     };
-    actions.repeat = [&program] { program.state.clickRepeat(); };
+    actions.repeat = [&program] { program.mode.toggleRepeat(); };
     if (playback) {
         actions.start = [playback] { playback->runner.startButton(); };
         actions.stop = [playback] { playback->runner.stopButton(); };
@@ -183,7 +183,8 @@ int main(int argc, char** argv) {
     Playback* playback = graph.playback.get();
 
     MainWindowActions actions = windowActions(graph, dialogs);
-    MainWindow window(program.state, program.steps, program.options, windowRulesOf(graph), actions);
+    MainWindow window(program.state, program.mode, program.steps, program.options,
+                      windowRulesOf(graph), actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/MainState.h"
+#include "core/RunMode.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
@@ -55,7 +56,7 @@ void HotKeys::forgetAfterRecording(WakingTimer& timer, std::initializer_list<int
     const std::vector<int> forgotten(keys);
     timer.setEnabledListener([this, forgotten, &offForRecording](bool on) {
         if (!on) {
-            offForRecording = p_.state.record().caption != MainState::kRecordCaption;
+            offForRecording = p_.mode.recording();
         } else if (offForRecording) {
             offForRecording = false;
             for (int key : forgotten) presses_.forget(key);
@@ -95,7 +96,7 @@ std::function<void()> HotKeys::suspend() {
 }
 
 void HotKeys::hotkeyTick() {
-    if (p_.state.record().caption != MainState::kRecordCaption) {
+    if (p_.mode.recording()) {
         // The hot keys rest during a recording; what was pressed then does not act after it.
         forgetPresses({vk::F10, vk::F12});
         return;

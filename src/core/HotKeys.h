@@ -14,6 +14,7 @@ namespace quorvin {
 class Desktop;
 class Dialogs;
 class MainState;
+class RunMode;
 class StepList;
 class StepOps;
 
@@ -31,6 +32,7 @@ class HotKeys {
         Desktop& desktop;
         Dialogs& dialogs;
         MainState& state;
+        const RunMode& mode;
         StepList& steps;
         StepOps& ops;
     };

@@ -2,7 +2,9 @@
 
 namespace quorvin {
 
-MainState::MainState() = default;
+MainState::MainState(RunMode& mode) : mode_(mode) {
+    mode.addListener([this](ModeChange what) { modeChanged(what); });
+}
 
 void MainState::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -103,25 +105,20 @@ void MainState::enableMainControls(bool enable, bool all) {
     notify(Aspect::Frames);
 }
 
-void MainState::clickRepeat() {
-    setRepeat(repeat_.tag != "1");
-}
-
-void MainState::setRepeat(bool on) {
-    repeat_.backColor = on ? kRepeatGreen : kButtonFace;
-    repeat_.tag = on ? "1" : "0";
-    notify(Aspect::Buttons);
-}
-
-void MainState::setRunning(bool on) {
-    running_ = on;
-    start_.enabled = recOptions_.enabled = !on;
-    record_.enabled = !on && captureAvailable_;
-    notify(Aspect::Buttons);
-}
-
-void MainState::setRecordCaption(std::string text) {
-    record_.caption = std::move(text);
+void MainState::modeChanged(ModeChange what) {
+    switch (what) {
+        case ModeChange::Run:
+            start_.enabled = recOptions_.enabled = !mode_.running();
+            record_.enabled = !mode_.running() && captureAvailable_;
+            break;
+        case ModeChange::Recording:
+            record_.caption =
+                mode_.recording() ? mode_.recordingStopKey() + " TO STOP" : std::string("RECORD");
+            break;
+        case ModeChange::Repeat:
+            repeat_.backColor = mode_.repeat() ? kRepeatGreen : kButtonFace;
+            break;
+    }
     notify(Aspect::Buttons);
 }
 

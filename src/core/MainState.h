@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunMode.h"
 #include "core/Step.h"
 #include "core/WindowGeometry.h"
 
@@ -17,7 +18,6 @@ ButtonState button(const char* caption);
 struct ButtonState {
     std::string caption;
     bool enabled = true;
-    std::string tag;
     ColorRef backColor = kButtonFace;
 };
 
@@ -45,12 +45,14 @@ enum class GridCover { None, Steps, StopKey, Tips };
 enum class Aspect { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
 
 /// The main window's state that the program's rules read and change. The Qt window renders it
-/// and feeds the user's input back; tests read it with no widget at all.
+/// and feeds the user's input back; tests read it with no widget at all. The run buttons'
+/// captions, REPEAT's colour and the run's enabled states follow the run's mode.
 class MainState {
   public:
-    static constexpr const char* kRecordCaption = "RECORD";
-
-    MainState();
+    /// Follows the mode, which outlives it.
+    explicit MainState(RunMode& mode);
+    MainState(const MainState&) = delete;
+    MainState& operator=(const MainState&) = delete;
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -104,19 +106,9 @@ class MainState {
     const ButtonState& repeat() const { return repeat_; }
     const ButtonState& record() const { return record_; }
     const ButtonState& recordOptions() const { return recOptions_; }
-    /// A run is going: START, RECORD and its options button rest; false gives them back
-    /// (RECORD only when the capture library is there).
-    void setRunning(bool on);
-    /// A run is playing.
-    bool running() const { return running_; }
-    /// RECORD's caption: "RECORD", or the stop key's name and " TO STOP" while recording.
-    void setRecordCaption(std::string text);
-    /// REPEAT on (tag "1", green) or off (tag "0", the face colour).
-    void setRepeat(bool on);
     /// The capture library could not be loaded: RECORD stays disabled.
     void setCaptureUnavailable();
     bool captureAvailable() const { return captureAvailable_; }
-    bool recording() const { return record_.caption != kRecordCaption; }
 
     GridCover cover() const { return cover_; }
     /// Shows a panel in the grid's place, or with GridCover::None the grid again.
@@ -159,15 +151,15 @@ class MainState {
     /// normal again with it, it goes back into the band.
     void windowStateChanged(WindowShow now, bool keepOnTop);
 
-    /// Flips the REPEAT toggle: green and tag "1" when it was off, face colour and "0" when on.
-    void clickRepeat();
-    bool repeatOn() const { return repeat_.tag == "1"; }
-
     /// The cell editors' state (kept by the editing rules) changed: the views redraw them.
     void editorsChanged() const { notify(Aspect::Frames); }
     void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
 
   private:
+    /// Draws the run buttons from the mode: while a run holds the window START, RECORD and
+    /// its options button rest (RECORD stays off without the capture library); RECORD reads
+    /// "RECORD" or the stop key's name and " TO STOP"; REPEAT is green while on.
+    void modeChanged(ModeChange what);
     /// Tells the views that part of the state changed.
     void notify(Aspect what) const;
 
@@ -187,12 +179,12 @@ class MainState {
     WindowShow show_ = WindowShow::Normal;
     WindowGeometry geometry_;
     ButtonState start_ = button("START"), stop_ = button("STOP"), repeat_ = button("REPEAT"),
-                record_ = button(kRecordCaption), recOptions_ = button("");
+                record_ = button("RECORD"), recOptions_ = button("");
     GridCover cover_ = GridCover::None;
     bool saving_ = false;
     std::array<std::string, kPanelCount> panels_;
     std::function<void(Aspect)> listener_;
-    bool running_ = false;
+    const RunMode& mode_;
 };
 
 }  // namespace quorvin

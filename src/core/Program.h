@@ -5,6 +5,7 @@
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptActions.h"
 #include "core/ScriptStore.h"
@@ -40,6 +41,7 @@ class Program {
     Platform platform;
     ProgramInfo info;
     Options options;
+    RunMode mode;  ///< idle, running or recording, and REPEAT
     MainState state;
     RunState run;
     StepList steps;

@@ -11,6 +11,7 @@
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/Text.h"
 #include "platform/SystemFacts.h"
@@ -41,9 +42,15 @@ std::string wholeTwips(double v) {
 
 }  // namespace
 
-Settings::Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
-                   ErrorLog& log, SystemFacts& system)
-    : info_(info), options_(options), state_(state), run_(run), log_(log), system_(system) {}
+Settings::Settings(const ProgramInfo& info, Options& options, MainState& state, RunMode& mode,
+                   RunState& run, ErrorLog& log, SystemFacts& system)
+    : info_(info),
+      options_(options),
+      state_(state),
+      mode_(mode),
+      run_(run),
+      log_(log),
+      system_(system) {}
 
 std::string Settings::readIni(const std::string& section, const std::string& key,
                               const std::string& file) const {
@@ -113,7 +120,7 @@ void Settings::loadSet() {
         guard.step(1);
         options_.onTop = numeric(read("OnTop"));
         guard.step(2);
-        state_.setRepeat(read("GRepeat") == "1");
+        mode_.setRepeat(read("GRepeat") == "1");
         guard.step(3);
         for (const auto& k : kLoadedAfterRepeat) options_.*k.value = numeric(read(k.key));
         guard.step(4);
@@ -137,7 +144,7 @@ void Settings::saveSet() {
         guard.step(1);
         ini::Entries keys = {
             {"OnTop", text::decimal(options_.onTop)},
-            {"GRepeat", state_.repeat().tag},
+            {"GRepeat", mode_.repeat() ? "1" : "0"},
             {"SmoothPointer", text::decimal(options_.smoothPointer)},
             {"ShowCount", text::decimal(options_.showCounter)},
             {"AutoStart", text::decimal(options_.autoStart)},

@@ -12,6 +12,7 @@ struct Options;
 struct ProgramInfo;
 struct RunState;
 class MainState;
+class RunMode;
 class ErrorLog;
 class SystemFacts;
 
@@ -22,8 +23,8 @@ inline constexpr int kDefaultHeight = 6610;
 /// Settings.ini: the low-level access and the loader and saver of the options.
 class Settings {
   public:
-    Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
-             ErrorLog& log, SystemFacts& system);
+    Settings(const ProgramInfo& info, Options& options, MainState& state, RunMode& mode,
+             RunState& run, ErrorLog& log, SystemFacts& system);
 
     /// The value of a key, cut to 254 characters; empty when absent. An empty file means
     /// Settings.ini.
@@ -64,6 +65,7 @@ class Settings {
     const ProgramInfo& info_;
     Options& options_;
     MainState& state_;
+    RunMode& mode_;
     RunState& run_;
     ErrorLog& log_;
     SystemFacts& system_;

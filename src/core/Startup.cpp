@@ -97,7 +97,7 @@ void Startup::startFromCommandLine(const std::string& line) {
             MessageButtons::Ok, MessageIcon::Critical, ProgramInfo::kName);
         return;
     }
-    if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
+    if (cl.repeat != p_.mode.repeat()) p_.mode.toggleRepeat();
     if (cl.start) play();
 }
 

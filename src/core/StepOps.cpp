@@ -3,6 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/MainState.h"
+#include "core/RunMode.h"
 #include "core/StepList.h"
 #include "core/Text.h"
 
@@ -22,7 +23,7 @@ int StepOps::addDefaultRow(bool atEnd, bool select) {
             row.cells[ColNumber] = steps_.cell(at, ColNumber);
         }
         guard.step(3);
-        if (!state_.recording()) row.tag = kTagNew;
+        if (!mode_.recording()) row.tag = kTagNew;
         guard.step(4);
         row.selected = select;
         steps_.insert(at, std::move(row));

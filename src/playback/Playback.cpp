@@ -13,14 +13,14 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
           [&loop = program.platform.loop] { return static_cast<std::uint64_t>(loop.tickCount()); }),
       pointer(input, program.platform.loop, program.log),
       timers(
-          RunTimers::Parts{program.platform.loop, desktop, program.state, program.options,
+          RunTimers::Parts{program.platform.loop, desktop, program.mode, program.options,
                            program.run, hotKeys},
           [this] { runner.stopButton(); }, std::move(recordClick)),
       hotKeys(HotKeys::Parts{program.platform.loop, desktop, program.platform.dialogs,
-                             program.state, program.steps, program.ops}),
+                             program.state, program.mode, program.steps, program.ops}),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,
            [this] { return timers.suspendKeyboardTimers(); }),
-      runner(Runner::Parts{program.steps, program.state, program.run, program.options,
+      runner(Runner::Parts{program.steps, program.state, program.mode, program.run, program.options,
                            program.settings, program.store, program.status, program.log,
                            program.platform.dialogs, program.platform.loop, program.info.title,
                            pointer, keys, waiter, rnd, input, timers, program.history}) {}

@@ -8,6 +8,7 @@
 #include "core/ErrorLog.h"
 #include "core/MainState.h"
 #include "core/Options.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
@@ -57,7 +58,7 @@ bool Runner::buttonsBalanced() {
 
 void Runner::lockWindow() {
     MainState& state = p_.state;
-    state.setRunning(true);
+    p_.mode.startRun();
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
         state.setToolEnabled(b, false);
     }
@@ -68,7 +69,8 @@ void Runner::lockWindow() {
 }
 
 void Runner::startButton() {
-    if (p_.steps.empty() || running_) return;
+    // A recording holds the window: START waits until it ends.
+    if (p_.steps.empty() || running_ || p_.mode.recording()) return;
     if (!buttonsBalanced()) return;
     p_.store.saveData(false);
     bool anyChecked = false;
@@ -101,7 +103,7 @@ void Runner::passes() {
         if (p_.run.stopFlag) break;
         const int n = p_.steps.count();
         for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
-    } while (p_.state.repeat().tag != "0" && !p_.run.stopFlag);
+    } while (p_.mode.repeat() && !p_.run.stopFlag);
 }
 
 void Runner::countClick() {
@@ -188,7 +190,7 @@ void Runner::stopButton() {
     try {
         p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);
-        p_.state.setRunning(false);
+        p_.mode.endRun();
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
             p_.state.setToolEnabled(b, true);
         }

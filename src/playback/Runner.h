@@ -10,6 +10,7 @@ class UndoHistory;
 
 class StepList;
 class MainState;
+class RunMode;
 struct RunState;
 struct Options;
 class Settings;
@@ -31,6 +32,7 @@ class Runner : public RunControl {
     struct Parts {
         StepList& steps;
         MainState& state;
+        RunMode& mode;
         RunState& run;
         const Options& options;
         Settings& settings;

@@ -8,6 +8,7 @@
 #include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
@@ -24,8 +25,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr const char* kToStop = " TO STOP";
-
 bool isBlank(const Step& s) {
     return s.cells[ColButton] == "No Click" && s.cells[ColAdditional].empty() &&
            s.cells[ColMins] == "0" && s.cells[ColSecs] == "0" && s.cells[ColRepeat] == "0";
@@ -41,13 +40,14 @@ Recorder::Recorder(Parts parts, Links links)
       })) {}
 
 bool Recorder::recording() const {
-    return text::endsWith(p_.state.record().caption, "TO STOP");
+    return p_.mode.recording();
 }
 
 void Recorder::recordButton() {
     ErrorGuard guard(p_.log, "RecordButton");
     try {
-        if (p_.state.record().caption == MainState::kRecordCaption)
+        // A click while a run plays starts nothing: the run and a recording exclude each other.
+        if (p_.mode.mode() == Mode::Idle)
             start(guard);
         else if (recording())
             end(guard);
@@ -59,7 +59,7 @@ void Recorder::recordButton() {
             return;
         }
         recovering_ = true;
-        p_.state.setRecordCaption(stopKeyName(p_.run.stopKey) + kToStop);
+        p_.mode.startRecording(stopKeyName(p_.run.stopKey));
         recordButton();
         recovering_ = false;
     }
@@ -106,7 +106,7 @@ void Recorder::start(ErrorGuard& guard) {
     p_.dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation, p_.info.title);
     guard.step(5);
     p_.run.stopFlag = false;
-    p_.state.setRecordCaption(name + kToStop);
+    p_.mode.startRecording(name);
     guard.step(7);
     p_.hotKeys.shiftNextTimer().setEnabled(false);
     p_.hotKeys.hotkeyTimer().setEnabled(false);
@@ -133,7 +133,7 @@ void Recorder::end(ErrorGuard& guard) {
     // recording's last step, and nothing of it comes after the end.
     endWait();
     p_.state.enableMainControls(true, true);
-    p_.state.setRecordCaption(MainState::kRecordCaption);
+    p_.mode.endRecording();
     guard.step(4);
     stopCapture();
     lastStepTime_ = 0;
@@ -188,7 +188,7 @@ void Recorder::forceIdle() {
     clickTakesKeys_ = false;
     waitTimer_->setEnabled(false);
     p_.history.pause(false);
-    p_.state.setRecordCaption(MainState::kRecordCaption);
+    p_.mode.endRecording();
     stopCapture();
     p_.state.enableMainControls(true, true);
     restoreEditing();

@@ -19,6 +19,7 @@ class EventLoop;
 class HotKeys;
 class InputHook;
 class MainState;
+class RunMode;
 class ScriptStore;
 class Settings;
 class StepList;
@@ -39,6 +40,7 @@ class Recorder : public HookReceiver {
         Desktop& desktop;
         Dialogs& dialogs;
         MainState& state;
+        RunMode& mode;
         StepList& steps;
         StepOps& ops;
         ScriptStore& store;

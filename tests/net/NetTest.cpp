@@ -50,7 +50,8 @@ TEST_F(NetTest, AWebAddressAnswersWithItsTextAndAnErrorPageWithItsOwn) {
 }
 
 TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
-    MainState state;
+    RunMode mode;
+    MainState state(mode);
     sim::SimEventLoop loop;
     std::vector<bool> busy;
     state.setListener([&](Aspect a) {

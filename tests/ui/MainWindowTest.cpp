@@ -95,7 +95,7 @@ struct Harness {
         program = &graph->program;
         playback = graph->playback.get();
         MainWindowActions actions;
-        actions.repeat = [this] { program->state.clickRepeat(); };
+        actions.repeat = [this] { program->mode.toggleRepeat(); };
         actions.queryClose = [this] { return graph->startup.queryClose(); };
         actions.start = [this] { playback->runner.startButton(); };
         actions.stop = [this] { playback->runner.stopButton(); };
@@ -106,8 +106,8 @@ struct Harness {
         actions.canUndo = [this] { return program->history.canUndo(); };
         actions.canRedo = [this] { return program->history.canRedo(); };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
-        window = std::make_unique<MainWindow>(program->state, program->steps, program->options,
-                                              windowRulesOf(*graph), actions);
+        window = std::make_unique<MainWindow>(program->state, program->mode, program->steps,
+                                              program->options, windowRulesOf(*graph), actions);
         graph->startup.mainSub("");
     }
     QTemporaryDir dir;
@@ -586,7 +586,7 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
     auto& state = h.program->state;
     // While a run plays, a thousand changes in one turn of the loop reach the view as one,
     // after a frame; the status bar shows the last counter then.
-    state.setRunning(true);
+    h.program->mode.startRun();
     for (int i = 0; i < 1000; ++i) {
         h.program->steps.setCell(i % 2, ColRepeat, std::to_string(i));
         state.setPanel(Panel::StepCounter, std::to_string(i));
@@ -604,7 +604,7 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
     rows.clear();
     h.program->steps.setCell(0, ColRepeat, "6");
     state.setPanel(Panel::StepCounter, "7");
-    state.setRunning(false);
+    h.program->mode.endRun();
     QCOMPARE(rows.count(), 1);
     QCOMPARE(counter->text(), QStringLiteral("7"));
     h.program->steps.setCell(0, ColRepeat, "8");
@@ -618,9 +618,9 @@ void MainWindowTest::repeatButtonToggles() {
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     auto* repeat = h.window->findChild<xpButton*>(QStringLiteral("cmdRepeat"));
     QVERIFY(repeat);
-    QVERIFY(!h.program->state.repeatOn());
+    QVERIFY(!h.program->mode.repeat());
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(h.program->state.repeatOn());
+    QVERIFY(h.program->mode.repeat());
     QCOMPARE(repeat->backColor(), ColorRef(32768));  // green
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(repeat->backColor(), ColorRef(0x8000000F));

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
     start();
     program.state.setHeight(7100);
-    program.state.setRepeat(true);
+    program.mode.setRepeat(true);
     program.options.showCounter = 1;
     FolderWatch watch(dir.path());
     ASSERT_TRUE(startup.queryClose());

@@ -34,7 +34,7 @@ TEST_P(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
 
 TEST_P(HotkeyTest, HotKeysRestDuringARecording) {
     program.steps.setSelected(0, true);
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     sim.desktop.userTapKey(vk::F12);
     sim.desktop.userTapKey(vk::F10);
     sim.loop.runFor(100);
@@ -194,7 +194,7 @@ TEST_P(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
 TEST_P(HotkeyTest, TheStopKeyEndsARecordingFirst) {
     std::vector<std::string> calls;
     Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     recording.timers.stopTimer().setEnabled(true);
     sim.desktop.userTapKey(27);
     sim.loop.runFor(20);

@@ -667,9 +667,10 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
     };
     links.watchStopKey = [this](bool on) { playback.timers.watchStopKey(on); };
     Recorder failing(
-        Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state, program.steps,
-                        program.ops, program.store, program.settings, program.options, program.run,
-                        playback.hotKeys, hooks, program.log, program.info, program.history},
+        Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state, program.mode,
+                        program.steps, program.ops, program.store, program.settings,
+                        program.options, program.run, playback.hotKeys, hooks, program.log,
+                        program.info, program.history},
         links);
     failing.recordButton();
     ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
@@ -683,6 +684,27 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
     EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled());
     EXPECT_EQ(sim.hooks.receiver(HookType::Mouse), nullptr);
+}
+
+// A run and a recording exclude each other: the controls that minimising the window gives back
+// start neither while the other goes on.
+TEST_F(RecorderTest, ARunAndARecordingDoNotStartDuringTheOther) {
+    addRow({"300", "200", "Left Click", "", "0", "1", "0"});
+    recorder.recordButton();
+    program.state.enableMainControls(true, false);  // as the window's minimising does
+    start();
+    EXPECT_EQ(buttons(), "");
+    EXPECT_TRUE(program.mode.recording());
+    EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    recorder.recordButton();
+    ASSERT_EQ(program.mode.mode(), Mode::Idle);
+
+    const auto boxes = sim.dialogs.boxTexts().size();
+    sim.loop.after(500, [this] { recorder.recordButton(); });  // RECORD clicked mid-run
+    start();
+    EXPECT_EQ(sim.dialogs.boxTexts().size(), boxes);  // no recording's notice
+    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_EQ(program.mode.mode(), Mode::Idle);
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ TEST_F(RunnerTest, TypingTheStopKeyDoesNotStopTheRun) {
 }
 
 TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
-    program.state.clickRepeat();
-    ASSERT_TRUE(program.state.repeatOn());
+    program.mode.toggleRepeat();
+    ASSERT_TRUE(program.mode.repeat());
     addRow({"1", "1", "Left Click", "", "0", "1", "0"});
     addRow({"1", "1", "No Click", "", "0", "1", "0"});
     sim.loop.at(10500, [&] { playback.runner.stopButton(); });
@@ -197,7 +197,7 @@ TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
 }
 
 TEST_F(RunnerTest, StepsWithNoTextAndNoDelayStayStoppableWithRepeat) {
-    program.state.clickRepeat();
+    program.mode.toggleRepeat();
     addRow({"1", "1", "No Click", "", "0", "0", "0"});
     int polls = 0;
     std::function<void()> poll = [&] {

@@ -18,9 +18,9 @@ TEST_F(SettingsTest, RepeatIsOnOnlyForOne) {
     } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"yes", false}, {"1", true}};
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("GRepeat=") + c.stored + "\r\n" : "");
-        program.state.setRepeat(!c.on);  // the load must set it, whatever it was
+        program.mode.setRepeat(!c.on);  // the load must set it, whatever it was
         settings.loadSet();
-        EXPECT_EQ(program.state.repeatOn(), c.on) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(program.mode.repeat(), c.on) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(program.state.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(SettingsTest, HeightThatIsNotANumberKeepsTheDefault) {
 TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
     program.options.onTop = 1;
     program.options.showCounter = 1;
-    program.state.setRepeat(true);
+    program.mode.setRepeat(true);
     program.state.setPanel(Panel::StepCounter, "17");
     program.state.setHeight(7200);
     program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});

@@ -67,7 +67,7 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
     startup.mainLoad(data("s.qvs"));
     EXPECT_EQ(program.steps.count(), 1);  // Data.dat is not read
     EXPECT_EQ(program.state.panel(Panel::TotalSteps), "1");
-    EXPECT_TRUE(program.state.repeatOn());
+    EXPECT_TRUE(program.mode.repeat());
     EXPECT_EQ(others.count("start"), 1);
     EXPECT_EQ(others.count("tip") + others.count("updates"), 0);
     EXPECT_TRUE(program.state.visible());
@@ -80,7 +80,7 @@ TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
     writeFile(data("s.qvs"), kRow);
     startup.mainLoad(data("s.qvs") + " /nostart /norep");
     EXPECT_EQ(program.steps.count(), 1);
-    EXPECT_FALSE(program.state.repeatOn());
+    EXPECT_FALSE(program.mode.repeat());
     EXPECT_EQ(others.count("start"), 0);
 }
 

@@ -51,7 +51,7 @@ TEST_F(StepOpsTest, SelectingTheNewRowDeselectsTheOthers) {
 }
 
 TEST_F(StepOpsTest, RowsAddedWhileRecordingAreNotTaggedNew) {
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     program.ops.addDefaultRow(true, false);
     EXPECT_EQ(program.steps.at(0).tag, "");
 }

@@ -99,7 +99,7 @@ TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
             sim.loop.at(begin + c.stopAt, [&] { playback.runner.stopButton(); });
         }
         start();
-        ASSERT_FALSE(program.state.running());
+        ASSERT_FALSE(program.mode.running());
         const std::int64_t ended = sim.loop.tickCount();
         EXPECT_EQ(program.state.panel(Panel::Message).rfind("Remaining until next step", 0), 0u)
             << c.secs << " " << c.stopAt;

@@ -337,7 +337,7 @@ TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
         s.checked = true;
         return s;
     };
-    program.state.setRepeat(false);  // one pass
+    program.mode.setRepeat(false);  // one pass
     program.steps.append(step("%winfoc Quorvin Test Absent"));
     program.steps.append(step("%winfoc Quorvin Test Present"));
     std::vector<std::string> messages;

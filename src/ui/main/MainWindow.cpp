@@ -67,9 +67,14 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
-                       MainWindowActions actions)
-    : options_(options), state_(state), steps_(steps), rules_(rules), actions_(std::move(actions)) {
+MainWindow::MainWindow(MainState& state, const RunMode& mode, StepList& steps,
+                       const Options& options, WindowRules rules, MainWindowActions actions)
+    : options_(options),
+      state_(state),
+      mode_(mode),
+      steps_(steps),
+      rules_(rules),
+      actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
     // The columns are looked at 200 ms after they changed, not on a timer of their own.
     colResize_ = new QTimer(this);
@@ -271,7 +276,7 @@ void MainWindow::render(Aspect what) {
     // What a run changes (the running row, its Repeat cell, the counters, the countdown) is
     // drawn at most once per frame of the screen while it plays; the run itself goes on
     // between the frames.
-    const bool running = state_.running();
+    const bool running = mode_.running();
     model_->setDeferred(running, frameMs());
     if (what == Aspect::Panels && running) {
         if (!panelsFrame_->isActive()) panelsFrame_->start(frameMs());

@@ -66,8 +66,8 @@ struct MainWindowActions {
 /// The main window: a view of the step list and of the main window's state.
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
-               MainWindowActions actions);
+    MainWindow(MainState& state, const RunMode& mode, StepList& steps, const Options& options,
+               WindowRules rules, MainWindowActions actions);
     ~MainWindow() override;
 
     GridView* grid() const { return grid_; }
@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow {
 
     const Options& options_;
     MainState& state_;
+    const RunMode& mode_;
     StepList& steps_;
     WindowRules rules_;
     StepsPanel* stepsPanel_ = nullptr;
