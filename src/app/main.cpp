@@ -183,8 +183,9 @@ int main(int argc, char** argv) {
     Playback* playback = graph.playback.get();
 
     MainWindowActions actions = windowActions(graph, dialogs);
-    MainWindow window(program.state, program.mode, program.steps, program.options,
-                      windowRulesOf(graph), actions);
+    MainWindow window(WindowStates{program.window, program.controls, program.runButtons,
+                                   program.panels, program.mode},
+                      program.steps, program.options, windowRulesOf(graph), actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     });
 
     if (!graph.startup.mainSub(CommandLine::join(arguments(argc, argv)))) return 0;
-    if (terminated && !program.state.unloaded()) closeOnSignal(playback, window);
-    if (program.state.unloaded()) return 0;
+    if (terminated && !program.window.unloaded()) closeOnSignal(playback, window);
+    if (program.window.unloaded()) return 0;
     return QApplication::exec();
 }

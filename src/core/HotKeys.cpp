@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/MainState.h"
 #include "core/RunMode.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
@@ -103,7 +103,8 @@ void HotKeys::hotkeyTick() {
     }
     if (pressed(vk::F12, *hotKeyTimer_)) {
         if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told
-        const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
+        const std::string x = p_.panels.panel(Panel::PointerX),
+                          y = p_.panels.panel(Panel::PointerY);
         for (int r = 0; r < p_.steps.count(); ++r) {
             if (!p_.steps.at(r).selected) continue;
             p_.steps.setCell(r, ColX, x);
@@ -139,8 +140,8 @@ void HotKeys::cursorTick() {
         pointer_ = pos;
         pointerTimer_->wake();  // it may go on moving: follow it closely
     }
-    p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
-    p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
+    p_.panels.setPanel(Panel::PointerX, text::decimal(pos.x));
+    p_.panels.setPanel(Panel::PointerY, text::decimal(pos.y));
 }
 
 }  // namespace quorvin

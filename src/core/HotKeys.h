@@ -13,7 +13,7 @@ namespace quorvin {
 
 class Desktop;
 class Dialogs;
-class MainState;
+class StatusPanels;
 class RunMode;
 class StepList;
 class StepOps;
@@ -31,7 +31,7 @@ class HotKeys {
         EventLoop& loop;
         Desktop& desktop;
         Dialogs& dialogs;
-        MainState& state;
+        StatusPanels& panels;
         const RunMode& mode;
         StepList& steps;
         StepOps& ops;

@@ -8,12 +8,14 @@
 #include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/Layout.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
 #include "core/RunMode.h"
 #include "core/RunState.h"
+#include "core/StatusPanels.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/SystemFacts.h"
 
 namespace quorvin {
@@ -42,11 +44,14 @@ std::string wholeTwips(double v) {
 
 }  // namespace
 
-Settings::Settings(const ProgramInfo& info, Options& options, MainState& state, RunMode& mode,
-                   RunState& run, ErrorLog& log, SystemFacts& system)
+Settings::Settings(const ProgramInfo& info, Options& options, const WindowState& window,
+                   StatusPanels& panels, RunButtonsState& runButtons, RunMode& mode, RunState& run,
+                   ErrorLog& log, SystemFacts& system)
     : info_(info),
       options_(options),
-      state_(state),
+      window_(window),
+      panels_(panels),
+      runButtons_(runButtons),
       mode_(mode),
       run_(run),
       log_(log),
@@ -126,11 +131,11 @@ void Settings::loadSet() {
         guard.step(4);
         run_.stopKey = storedStopKey();
         guard.step(5);
-        state_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
+        panels_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
         guard.step(6);
-        state_.setPanel(Panel::StepCounter, read("StepCounter"));
+        panels_.setPanel(Panel::StepCounter, read("StepCounter"));
         guard.step(7);
-        state_.setRecordFrom(read("RecMode") == "1");
+        runButtons_.setRecordFrom(read("RecMode") == "1");
     } catch (const std::exception& e) {
         guard.log(e);
     }
@@ -161,16 +166,16 @@ void Settings::saveSet() {
                                  {"Enter4Step", text::decimal(options_.recAcceptEnter)},
                                  {"MouseSaver", text::decimal(options_.mouseSaver)}});
         guard.step(4);
-        keys.emplace_back("StepCounter", state_.panel(Panel::StepCounter));
+        keys.emplace_back("StepCounter", panels_.panel(Panel::StepCounter));
         guard.step(5);
-        keys.emplace_back("Height", text::decimal(state_.geometry().heightTwips()));
+        keys.emplace_back("Height", text::decimal(window_.geometry().heightTwips()));
         guard.step(6);
         std::vector<std::string> widths;
-        for (double w : state_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
+        for (double w : window_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
         keys.emplace_back("ColWidth", text::join(widths, ","));
-        if (state_.geometry().hasPosition()) {
-            keys.emplace_back("WindowLeft", text::decimal(state_.geometry().left()));
-            keys.emplace_back("WindowTop", text::decimal(state_.geometry().top()));
+        if (window_.geometry().hasPosition()) {
+            keys.emplace_back("WindowLeft", text::decimal(window_.geometry().left()));
+            keys.emplace_back("WindowTop", text::decimal(window_.geometry().top()));
         }
         guard.step(7);
         writeKeys(keys);

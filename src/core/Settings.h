@@ -11,7 +11,9 @@ namespace quorvin {
 struct Options;
 struct ProgramInfo;
 struct RunState;
-class MainState;
+class RunButtonsState;
+class StatusPanels;
+class WindowState;
 class RunMode;
 class ErrorLog;
 class SystemFacts;
@@ -23,8 +25,9 @@ inline constexpr int kDefaultHeight = 6610;
 /// Settings.ini: the low-level access and the loader and saver of the options.
 class Settings {
   public:
-    Settings(const ProgramInfo& info, Options& options, MainState& state, RunMode& mode,
-             RunState& run, ErrorLog& log, SystemFacts& system);
+    Settings(const ProgramInfo& info, Options& options, const WindowState& window,
+             StatusPanels& panels, RunButtonsState& runButtons, RunMode& mode, RunState& run,
+             ErrorLog& log, SystemFacts& system);
 
     /// The value of a key, cut to 254 characters; empty when absent. An empty file means
     /// Settings.ini.
@@ -64,7 +67,9 @@ class Settings {
   private:
     const ProgramInfo& info_;
     Options& options_;
-    MainState& state_;
+    const WindowState& window_;
+    StatusPanels& panels_;
+    RunButtonsState& runButtons_;
     RunMode& mode_;
     RunState& run_;
     ErrorLog& log_;

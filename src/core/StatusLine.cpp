@@ -1,19 +1,19 @@
 #include "core/StatusLine.h"
 
-#include "core/MainState.h"
+#include "core/StatusPanels.h"
 
 namespace quorvin {
 
-StatusLine::StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title)
-    : state_(state), dialogs_(dialogs), title_(std::move(title)) {
+StatusLine::StatusLine(StatusPanels& panels, EventLoop& loop, Dialogs& dialogs, std::string title)
+    : panels_(panels), dialogs_(dialogs), title_(std::move(title)) {
     clearTimer_ = loop.createTimer(2000, [this] {
         clearTimer_->setEnabled(false);
-        state_.setPanel(Panel::Message, "");
+        panels_.setPanel(Panel::Message, "");
     });
 }
 
 void StatusLine::show(const std::string& text, bool withBox, bool longer, int interval) {
-    state_.setPanel(Panel::Message, text);
+    panels_.setPanel(Panel::Message, text);
     if (withBox) {
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information, title_);
     }

@@ -8,12 +8,12 @@
 
 namespace quorvin {
 
-class MainState;
+class StatusPanels;
 
 /// Status messages in panel 1 of the status bar, cleared by the timer tmrBlank.
 class StatusLine {
   public:
-    StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title);
+    StatusLine(StatusPanels& panels, EventLoop& loop, Dialogs& dialogs, std::string title);
 
     /// Shows text in panel 1, also in a message box when withBox; clears it after interval
     /// ms, or after 5000 ms (long) or 2000 ms when interval is 0.
@@ -26,7 +26,7 @@ class StatusLine {
     const Timer& blankTimer() const { return *clearTimer_; }
 
   private:
-    MainState& state_;
+    StatusPanels& panels_;
     Dialogs& dialogs_;
     std::string title_;
     std::unique_ptr<Timer> clearTimer_;

@@ -5,16 +5,18 @@
 
 #include <cmath>
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "playback/InputSender.h"
@@ -57,12 +59,12 @@ bool Runner::buttonsBalanced() {
 }
 
 void Runner::lockWindow() {
-    MainState& state = p_.state;
+    ControlsState& controls = p_.controls;
     p_.mode.startRun();
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
-        state.setToolEnabled(b, false);
+        controls.setToolEnabled(b, false);
     }
-    state.setGridEnabled(false);
+    controls.setGridEnabled(false);
     p_.timers.runStarted();
     p_.history.pause(true);
     p_.run.stopFlag = false;
@@ -80,7 +82,7 @@ void Runner::startButton() {
     running_ = true;
     lockWindow();
     if (p_.options.startMin == 1) {
-        p_.state.setWindowShow(WindowShow::Minimized);
+        p_.window.setWindowShow(WindowShow::Minimized);
     }
     if (p_.options.mouseSaver == 1) {
         p_.timers.mouseSaverTimer().setEnabled(true);
@@ -107,9 +109,9 @@ void Runner::passes() {
 }
 
 void Runner::countClick() {
-    MainState& state = p_.state;
-    const double clicks = std::trunc(text::leadingNumber(state.panel(Panel::StepCounter)));
-    state.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
+    StatusPanels& panels = p_.panels;
+    const double clicks = std::trunc(text::leadingNumber(panels.panel(Panel::StepCounter)));
+    panels.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
 }
 
 std::int16_t Runner::coordinate(int row, int column) {
@@ -192,13 +194,13 @@ void Runner::stopButton() {
         p_.timers.mouseSaverTimer().setEnabled(false);
         p_.mode.endRun();
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
-            p_.state.setToolEnabled(b, true);
+            p_.controls.setToolEnabled(b, true);
         }
         if (!p_.steps.empty()) {
             p_.steps.setSelected(0, true);
             p_.steps.setFocusRow(0);
         }
-        p_.state.setGridEnabled(true);
+        p_.controls.setGridEnabled(true);
         p_.timers.runEnded();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "StopButton", 1);
@@ -214,7 +216,7 @@ void Runner::endOfRun() {
     activeRow_ = -1;
     p_.input.releaseAll();
     if (p_.options.startMin == 1) {
-        p_.state.setWindowShow(WindowShow::Normal);
+        p_.window.setWindowShow(WindowShow::Normal);
     }
     if (p_.run.firstRun) {
         p_.settings.write("AutoStart", "0");

@@ -9,7 +9,9 @@ namespace quorvin {
 class UndoHistory;
 
 class StepList;
-class MainState;
+class ControlsState;
+class StatusPanels;
+class WindowState;
 class RunMode;
 struct RunState;
 struct Options;
@@ -31,7 +33,9 @@ class Runner : public RunControl {
   public:
     struct Parts {
         StepList& steps;
-        MainState& state;
+        StatusPanels& panels;
+        ControlsState& controls;
+        WindowState& window;
         RunMode& mode;
         RunState& run;
         const Options& options;

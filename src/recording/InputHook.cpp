@@ -1,6 +1,6 @@
 #include "recording/InputHook.h"
 
-#include "core/MainState.h"
+#include "core/RunButtonsState.h"
 
 namespace quorvin {
 
@@ -8,7 +8,7 @@ void InputHook::loadHookLibrary() {
     library_ = system_.loadLibrary(libraryPath_);
     if (library_ == 0) {
         // Without the capture library there is no recording; everything else works.
-        state_.setCaptureUnavailable();
+        runButtons_.setCaptureUnavailable();
     }
 }
 

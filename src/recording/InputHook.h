@@ -7,7 +7,7 @@
 
 namespace quorvin {
 
-class MainState;
+class RunButtonsState;
 
 /// The capture library beside the program and the life of its two system-wide hooks.
 class InputHook : public HookBridge {
@@ -15,8 +15,8 @@ class InputHook : public HookBridge {
     /// The library's file name in the data folder.
     static constexpr const char* kLibraryName = "libquorvin-capture.so";
 
-    InputHook(HookSystem& system, MainState& state, std::string libraryPath)
-        : system_(system), state_(state), libraryPath_(std::move(libraryPath)) {}
+    InputHook(HookSystem& system, RunButtonsState& runButtons, std::string libraryPath)
+        : system_(system), runButtons_(runButtons), libraryPath_(std::move(libraryPath)) {}
 
     void loadHookLibrary() override;
     void installMouseHook(HookReceiver* receiver);
@@ -29,7 +29,7 @@ class InputHook : public HookBridge {
     HookHandle install(HookType type, HookProc proc, HookReceiver* receiver);
 
     HookSystem& system_;
-    MainState& state_;
+    RunButtonsState& runButtons_;
     std::string libraryPath_;
     LibraryHandle library_ = 0;
     HookHandle mouseHook_ = 0;  // keeps its last value after removal

@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/FileIO.h"
 #include "core/HotKeys.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
 #include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/StopKeys.h"
@@ -66,15 +68,16 @@ void Recorder::recordButton() {
 }
 
 void Recorder::chooseMode(bool fromSelected) {
-    if (fromSelected ? p_.state.recordFromSelected() : p_.state.recordFromBeginning()) return;
-    p_.state.setRecordFrom(fromSelected);
+    if (fromSelected ? p_.runButtons.recordFromSelected() : p_.runButtons.recordFromBeginning())
+        return;
+    p_.runButtons.setRecordFrom(fromSelected);
     p_.settings.write("RecMode", fromSelected ? "1" : "0");
 }
 
 bool Recorder::clearForNewScript() {
     bool edited = false;
     for (int r = 0; r < p_.steps.count() && !edited; ++r) edited = p_.steps.at(r).tag != kTagNew;
-    if (!p_.state.recordFromBeginning() || p_.steps.empty() || !edited) return true;
+    if (!p_.runButtons.recordFromBeginning() || p_.steps.empty() || !edited) return true;
     const MessageAnswer answer = p_.dialogs.messageBox(
         "New script will be created.  Save current script?", MessageButtons::YesNoCancel,
         MessageIcon::Question, ProgramInfo::kName);
@@ -83,7 +86,7 @@ bool Recorder::clearForNewScript() {
     p_.history.beginLongChange();  // the list before the recording is one undo step
     if (fileio::exists(p_.info.autosavePath)) fileio::remove(p_.info.autosavePath);
     p_.steps.clear();
-    p_.state.setPanel(Panel::TotalSteps, "0");
+    p_.panels.setPanel(Panel::TotalSteps, "0");
     return true;
 }
 
@@ -92,7 +95,7 @@ void Recorder::start(ErrorGuard& guard) {
     if (!clearForNewScript()) return;
     p_.history.beginLongChange();
     guard.step(2);
-    p_.state.enableMainControls(false, true);
+    p_.controls.enableMainControls(false, true);
     guard.step(3);
     if (const int focus = p_.steps.focusRow(); focus >= 0) {
         for (int r = focus; r < p_.steps.count(); ++r) p_.steps.setChecked(r, false);
@@ -112,7 +115,7 @@ void Recorder::start(ErrorGuard& guard) {
     p_.hotKeys.hotkeyTimer().setEnabled(false);
     if (links_.watchStopKey) links_.watchStopKey(true);
     guard.step(8);
-    p_.state.setGridMultiSelect(false);
+    p_.controls.setGridMultiSelect(false);
     lastStepTime_ = p_.loop.tickCount();
     guard.step(10);
     if (p_.steps.focusRow() < 0) addPendingRow();
@@ -132,7 +135,7 @@ void Recorder::end(ErrorGuard& guard) {
     // The stop key is the next action: a click still waiting for a second press is the
     // recording's last step, and nothing of it comes after the end.
     endWait();
-    p_.state.enableMainControls(true, true);
+    p_.controls.enableMainControls(true, true);
     p_.mode.endRecording();
     guard.step(4);
     stopCapture();
@@ -190,7 +193,7 @@ void Recorder::forceIdle() {
     p_.history.pause(false);
     p_.mode.endRecording();
     stopCapture();
-    p_.state.enableMainControls(true, true);
+    p_.controls.enableMainControls(true, true);
     restoreEditing();
 }
 
@@ -201,7 +204,7 @@ void Recorder::stopCapture() {
 }
 
 void Recorder::restoreEditing() {
-    p_.state.setGridMultiSelect(true);
+    p_.controls.setGridMultiSelect(true);
     p_.hotKeys.shiftNextTimer().setEnabled(true);
     p_.hotKeys.hotkeyTimer().setEnabled(true);
 }

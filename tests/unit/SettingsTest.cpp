@@ -21,7 +21,7 @@ TEST_F(SettingsTest, RepeatIsOnOnlyForOne) {
         program.mode.setRepeat(!c.on);  // the load must set it, whatever it was
         settings.loadSet();
         EXPECT_EQ(program.mode.repeat(), c.on) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(program.state.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
+        EXPECT_EQ(program.runButtons.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
     }
 }
 
@@ -37,7 +37,7 @@ TEST_F(SettingsTest, StopKeyFallsBackToEscape) {
         settingsFile(c.stored ? std::string("StopKey=") + c.stored + "\r\n" : "");
         settings.loadSet();
         EXPECT_EQ(program.run.stopKey, c.code) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(program.state.panel(Panel::StopKey), c.name);
+        EXPECT_EQ(program.panels.panel(Panel::StopKey), c.name);
     }
 }
 
@@ -53,16 +53,16 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
     EXPECT_EQ(o.autoStart, 1);
     EXPECT_EQ(o.mouseSaver, 0);
     EXPECT_EQ(o.dykWizard, 1);
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
-    EXPECT_TRUE(program.state.recordFromSelected());
-    EXPECT_FALSE(program.state.recordFromBeginning());
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "42");
+    EXPECT_TRUE(program.runButtons.recordFromSelected());
+    EXPECT_FALSE(program.runButtons.recordFromBeginning());
 }
 
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
     settingsFile("OnTop=0\r\n");
     settings.loadSet();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "");
-    EXPECT_TRUE(program.state.recordFromBeginning());
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "");
+    EXPECT_TRUE(program.runButtons.recordFromBeginning());
 }
 
 TEST_F(SettingsTest, ColumnWidthsNeedEightNumbers) {
@@ -104,9 +104,9 @@ TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
     program.options.onTop = 1;
     program.options.showCounter = 1;
     program.mode.setRepeat(true);
-    program.state.setPanel(Panel::StepCounter, "17");
-    program.state.setHeight(7200);
-    program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
+    program.panels.setPanel(Panel::StepCounter, "17");
+    program.window.setHeight(7200);
+    program.window.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
     settings.saveSet();
     EXPECT_EQ(settings.read("OnTop"), "1");
     EXPECT_EQ(settings.read("GRepeat"), "1");
