@@ -33,15 +33,14 @@ std::function<double()> clockSeededRandom(EventLoop& loop) {
 }  // namespace
 
 CellEditing::Parts editingParts(Program& program) {
-    return {program.steps, program.state, program.status,
-            program.store, program.log,   program.platform.dialogs};
+    return {program.steps, program.controls, program.window,          program.status,
+            program.store, program.log,      program.platform.dialogs};
 }
 
 ListCommands::Parts commandParts(Program& program) {
-    return {program.steps, program.ops,
-            program.state, program.status,
-            program.store, program.info.autosavePath,
-            program.log,   program.platform.dialogs};
+    return {program.steps,           program.ops,   program.controls,          program.panels,
+            program.status,          program.store, program.info.autosavePath, program.log,
+            program.platform.dialogs};
 }
 
 std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
@@ -54,10 +53,10 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
     };
     links.watchStopKey = [playback](bool on) { playback->timers.watchStopKey(on); };
     return std::make_unique<Recorder>(
-        Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.state,
-                        program.steps, program.ops, program.store, program.settings,
-                        program.options, program.run, playback->hotKeys, hooks, program.log,
-                        program.info, program.history},
+        Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.controls,
+                        program.runButtons, program.panels, program.mode, program.steps,
+                        program.ops, program.store, program.settings, program.options, program.run,
+                        playback->hotKeys, hooks, program.log, program.info, program.history},
         std::move(links));
 }
 
@@ -65,7 +64,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
                            StartupPanels& panels, RunControl* runnerOverride,
                            const std::string& captureLibrary)
     : program(platform, ProgramInfo::forFolder(dataFolder)),
-      hooks(platform.hooks, program.state,
+      hooks(platform.hooks, program.runButtons,
             captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
       playback(playbackOn(program, desktop,
                           [this] {
@@ -79,18 +78,22 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       startup(program, hooks, runner, panels),
       editing(editingParts(program), cell, [this](int row) { textInput.openOn(row); }),
       commands(commandParts(program), cell),
-      panelActions(platform.dialogs, program.info.title, program.settings, program.state),
-      stopKeyChoice(program.state, program.run, program.settings, program.status),
-      settingsChoice(program.state, program.options, panelActions, stopKeyChoice, commands),
-      about(program.state, program.settings, program.platform.dialogs, program.info,
+      panelActions(platform.dialogs, program.info.title, program.settings, program.panels),
+      stopKeyChoice(program.controls, program.panels, program.run, program.settings,
+                    program.status),
+      settingsChoice(program.controls, program.window, program.options, panelActions, stopKeyChoice,
+                     commands),
+      about(program.controls, program.settings, program.platform.dialogs, program.info,
             [this] { updates.open(); }),
-      updates(UpdateCheck::Parts{program.state, program.settings, program.platform.dialogs,
-                                 program.platform.loop, program.log, program.info}),
-      textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
-                                 program.status, program.platform.dialogs, desktop},
-                balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),
-      tips(DidYouKnow::Parts{program.state, commands, program.options, program.settings,
-                             program.log, program.info, program.info.folder + "/DYK.dat"},
+      updates(UpdateCheck::Parts{program.controls, program.window, program.settings,
+                                 program.platform.dialogs, program.platform.loop, program.log,
+                                 program.info}),
+      textInput(TextInput::Parts{program.steps, program.controls, program.window, program.options,
+                                 program.store, program.status, program.platform.dialogs, desktop},
+                balanceOn(playback.get()), [this] { return program.controls.settingsShown(); }),
+      tips(DidYouKnow::Parts{program.controls, program.panels, program.runButtons, commands,
+                             program.options, program.settings, program.log, program.info,
+                             program.info.folder + "/DYK.dat"},
            clockSeededRandom(program.platform.loop)) {
     if (desktop && !desktop->capabilities().has(Capability::RawCapture)) {
         hooks.desktopCannotCapture(program.status);

@@ -118,7 +118,7 @@ MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
                                 StatusTime::Long);
         }
     };
-    actions.repeat = [&program] { program.state.clickRepeat(); };
+    actions.repeat = [&program] { program.mode.toggleRepeat(); };
     if (playback) {
         actions.start = [playback] { playback->runner.start(); };
         actions.stop = [playback] { playback->runner.stop(); };
@@ -183,7 +183,9 @@ int main(int argc, char** argv) {
     Playback* playback = graph.playback.get();
 
     MainWindowActions actions = windowActions(graph, dialogs);
-    MainWindow window(program.state, program.steps, program.options, windowRulesOf(graph), actions);
+    MainWindow window(WindowStates{program.window, program.controls, program.runButtons,
+                                   program.panels, program.mode},
+                      program.steps, program.options, windowRulesOf(graph), actions);
     dialogs.setOwner(&window);
     panels.window = &window;
     panels.tips = &graph.tips;
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
     });
 
     if (!graph.startup.start(CommandLine::join(arguments(argc, argv)))) return 0;
-    if (terminated && !program.state.unloaded()) closeOnSignal(playback, window);
-    if (program.state.unloaded()) return 0;
+    if (terminated && !program.window.unloaded()) closeOnSignal(playback, window);
+    if (program.window.unloaded()) return 0;
     return QApplication::exec();
 }

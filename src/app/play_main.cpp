@@ -75,18 +75,18 @@ class Progress {
   public:
     Progress(Program& program, Runner& runner, bool quiet)
         : program_(program), runner_(runner), quiet_(quiet), terminal_(::isatty(2) == 1) {
-        program.state.setListener([this](Aspect aspect) {
+        program.panels.setListener([this](Aspect aspect) {
             if (aspect == Aspect::Panels) panelsChanged();
         });
     }
     ~Progress() {
-        program_.state.setListener({});
+        program_.panels.setListener({});
         endLine();
     }
 
   private:
     void panelsChanged() {
-        const std::string& message = program_.state.panel(Panel::Message);
+        const std::string& message = program_.panels.panel(Panel::Message);
         const int row = runner_.currentRow();
         if (message == shownMessage_ && row == shownRow_) return;
         shownMessage_ = message;

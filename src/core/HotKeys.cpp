@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/DesktopLimits.h"
-#include "core/MainState.h"
+#include "core/RunMode.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
@@ -60,7 +61,7 @@ void HotKeys::forgetAfterRecording(WakingTimer& timer, std::initializer_list<int
     const std::vector<int> forgotten(keys);
     timer.setEnabledListener([this, forgotten, &offForRecording](bool on) {
         if (!on) {
-            offForRecording = p_.state.record().caption != MainState::kRecordCaption;
+            offForRecording = p_.mode.recording();
         } else if (offForRecording) {
             offForRecording = false;
             for (int key : forgotten) presses_.forget(key);
@@ -100,7 +101,7 @@ std::function<void()> HotKeys::suspend() {
 }
 
 void HotKeys::hotkeyTick() {
-    if (p_.state.record().caption != MainState::kRecordCaption) {
+    if (p_.mode.recording()) {
         // The hot keys rest during a recording; what was pressed then does not act after it.
         forgetPresses({vk::F10, vk::F12});
         return;
@@ -118,7 +119,7 @@ void HotKeys::storePointer() {
         return;
     }
     if (pointerTimer_->resting()) cursorTick();  // a warp may not have been told
-    const std::string x = p_.state.panel(Panel::PointerX), y = p_.state.panel(Panel::PointerY);
+    const std::string x = p_.panels.panel(Panel::PointerX), y = p_.panels.panel(Panel::PointerY);
     for (int r = 0; r < p_.steps.count(); ++r) {
         if (!p_.steps.at(r).selected) continue;
         p_.steps.setCell(r, ColX, x);
@@ -150,8 +151,8 @@ void HotKeys::cursorTick() {
         pointer_ = pos;
         pointerTimer_->wake();  // it may go on moving: follow it closely
     }
-    p_.state.setPanel(Panel::PointerX, text::decimal(pos.x));
-    p_.state.setPanel(Panel::PointerY, text::decimal(pos.y));
+    p_.panels.setPanel(Panel::PointerX, text::decimal(pos.x));
+    p_.panels.setPanel(Panel::PointerY, text::decimal(pos.y));
 }
 
 }  // namespace quorvin

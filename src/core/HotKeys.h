@@ -13,7 +13,8 @@ namespace quorvin {
 
 class Desktop;
 class Dialogs;
-class MainState;
+class StatusPanels;
+class RunMode;
 class StepList;
 class StepOps;
 class StatusLine;
@@ -32,7 +33,8 @@ class HotKeys {
         EventLoop& loop;
         Desktop& desktop;
         Dialogs& dialogs;
-        MainState& state;
+        StatusPanels& panels;
+        const RunMode& mode;
         StepList& steps;
         StepOps& ops;
         StatusLine& status;

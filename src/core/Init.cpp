@@ -20,16 +20,16 @@ void Startup::init(bool skipAutosave) {
             p_.log.logCurrent(e, "GetWinV", 1);
         }
         guard.step(4);
-        p_.state.setColumnWidths(p_.settings.storedColumnWidths());
+        p_.window.setColumnWidths(p_.settings.storedColumnWidths());
         guard.step(7);
-        p_.state.setSize(kStartWidthTwips, p_.state.geometry().heightTwips());
-        p_.state.fitToColumns();
-        p_.state.setHeight(p_.settings.storedHeight());
+        p_.window.setSize(kStartWidthTwips, p_.window.geometry().heightTwips());
+        p_.window.fitToColumns();
+        p_.window.setHeight(p_.settings.storedHeight());
         if (const auto place = p_.settings.storedPosition()) {
-            p_.state.setPosition(place->x, place->y);
+            p_.window.setPosition(place->x, place->y);
         }
         guard.step(8);
-        p_.state.setCaption(p_.info.title);
+        p_.window.setCaption(p_.info.title);
         guard.step(10);
         p_.settings.load();
         guard.step(11);
@@ -37,7 +37,7 @@ void Startup::init(bool skipAutosave) {
         guard.step(12);
         p_.run.stopKey = p_.settings.storedStopKey();
         guard.step(13);
-        p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+        p_.panels.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     } catch (const std::exception& e) {
         guard.log(e);
     }

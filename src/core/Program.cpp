@@ -5,13 +5,15 @@ namespace quorvin {
 Program::Program(Platform p, ProgramInfo programInfo)
     : platform(p),
       info(std::move(programInfo)),
-      status(state, p.loop, p.dialogs, info.title),
+      runButtons(mode),
+      controls(runButtons),
+      status(panels, p.loop, p.dialogs, info.title),
       log(info.errorLogPath, status),
-      settings(info, options, state, run, log, p.system),
-      ops(steps, state, log),
-      store(info, steps, state, status, log, ops, p.loop),
+      settings(info, options, window, panels, runButtons, mode, run, log, p.system),
+      ops(steps, panels, mode, log),
+      store(info, steps, controls, status, log, ops, p.loop),
       fileDialogs(p.dialogs, log),
-      actions(info, store, steps, state, status, log, fileDialogs),
+      actions(info, store, steps, controls, status, log, fileDialogs),
       history(steps, p.loop, store, ops) {}
 
 }  // namespace quorvin

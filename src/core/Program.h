@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/FileDialogs.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptActions.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/UndoHistory.h"
+#include "core/WindowState.h"
 
 namespace quorvin {
 
@@ -40,7 +44,12 @@ class Program {
     Platform platform;
     ProgramInfo info;
     Options options;
-    MainState state;
+    RunMode mode;  ///< idle, running or recording, and REPEAT
+    // The main window's state, in the parts the views draw.
+    WindowState window;
+    RunButtonsState runButtons;
+    ControlsState controls;
+    StatusPanels panels;
     RunState run;
     StepList steps;
     StatusLine status;

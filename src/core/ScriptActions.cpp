@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/FileDialogs.h"
 #include "core/FileIO.h"
-#include "core/MainState.h"
 #include "core/ProgramInfo.h"
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
@@ -37,12 +37,12 @@ std::string firstLine(const std::string& content) {
 }  // namespace
 
 ScriptActions::ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
-                             MainState& state, StatusLine& status, ErrorLog& log,
+                             ControlsState& controls, StatusLine& status, ErrorLog& log,
                              FileDialogs& dialogs)
     : info_(info),
       store_(store),
       steps_(steps),
-      state_(state),
+      controls_(controls),
       status_(status),
       log_(log),
       dialogs_(dialogs) {}
@@ -65,8 +65,8 @@ std::string ScriptActions::proposeFileName(const std::string& folder) {
 }
 
 void ScriptActions::endAction(int toolButton) {
-    state_.setToolEnabled(static_cast<ToolButton>(toolButton), true);
-    state_.setBusy(false);
+    controls_.setToolEnabled(static_cast<ToolButton>(toolButton), true);
+    controls_.setBusy(false);
 }
 
 void ScriptActions::saveScript() {
@@ -89,7 +89,7 @@ void ScriptActions::saveSteps(ErrorGuard& guard) {
     }
     if (!saved) return;
     guard.step(3);
-    state_.setToolEnabled(ToolButton::Save, false);
+    controls_.setToolEnabled(ToolButton::Save, false);
     guard.step(4);
     FileDialogArgs args;
     args.fileName = proposeFileName(info_.scriptFolder);
@@ -123,7 +123,7 @@ void ScriptActions::loadScript() {
 
 void ScriptActions::loadSteps(ErrorGuard& guard) {
     guard.step(1);
-    state_.setToolEnabled(ToolButton::Load, false);
+    controls_.setToolEnabled(ToolButton::Load, false);
     guard.step(2);
     FileDialogArgs args;
     args.filter = kLoadFilter;

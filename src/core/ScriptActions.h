@@ -6,7 +6,7 @@ namespace quorvin {
 
 class ScriptStore;
 class StepList;
-class MainState;
+class ControlsState;
 class StatusLine;
 class ErrorLog;
 class ErrorGuard;
@@ -16,8 +16,8 @@ struct ProgramInfo;
 /// The toolbar's "save" and "load": script files as copies of Data.dat.
 class ScriptActions {
   public:
-    ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps, MainState& state,
-                  StatusLine& status, ErrorLog& log, FileDialogs& dialogs);
+    ScriptActions(const ProgramInfo& info, ScriptStore& store, StepList& steps,
+                  ControlsState& controls, StatusLine& status, ErrorLog& log, FileDialogs& dialogs);
 
     void saveScript();
     void loadScript();
@@ -34,7 +34,7 @@ class ScriptActions {
     const ProgramInfo& info_;
     ScriptStore& store_;
     StepList& steps_;
-    MainState& state_;
+    ControlsState& controls_;
     StatusLine& status_;
     ErrorLog& log_;
     FileDialogs& dialogs_;

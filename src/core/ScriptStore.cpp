@@ -2,10 +2,10 @@
 
 #include "platform/Utf8.h"
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/FileIO.h"
-#include "core/MainState.h"
 #include "core/ProgramInfo.h"
 #include "core/ScriptFormat.h"
 #include "core/StatusLine.h"
@@ -16,11 +16,11 @@
 
 namespace quorvin {
 
-ScriptStore::ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state,
+ScriptStore::ScriptStore(const ProgramInfo& info, StepList& steps, ControlsState& controls,
                          StatusLine& status, ErrorLog& log, StepOps& ops, EventLoop& loop)
     : info_(info),
       steps_(steps),
-      state_(state),
+      controls_(controls),
       status_(status),
       log_(log),
       ops_(ops),
@@ -40,8 +40,8 @@ void createEmpty(const std::string& file) {
 }
 
 // Shows the grid area and the normal pointer again, however the save ends.
-void restoreWindow(MainState& state) {
-    state.setSaving(false);
+void restoreWindow(ControlsState& controls) {
+    controls.setSaving(false);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool ScriptStore::saveSteps(bool removeNew) {
         guard.step(1);
         if (steps_.empty()) return true;
         guard.step(2);
-        state_.setSaving(true);
+        controls_.setSaving(true);
         if (removeNew) {
             guard.step(3);
             status_.brief("Preparing for save... Please wait.");
@@ -70,10 +70,10 @@ bool ScriptStore::saveSteps(bool removeNew) {
         guard.step(6);
         status_.brief("Saved successfully.");
         if (!kept.empty()) tellKept(kept);
-        restoreWindow(state_);
+        restoreWindow(controls_);
         return true;
     } catch (const std::exception& e) {
-        restoreWindow(state_);
+        restoreWindow(controls_);
         saveFailure_ = e.what();
         guard.log(e);
         return false;
@@ -156,12 +156,12 @@ bool ScriptStore::loadSteps(const std::string& path, bool fillExisting) {
         guard.step(1);
         if (path.empty() && !fileio::exists(file)) createEmpty(file);
         guard.step(2);
-        state_.setBusy(true);
+        controls_.setBusy(true);
         const auto size = fileio::length(file);
         if (size && *size > kMaxFileSize) throw Failure(Failure::kBadFileFormat, "File too large");
         const auto content = fileio::readAll(file);
         if (!content) {
-            state_.setBusy(false);
+            controls_.setBusy(false);
             return false;
         }
         guard.step(3);
@@ -170,10 +170,10 @@ bool ScriptStore::loadSteps(const std::string& path, bool fillExisting) {
         if (inexactRow_ && file == info_.autosavePath) autosaveReadInPart_ = true;
         if (cutLine_ && path.empty()) tellCut();
         guard.step(5);
-        state_.setBusy(false);
+        controls_.setBusy(false);
         return true;
     } catch (const std::exception& e) {
-        state_.setBusy(false);
+        controls_.setBusy(false);
         if (file == info_.autosavePath) autosaveReadInPart_ = true;
         if (path.empty()) guard.log(e);
         return false;

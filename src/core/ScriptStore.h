@@ -6,7 +6,7 @@
 namespace quorvin {
 
 class StepList;
-class MainState;
+class ControlsState;
 class StatusLine;
 class ErrorLog;
 class ErrorGuard;
@@ -17,8 +17,8 @@ struct ProgramInfo;
 /// Writes the step list to Data.dat and reads script files into it.
 class ScriptStore {
   public:
-    ScriptStore(const ProgramInfo& info, StepList& steps, MainState& state, StatusLine& status,
-                ErrorLog& log, StepOps& ops, EventLoop& loop);
+    ScriptStore(const ProgramInfo& info, StepList& steps, ControlsState& controls,
+                StatusLine& status, ErrorLog& log, StepOps& ops, EventLoop& loop);
 
     /// Writes the list to Data.dat, whole or not at all; with removeNew, untouched rows are
     /// removed from the list first. True when written or when the list is empty. The error label
@@ -65,7 +65,7 @@ class ScriptStore {
 
     const ProgramInfo& info_;
     StepList& steps_;
-    MainState& state_;
+    ControlsState& controls_;
     StatusLine& status_;
     ErrorLog& log_;
     StepOps& ops_;

@@ -8,11 +8,14 @@
 #include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/Layout.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
+#include "core/StatusPanels.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/SystemFacts.h"
 
 namespace quorvin {
@@ -52,9 +55,18 @@ std::string wholeTwips(double v) {
 
 }  // namespace
 
-Settings::Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
+Settings::Settings(const ProgramInfo& info, Options& options, const WindowState& window,
+                   StatusPanels& panels, RunButtonsState& runButtons, RunMode& mode, RunState& run,
                    ErrorLog& log, SystemFacts& system)
-    : info_(info), options_(options), state_(state), run_(run), log_(log), system_(system) {}
+    : info_(info),
+      options_(options),
+      window_(window),
+      panels_(panels),
+      runButtons_(runButtons),
+      mode_(mode),
+      run_(run),
+      log_(log),
+      system_(system) {}
 
 std::string Settings::readIni(const std::string& section, const std::string& key,
                               const std::string& file) const {
@@ -122,7 +134,7 @@ void Settings::load() {
         guard.step(1);
         options_.set(Option::KeepOnTop, storedOn(Option::KeepOnTop, numeric(read("OnTop"))));
         guard.step(2);
-        state_.setRepeat(read("GRepeat") == "1");
+        mode_.setRepeat(read("GRepeat") == "1");
         guard.step(3);
         for (const auto& k : kLoadedAfterRepeat) {
             options_.set(k.option, storedOn(k.option, numeric(read(k.key))));
@@ -130,11 +142,11 @@ void Settings::load() {
         guard.step(4);
         run_.stopKey = storedStopKey();
         guard.step(5);
-        state_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
+        panels_.setPanel(Panel::StopKey, stopKeyName(run_.stopKey));
         guard.step(6);
-        state_.setPanel(Panel::StepCounter, read("StepCounter"));
+        panels_.setPanel(Panel::StepCounter, read("StepCounter"));
         guard.step(7);
-        state_.setRecordFrom(read("RecMode") == "1");
+        runButtons_.setRecordFrom(read("RecMode") == "1");
     } catch (const std::exception& e) {
         guard.log(e);
     }
@@ -148,7 +160,7 @@ void Settings::save() {
         guard.step(1);
         ini::Entries keys = {
             {"OnTop", flag(options_.keepOnTop())},
-            {"GRepeat", state_.repeat().tag},
+            {"GRepeat", mode_.repeat() ? "1" : "0"},
             {"SmoothPointer", flag(options_.smoothPointer())},
             {"ShowCount", flag(options_.showCountdown())},
             {"AutoStart", flag(options_.autoStart())},
@@ -165,16 +177,16 @@ void Settings::save() {
                                  {"Enter4Step", flag(options_.enterCompletesStep())},
                                  {"MouseSaver", flag(options_.mouseSaver())}});
         guard.step(4);
-        keys.emplace_back("StepCounter", state_.panel(Panel::StepCounter));
+        keys.emplace_back("StepCounter", panels_.panel(Panel::StepCounter));
         guard.step(5);
-        keys.emplace_back("Height", text::decimal(state_.geometry().heightTwips()));
+        keys.emplace_back("Height", text::decimal(window_.geometry().heightTwips()));
         guard.step(6);
         std::vector<std::string> widths;
-        for (double w : state_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
+        for (double w : window_.geometry().columnWidths()) widths.push_back(wholeTwips(w));
         keys.emplace_back("ColWidth", text::join(widths, ","));
-        if (state_.geometry().hasPosition()) {
-            keys.emplace_back("WindowLeft", text::decimal(state_.geometry().left()));
-            keys.emplace_back("WindowTop", text::decimal(state_.geometry().top()));
+        if (window_.geometry().hasPosition()) {
+            keys.emplace_back("WindowLeft", text::decimal(window_.geometry().left()));
+            keys.emplace_back("WindowTop", text::decimal(window_.geometry().top()));
         }
         guard.step(7);
         writeKeys(keys);

@@ -13,7 +13,10 @@ namespace quorvin {
 struct Options;
 struct ProgramInfo;
 struct RunState;
-class MainState;
+class RunButtonsState;
+class StatusPanels;
+class WindowState;
+class RunMode;
 class ErrorLog;
 class SystemFacts;
 
@@ -24,7 +27,8 @@ inline constexpr int kDefaultHeight = 6610;
 /// Settings.ini: the low-level access and the loader and saver of the options.
 class Settings {
   public:
-    Settings(const ProgramInfo& info, Options& options, MainState& state, RunState& run,
+    Settings(const ProgramInfo& info, Options& options, const WindowState& window,
+             StatusPanels& panels, RunButtonsState& runButtons, RunMode& mode, RunState& run,
              ErrorLog& log, SystemFacts& system);
 
     /// The value of a key, cut to 254 characters; empty when absent. An empty file means
@@ -67,7 +71,10 @@ class Settings {
   private:
     const ProgramInfo& info_;
     Options& options_;
-    MainState& state_;
+    const WindowState& window_;
+    StatusPanels& panels_;
+    RunButtonsState& runButtons_;
+    RunMode& mode_;
     RunState& run_;
     ErrorLog& log_;
     SystemFacts& system_;

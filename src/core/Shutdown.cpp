@@ -17,14 +17,14 @@ void Startup::activated() {
 bool Startup::queryClose() {
     if (!p_.store.saveSteps(true) && !closeUnsaved()) return false;
     if (p_.options.keepOnTop()) {
-        p_.state.setTopmost(false);
+        p_.window.setTopmost(false);
     }
     p_.run.stopFlag = true;
     hooks_.removeMouseHook();
     hooks_.removeKeyHook();
     hooks_.freeHookLibrary();
     p_.settings.save();
-    p_.state.setUnloaded();
+    p_.window.setUnloaded();
     const auto size = fileio::length(p_.info.errorLogPath).value_or(0);
     if (size != p_.info.errorLogSizeAtStart) {
         // The maker's address is a setting; without one the message names no address.

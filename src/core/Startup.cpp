@@ -7,6 +7,7 @@
 #include "core/FileIO.h"
 #include "core/Program.h"
 #include "core/Text.h"
+#include "core/WindowShowRule.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemFacts.h"
@@ -45,7 +46,7 @@ void Startup::loadMainWindow(const std::string& commandLine) {
     ErrorGuard guard(p_.log, "Main_Load");
     try {
         guard.step(1);
-        p_.state.setBusy(true);
+        p_.controls.setBusy(true);
         guard.step(2);
         p_.settings.setAsideIfOversized();
         if (!fileio::exists(p_.info.settingsPath)) {
@@ -64,23 +65,23 @@ void Startup::loadMainWindow(const std::string& commandLine) {
             if (!p_.run.firstRun && p_.options.tipsAtStart()) panels_.showRandomTip();
             panels_.checkForUpdates();
             // The update check lets events run: the program may have closed meanwhile.
-            if (p_.options.autoStart() && !p_.state.unloaded()) play();
+            if (p_.options.autoStart() && !p_.window.unloaded()) play();
         } else {
             guard.step(4);
             startFromCommandLine(commandLine);
         }
     } catch (const std::exception& e) {
-        p_.state.setBusy(false);  // the normal pointer first, then the log
+        p_.controls.setBusy(false);  // the normal pointer first, then the log
         guard.log(e);
     }
-    p_.state.watchColumnResize();
-    p_.state.setBusy(false);
+    p_.window.watchColumnResize();
+    p_.controls.setBusy(false);
 }
 
 void Startup::showWindow() {
-    p_.state.setVisible(true);
+    p_.window.setVisible(true);
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
-    p_.state.windowStateChanged(WindowShow::Normal, p_.options.keepOnTop());
+    followWindowShow(p_.window, p_.controls, WindowShow::Normal, p_.options.keepOnTop());
 }
 
 void Startup::startFromCommandLine(const std::string& line) {
@@ -90,14 +91,14 @@ void Startup::startFromCommandLine(const std::string& line) {
     if (cl.scriptPath.empty()) return;
     const bool read = p_.store.loadSteps(cl.scriptPath, false);
     // The row count shown must be the script's, not that of the empty list before it.
-    p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+    p_.panels.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
     if (!read) {
         p_.platform.dialogs.messageBox(
             "Failed to load " + cl.scriptPath + " script file.  Script does not exist/corrupted.",
             MessageButtons::Ok, MessageIcon::Critical, ProgramInfo::kName);
         return;
     }
-    if (cl.repeat != p_.state.repeatOn()) p_.state.clickRepeat();
+    if (cl.repeat != p_.mode.repeat()) p_.mode.toggleRepeat();
     if (cl.start) play();
 }
 

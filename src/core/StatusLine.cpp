@@ -1,14 +1,14 @@
 #include "core/StatusLine.h"
 
-#include "core/MainState.h"
+#include "core/StatusPanels.h"
 
 namespace quorvin {
 
-StatusLine::StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title)
-    : state_(state), dialogs_(dialogs), title_(std::move(title)) {
+StatusLine::StatusLine(StatusPanels& panels, EventLoop& loop, Dialogs& dialogs, std::string title)
+    : panels_(panels), dialogs_(dialogs), title_(std::move(title)) {
     clearTimer_ = loop.createTimer(2000, [this] {
         clearTimer_->setEnabled(false);
-        state_.setPanel(Panel::Message, "");
+        panels_.setPanel(Panel::Message, "");
     });
 }
 
@@ -21,7 +21,7 @@ void StatusLine::showFor(const std::string& text, int milliseconds) {
 }
 
 void StatusLine::display(const std::string& text, StatusBox box, int milliseconds) {
-    state_.setPanel(Panel::Message, text);
+    panels_.setPanel(Panel::Message, text);
     if (box == StatusBox::Shown) {
         dialogs_.messageBox(text, MessageButtons::Ok, MessageIcon::Information, title_);
     }

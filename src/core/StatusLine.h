@@ -9,7 +9,7 @@
 
 namespace quorvin {
 
-class MainState;
+class StatusPanels;
 
 /// How long a status message stays before the panel is cleared: 2 s or 5 s.
 enum class StatusTime { Brief, Long };
@@ -19,7 +19,7 @@ enum class StatusBox { None, Shown };
 /// Status messages in panel 1 of the status bar, cleared by the timer tmrBlank.
 class StatusLine : public Notices {
   public:
-    StatusLine(MainState& state, EventLoop& loop, Dialogs& dialogs, std::string title);
+    StatusLine(StatusPanels& panels, EventLoop& loop, Dialogs& dialogs, std::string title);
 
     /// Shows text in panel 1 for the time, also in a message box when asked.
     void show(const std::string& text, StatusTime time = StatusTime::Brief,
@@ -38,7 +38,7 @@ class StatusLine : public Notices {
   private:
     void display(const std::string& text, StatusBox box, int milliseconds);
 
-    MainState& state_;
+    StatusPanels& panels_;
     Dialogs& dialogs_;
     std::string title_;
     std::unique_ptr<Timer> clearTimer_;

@@ -2,7 +2,8 @@
 
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
-#include "core/MainState.h"
+#include "core/RunMode.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/Text.h"
 
@@ -22,7 +23,7 @@ int StepOps::addDefaultRow(bool atEnd, bool select) {
             row.cells[ColNumber] = steps_.cell(at, ColNumber);
         }
         guard.step(3);
-        if (!state_.recording()) row.tag = kTagNew;
+        if (!mode_.recording()) row.tag = kTagNew;
         guard.step(4);
         row.selected = select;
         steps_.insert(at, std::move(row));
@@ -40,7 +41,7 @@ int StepOps::addDefaultRow(bool atEnd, bool select) {
 void StepOps::renumberSteps() {
     const int n = steps_.count();
     steps_.setColumnAll(ColNumber, [](int row) { return text::decimal(row + 1); });
-    state_.setPanel(Panel::TotalSteps, text::decimal(n));
+    panels_.setPanel(Panel::TotalSteps, text::decimal(n));
 }
 
 }  // namespace quorvin

@@ -3,14 +3,15 @@
 namespace quorvin {
 
 class StepList;
-class MainState;
+class StatusPanels;
+class RunMode;
 class ErrorLog;
 
 /// Row making and numbering, shared by the list commands, recording and the hot keys.
 class StepOps {
   public:
-    StepOps(StepList& steps, MainState& state, ErrorLog& log)
-        : steps_(steps), state_(state), log_(log) {}
+    StepOps(StepList& steps, StatusPanels& panels, const RunMode& mode, ErrorLog& log)
+        : steps_(steps), panels_(panels), mode_(mode), log_(log) {}
 
     /// Adds a default row at the end (atEnd) or in front of the focus row; the row is "NEW"
     /// unless a recording is going on. With select, the new row becomes the only selected one.
@@ -21,7 +22,8 @@ class StepOps {
 
   private:
     StepList& steps_;
-    MainState& state_;
+    StatusPanels& panels_;
+    const RunMode& mode_;
     ErrorLog& log_;
 };
 

@@ -1,7 +1,8 @@
 #include "core/WebClient.h"
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/EventLoop.h"
 #include "platform/Internet.h"
 
@@ -30,13 +31,13 @@ std::string WebClient::withScheme(const std::string& address) {
 }
 
 std::string WebClient::openUrl(const std::string& address, int timeoutMs) {
-    state_.setBusy(true);
+    controls_.setBusy(true);
     // A program that closed meanwhile (its window, or a signal) waits for no server.
     const std::string body = net_.fetch(withScheme(address), timeoutMs, [this] {
         loop_.processEvents();
-        return !state_.unloaded();
+        return !window_.unloaded();
     });
-    state_.setBusy(false);
+    controls_.setBusy(false);
     return text::trim(body);
 }
 

@@ -6,7 +6,8 @@ namespace quorvin {
 
 class EventLoop;
 class Internet;
-class MainState;
+class ControlsState;
+class WindowState;
 
 /// Reads a web address as text for the program, over the network interface: the address
 /// gets "http://" when it names no scheme and is not a bare IPv4 address, the hourglass shows
@@ -14,8 +15,8 @@ class MainState;
 /// The program's events run meanwhile; once they have closed the program the read ends.
 class WebClient {
   public:
-    WebClient(Internet& net, MainState& state, EventLoop& loop)
-        : net_(net), state_(state), loop_(loop) {}
+    WebClient(Internet& net, ControlsState& controls, const WindowState& window, EventLoop& loop)
+        : net_(net), controls_(controls), window_(window), loop_(loop) {}
 
     static std::string withScheme(const std::string& address);
     static bool isDottedIPv4(const std::string& address);
@@ -23,7 +24,8 @@ class WebClient {
 
   private:
     Internet& net_;
-    MainState& state_;
+    ControlsState& controls_;
+    const WindowState& window_;
     EventLoop& loop_;
 };
 

@@ -1,10 +1,9 @@
 #include "playback/RunTimers.h"
 
 #include "core/HotKeys.h"
-#include "core/MainState.h"
 #include "core/Options.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
-#include "core/Text.h"
 #include "platform/Desktop.h"
 
 namespace quorvin {
@@ -77,7 +76,7 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
 void RunTimers::stopTick() {
     if (!pressed(p_.run.stopKey)) return;
     p_.run.stoppedByKey = true;
-    if (text::endsWith(p_.state.record().caption, "TO STOP") && recordClick_) recordClick_();
+    if (p_.mode.recording() && recordClick_) recordClick_();
     if (stop_) stop_();
 }
 

@@ -9,7 +9,7 @@
 namespace quorvin {
 
 class Desktop;
-class MainState;
+class RunMode;
 class HotKeys;
 struct Options;
 struct RunState;
@@ -24,7 +24,7 @@ class RunTimers {
     struct Parts {
         EventLoop& loop;
         Desktop& desktop;
-        MainState& state;
+        const RunMode& mode;
         const Options& options;
         RunState& run;
         HotKeys& hotKeys;

@@ -6,15 +6,18 @@
 #include <cmath>
 
 #include "core/DesktopLimits.h"
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
-#include "core/MainState.h"
 #include "core/Options.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "playback/InputSender.h"
@@ -57,19 +60,20 @@ bool Runner::buttonsBalanced() {
 }
 
 void Runner::lockWindow() {
-    MainState& state = p_.state;
-    state.setRunning(true);
+    ControlsState& controls = p_.controls;
+    p_.mode.startRun();
     for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
-        state.setToolEnabled(b, false);
+        controls.setToolEnabled(b, false);
     }
-    state.setGridEnabled(false);
+    controls.setGridEnabled(false);
     p_.timers.runStarted();
     p_.history.pause(true);
     p_.run.stopFlag = false;
 }
 
 void Runner::start() {
-    if (p_.steps.empty() || running_) return;
+    // A recording holds the window: START waits until it ends.
+    if (p_.steps.empty() || running_ || p_.mode.recording()) return;
     if (!buttonsBalanced()) return;
     p_.store.saveSteps(false);
     bool anyChecked = false;
@@ -83,7 +87,7 @@ void Runner::start() {
     running_ = true;
     lockWindow();
     if (p_.options.minimizeOnStart()) {
-        p_.state.setWindowShow(WindowShow::Minimized);
+        p_.window.setWindowShow(WindowShow::Minimized);
     }
     if (p_.options.mouseSaver()) {
         p_.timers.mouseSaverTimer().setEnabled(true);
@@ -106,13 +110,13 @@ void Runner::passes() {
         if (p_.run.stopFlag) break;
         const int n = p_.steps.count();
         for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
-    } while (p_.state.repeat().tag != "0" && !p_.run.stopFlag);
+    } while (p_.mode.repeat() && !p_.run.stopFlag);
 }
 
 void Runner::countClick() {
-    MainState& state = p_.state;
-    const double clicks = std::trunc(text::leadingNumber(state.panel(Panel::StepCounter)));
-    state.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
+    StatusPanels& panels = p_.panels;
+    const double clicks = std::trunc(text::leadingNumber(panels.panel(Panel::StepCounter)));
+    panels.setPanel(Panel::StepCounter, text::decimal(numbers::toInt64(clicks + 1)));
 }
 
 std::int16_t Runner::coordinate(int row, int column) {
@@ -198,15 +202,15 @@ void Runner::stop() {
     try {
         p_.run.stopFlag = true;
         p_.timers.mouseSaverTimer().setEnabled(false);
-        p_.state.setRunning(false);
+        p_.mode.endRun();
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
-            p_.state.setToolEnabled(b, true);
+            p_.controls.setToolEnabled(b, true);
         }
         if (!p_.steps.empty()) {
             p_.steps.setSelected(0, true);
             p_.steps.setFocusRow(0);
         }
-        p_.state.setGridEnabled(true);
+        p_.controls.setGridEnabled(true);
         p_.timers.runEnded();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "StopButton", 1);
@@ -222,7 +226,7 @@ void Runner::endOfRun() {
     activeRow_ = -1;
     p_.input.releaseAll();
     if (p_.options.minimizeOnStart()) {
-        p_.state.setWindowShow(WindowShow::Normal);
+        p_.window.setWindowShow(WindowShow::Normal);
     }
     if (p_.run.firstRun) {
         p_.settings.write("AutoStart", "0");

@@ -9,7 +9,10 @@ namespace quorvin {
 class UndoHistory;
 
 class StepList;
-class MainState;
+class ControlsState;
+class StatusPanels;
+class WindowState;
+class RunMode;
 struct RunState;
 struct Options;
 class Settings;
@@ -30,7 +33,10 @@ class Runner : public RunControl {
   public:
     struct Parts {
         StepList& steps;
-        MainState& state;
+        StatusPanels& panels;
+        ControlsState& controls;
+        WindowState& window;
+        RunMode& mode;
         RunState& run;
         const Options& options;
         Settings& settings;

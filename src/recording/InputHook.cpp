@@ -1,21 +1,21 @@
 #include "recording/InputHook.h"
 
 #include "core/DesktopLimits.h"
-#include "core/MainState.h"
+#include "core/RunButtonsState.h"
 #include "core/StatusLine.h"
 
 namespace quorvin {
 
 void InputHook::loadHookLibrary() {
     if (noCapture_) {
-        state_.setCaptureUnavailable();
+        runButtons_.setCaptureUnavailable();
         noCapture_->show(lackingMessage(Capability::RawCapture), StatusTime::Long);
         return;
     }
     library_ = system_.loadLibrary(libraryPath_);
     if (library_ == 0) {
         // Without the capture library there is no recording; everything else works.
-        state_.setCaptureUnavailable();
+        runButtons_.setCaptureUnavailable();
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace quorvin {
 
-class MainState;
+class RunButtonsState;
 class StatusLine;
 
 /// The capture library beside the program and the life of its two system-wide hooks.
@@ -16,8 +16,8 @@ class InputHook : public HookBridge {
     /// The library's file name in the data folder.
     static constexpr const char* kLibraryName = "libquorvin-capture.so";
 
-    InputHook(HookSystem& system, MainState& state, std::string libraryPath)
-        : system_(system), state_(state), libraryPath_(std::move(libraryPath)) {}
+    InputHook(HookSystem& system, RunButtonsState& runButtons, std::string libraryPath)
+        : system_(system), runButtons_(runButtons), libraryPath_(std::move(libraryPath)) {}
 
     /// The desktop cannot capture the user's input (it lacks Capability::RawCapture): the
     /// library is not loaded, RECORD stays disabled, and the status bar says why.
@@ -34,7 +34,7 @@ class InputHook : public HookBridge {
     HookHandle install(HookType type, HookProc proc, HookReceiver* receiver);
 
     HookSystem& system_;
-    MainState& state_;
+    RunButtonsState& runButtons_;
     std::string libraryPath_;
     StatusLine* noCapture_ = nullptr;  // where to say that this desktop cannot capture
     LibraryHandle library_ = 0;

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/FileIO.h"
 #include "core/HotKeys.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
+#include "core/RunMode.h"
 #include "core/RunState.h"
 #include "core/ScriptStore.h"
 #include "core/Settings.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/StopKeys.h"
@@ -23,8 +26,6 @@
 namespace quorvin {
 
 namespace {
-
-constexpr const char* kToStop = " TO STOP";
 
 bool isBlank(const Step& s) {
     return s.cells[ColButton] == "No Click" && s.cells[ColAdditional].empty() &&
@@ -41,13 +42,14 @@ Recorder::Recorder(Parts parts, Links links)
       })) {}
 
 bool Recorder::recording() const {
-    return text::endsWith(p_.state.record().caption, "TO STOP");
+    return p_.mode.recording();
 }
 
 void Recorder::toggleRecording() {
     ErrorGuard guard(p_.log, "RecordButton");
     try {
-        if (p_.state.record().caption == MainState::kRecordCaption)
+        // A click while a run plays starts nothing: the run and a recording exclude each other.
+        if (p_.mode.mode() == Mode::Idle)
             start(guard);
         else if (recording())
             end(guard);
@@ -59,22 +61,23 @@ void Recorder::toggleRecording() {
             return;
         }
         recovering_ = true;
-        p_.state.setRecordCaption(stopKeyName(p_.run.stopKey) + kToStop);
+        p_.mode.startRecording(stopKeyName(p_.run.stopKey));
         toggleRecording();
         recovering_ = false;
     }
 }
 
 void Recorder::chooseMode(bool fromSelected) {
-    if (fromSelected ? p_.state.recordFromSelected() : p_.state.recordFromBeginning()) return;
-    p_.state.setRecordFrom(fromSelected);
+    if (fromSelected ? p_.runButtons.recordFromSelected() : p_.runButtons.recordFromBeginning())
+        return;
+    p_.runButtons.setRecordFrom(fromSelected);
     p_.settings.write("RecMode", fromSelected ? "1" : "0");
 }
 
 bool Recorder::clearForNewScript() {
     bool edited = false;
     for (int r = 0; r < p_.steps.count() && !edited; ++r) edited = p_.steps.at(r).tag != kTagNew;
-    if (!p_.state.recordFromBeginning() || p_.steps.empty() || !edited) return true;
+    if (!p_.runButtons.recordFromBeginning() || p_.steps.empty() || !edited) return true;
     const MessageAnswer answer = p_.dialogs.messageBox(
         "New script will be created.  Save current script?", MessageButtons::YesNoCancel,
         MessageIcon::Question, ProgramInfo::kName);
@@ -83,7 +86,7 @@ bool Recorder::clearForNewScript() {
     p_.history.beginLongChange();  // the list before the recording is one undo step
     if (fileio::exists(p_.info.autosavePath)) fileio::remove(p_.info.autosavePath);
     p_.steps.clear();
-    p_.state.setPanel(Panel::TotalSteps, "0");
+    p_.panels.setPanel(Panel::TotalSteps, "0");
     return true;
 }
 
@@ -92,7 +95,7 @@ void Recorder::start(ErrorGuard& guard) {
     if (!clearForNewScript()) return;
     p_.history.beginLongChange();
     guard.step(2);
-    p_.state.enableMainControls(false, true);
+    p_.controls.enableMainControls(false, true);
     guard.step(3);
     if (const int focus = p_.steps.focusRow(); focus >= 0) {
         for (int r = focus; r < p_.steps.count(); ++r) p_.steps.setChecked(r, false);
@@ -106,13 +109,13 @@ void Recorder::start(ErrorGuard& guard) {
     p_.dialogs.messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation, p_.info.title);
     guard.step(5);
     p_.run.stopFlag = false;
-    p_.state.setRecordCaption(name + kToStop);
+    p_.mode.startRecording(name);
     guard.step(7);
     p_.hotKeys.shiftNextTimer().setEnabled(false);
     p_.hotKeys.hotkeyTimer().setEnabled(false);
     if (links_.watchStopKey) links_.watchStopKey(true);
     guard.step(8);
-    p_.state.setGridMultiSelect(false);
+    p_.controls.setGridMultiSelect(false);
     lastStepTime_ = p_.loop.tickCount();
     guard.step(10);
     if (p_.steps.focusRow() < 0) addPendingRow();
@@ -132,8 +135,8 @@ void Recorder::end(ErrorGuard& guard) {
     // The stop key is the next action: a click still waiting for a second press is the
     // recording's last step, and nothing of it comes after the end.
     endWait();
-    p_.state.enableMainControls(true, true);
-    p_.state.setRecordCaption(MainState::kRecordCaption);
+    p_.controls.enableMainControls(true, true);
+    p_.mode.endRecording();
     guard.step(4);
     stopCapture();
     lastStepTime_ = 0;
@@ -188,9 +191,9 @@ void Recorder::forceIdle() {
     clickTakesKeys_ = false;
     waitTimer_->setEnabled(false);
     p_.history.pause(false);
-    p_.state.setRecordCaption(MainState::kRecordCaption);
+    p_.mode.endRecording();
     stopCapture();
-    p_.state.enableMainControls(true, true);
+    p_.controls.enableMainControls(true, true);
     restoreEditing();
 }
 
@@ -201,7 +204,7 @@ void Recorder::stopCapture() {
 }
 
 void Recorder::restoreEditing() {
-    p_.state.setGridMultiSelect(true);
+    p_.controls.setGridMultiSelect(true);
     p_.hotKeys.shiftNextTimer().setEnabled(true);
     p_.hotKeys.hotkeyTimer().setEnabled(true);
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/RunState.h"
 #include "core/StepList.h"

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
                        startupPanels);
     Program& program = graph.program;
     ListCommands& commands = graph.commands;
-    MainWindow window(program.state, program.steps, program.options, windowRulesOf(graph), {});
+    MainWindow window(WindowStates{program.window, program.controls, program.runButtons,
+                                   program.panels, program.mode},
+                      program.steps, program.options, windowRulesOf(graph), {});
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();
         s.cells[ColNumber] = std::to_string(i + 1);

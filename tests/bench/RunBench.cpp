@@ -22,7 +22,7 @@ void BM_RunNoClickSteps(benchmark::State& state) {
         sim::SimPlatform sim(folder);
         Program program(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                         ProgramInfo::forFolder(folder));
-        program.state.setRepeat(false);
+        program.mode.setRepeat(false);
         Playback playback(program, sim.desktop);
         const int rows = static_cast<int>(state.range(0));
         for (int i = 0; i < rows; ++i) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.sim.loop.at(60000, [&] { p.playback.runner.stop(); });
     p.playback.runner.start();
     fuzz::require(!p.playback.runner.running());
-    fuzz::require(p.program.state.start().enabled);
+    fuzz::require(p.program.runButtons.start().enabled);
     fuzz::require(p.sim.desktop.keysHeld().empty());
     fuzz::require(!p.sim.desktop.leftButtonDown() && !p.sim.desktop.rightButtonDown());
     return 0;

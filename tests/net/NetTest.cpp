@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "../unit/Fixture.h"
-#include "core/MainState.h"
+#include "core/ControlsState.h"
+#include "core/RunButtonsState.h"
 #include "core/WebClient.h"
+#include "core/WindowState.h"
 #include "platform/curl/CurlInternet.h"
 #include "platform/sim/SimEventLoop.h"
 
@@ -50,13 +52,16 @@ TEST_F(NetTest, AWebAddressAnswersWithItsTextAndAnErrorPageWithItsOwn) {
 }
 
 TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
-    MainState state;
+    RunMode mode;
+    RunButtonsState runButtons(mode);
+    ControlsState controls(runButtons);
+    WindowState window;
     sim::SimEventLoop loop;
     std::vector<bool> busy;
-    state.setListener([&](Aspect a) {
-        if (a == Aspect::Frames) busy.push_back(state.busy());
+    controls.setListener([&](Aspect a) {
+        if (a == Aspect::Frames) busy.push_back(controls.busy());
     });
-    WebClient client(net, state, loop);
+    WebClient client(net, controls, window, loop);
     EXPECT_EQ(client.openUrl("127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/CurVersion.txt", 5000),
               "124\r\n");
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));

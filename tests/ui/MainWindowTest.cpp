@@ -95,7 +95,7 @@ struct Harness {
         program = &graph->program;
         playback = graph->playback.get();
         MainWindowActions actions;
-        actions.repeat = [this] { program->state.clickRepeat(); };
+        actions.repeat = [this] { program->mode.toggleRepeat(); };
         actions.queryClose = [this] { return graph->startup.queryClose(); };
         actions.start = [this] { playback->runner.start(); };
         actions.stop = [this] { playback->runner.stop(); };
@@ -106,8 +106,10 @@ struct Harness {
         actions.canUndo = [this] { return program->history.canUndo(); };
         actions.canRedo = [this] { return program->history.canRedo(); };
         actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
-        window = std::make_unique<MainWindow>(program->state, program->steps, program->options,
-                                              windowRulesOf(*graph), actions);
+        window = std::make_unique<MainWindow>(
+            WindowStates{program->window, program->controls, program->runButtons, program->panels,
+                         program->mode},
+            program->steps, program->options, windowRulesOf(*graph), actions);
         graph->startup.start("");
     }
     QTemporaryDir dir;
@@ -177,7 +179,7 @@ void MainWindowTest::startPlaysTheCheckedSteps() {
     QVERIFY(trace.size() >= 2);
     QCOMPARE(trace[0], std::string("0 setcursor 100,200"));
     QCOMPARE(trace[1], std::string("0 mouse 0x6 0,0"));
-    QCOMPARE(h.program->state.panel(Panel::StepCounter), std::string("1"));
+    QCOMPARE(h.program->panels.panel(Panel::StepCounter), std::string("1"));
     QVERIFY(start->isButtonEnabled());  // the run ended and gave the window back
     QVERIFY(h.window->grid()->isEnabled());
 }
@@ -262,7 +264,7 @@ void MainWindowTest::theStopKeyPanelStoresTheChoice() {
     QVERIFY(!panel->isVisible());
     QCOMPARE(int(h.program->run.stopKey), 117);
     QCOMPARE(h.program->settings.read("StopKey"), std::string("117"));
-    QCOMPARE(h.program->state.panel(Panel::Message),
+    QCOMPARE(h.program->panels.panel(Panel::Message),
              std::string("StopKey successfully changed to F6"));
 }
 
@@ -270,12 +272,12 @@ void MainWindowTest::aWiderColumnWidensTheWindow() {
     Harness h;
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     QTest::qWait(300);  // the column watch has seen the start-up widths
-    const int before = h.program->state.geometry().widthTwips();
+    const int before = h.program->window.geometry().widthTwips();
     const double dpi = h.window->grid()->dpi();
     const int additional = h.window->grid()->columnWidth(4);
     h.window->grid()->horizontalHeader()->resizeSection(4, additional + qRound(300 * dpi / 1440));
-    QTRY_VERIFY_WITH_TIMEOUT(h.program->state.geometry().widthTwips() > before, 1000);
-    QVERIFY(std::abs(h.program->state.geometry().widthTwips() - before - 300) <= 15);  // one pixel
+    QTRY_VERIFY_WITH_TIMEOUT(h.program->window.geometry().widthTwips() > before, 1000);
+    QVERIFY(std::abs(h.program->window.geometry().widthTwips() - before - 300) <= 15);  // one pixel
 }
 
 namespace {
@@ -425,11 +427,11 @@ void MainWindowTest::theCellsMessagesShowWhole() {
     auto* panel = h.window->findChild<ElidedLabel*>();
     QVERIFY(panel);
     const int width = h.window->width();
-    auto& state = h.program->state;
+    auto& panels = h.program->panels;
     const QRect screen = h.window->screen()->virtualGeometry();
-    state.setPanel(Panel::PointerX, std::to_string(screen.right()));
-    state.setPanel(Panel::PointerY, std::to_string(screen.bottom()));
-    state.setPanel(Panel::StepCounter, "12");
+    panels.setPanel(Panel::PointerX, std::to_string(screen.right()));
+    panels.setPanel(Panel::PointerY, std::to_string(screen.bottom()));
+    panels.setPanel(Panel::StepCounter, "12");
     for (const char* message : {"Can not be blank and must be a positive number.",
                                 "RND Syntax: RND(lowerbound, upperbound, roundoff)",
                                 "Incorrect RND syntax.  Use RND(#,#,#)"}) {
@@ -464,7 +466,7 @@ void MainWindowTest::editingAnXCellWithTheKeyboard() {
     QTest::keyClick(txt, Qt::Key_Return);
     QVERIFY(txt->isVisible());
     QCOMPARE(txt->text(), QStringLiteral("3"));
-    QCOMPARE(h.program->state.panel(Panel::Message), std::string("Must be a positive number."));
+    QCOMPARE(h.program->panels.panel(Panel::Message), std::string("Must be a positive number."));
     QTest::keyClick(txt, Qt::Key_Escape);
     QVERIFY(!txt->isVisible());
     QCOMPARE(h.program->steps.cell(0, ColMins), std::string("0"));
@@ -507,7 +509,7 @@ void MainWindowTest::removeFromTheMenuTakesTheSelectedRows() {
     QVERIFY(remove);
     remove->trigger();
     QCOMPARE(h.program->steps.count(), 3);
-    QCOMPARE(h.program->state.panel(Panel::TotalSteps), std::string("3"));
+    QCOMPARE(h.program->panels.panel(Panel::TotalSteps), std::string("3"));
     QCOMPARE(h.window->grid()->model()->rowCount(), 3);
 }
 
@@ -521,7 +523,7 @@ void MainWindowTest::theStepsPanelFromTheStatusBar() {
     QLineEdit* txt = h.window->stepsPanel()->text();
     QCOMPARE(txt->text(), QStringLiteral("2"));
     QTest::keyClick(txt, Qt::Key_A);  // refused as it is typed
-    QCOMPARE(h.program->state.panel(Panel::Message), std::string("Must be a number."));
+    QCOMPARE(h.program->panels.panel(Panel::Message), std::string("Must be a number."));
     txt->selectAll();
     QTest::keyClicks(txt, QStringLiteral("5"));
     QTest::keyClick(txt, Qt::Key_Return);
@@ -539,7 +541,7 @@ void MainWindowTest::renderToPng() {
     h.program->steps.setSelectedAll([](int r) { return r == 1; });
     h.program->steps.setFocusRow(1);
     h.window->grid()->pullSelection();
-    h.program->state.setPanel(Panel::StepCounter, "12");
+    h.program->panels.setPanel(Panel::StepCounter, "12");
     h.program->status.brief("Saved successfully.");
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     const QString path = QStringLiteral(QUORVIN_BUILD_DIR "/main-window.png");
@@ -583,13 +585,13 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
     QSignalSpy rows(grid->model(), &QAbstractItemModel::dataChanged);
     QLabel* counter = statusPanel(*h.window, QStringLiteral("Total clicks counter"));
     QVERIFY(counter);
-    auto& state = h.program->state;
+    auto& panels = h.program->panels;
     // While a run plays, a thousand changes in one turn of the loop reach the view as one,
     // after a frame; the status bar shows the last counter then.
-    state.setRunning(true);
+    h.program->mode.startRun();
     for (int i = 0; i < 1000; ++i) {
         h.program->steps.setCell(i % 2, ColRepeat, std::to_string(i));
-        state.setPanel(Panel::StepCounter, std::to_string(i));
+        panels.setPanel(Panel::StepCounter, std::to_string(i));
     }
     QCOMPARE(rows.count(), 0);
     QVERIFY(counter->text() != QStringLiteral("999"));
@@ -603,8 +605,8 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
     // as it comes.
     rows.clear();
     h.program->steps.setCell(0, ColRepeat, "6");
-    state.setPanel(Panel::StepCounter, "7");
-    state.setRunning(false);
+    panels.setPanel(Panel::StepCounter, "7");
+    h.program->mode.endRun();
     QCOMPARE(rows.count(), 1);
     QCOMPARE(counter->text(), QStringLiteral("7"));
     h.program->steps.setCell(0, ColRepeat, "8");
@@ -618,9 +620,9 @@ void MainWindowTest::repeatButtonToggles() {
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     auto* repeat = h.window->findChild<Button*>(QStringLiteral("cmdRepeat"));
     QVERIFY(repeat);
-    QVERIFY(!h.program->state.repeatOn());
+    QVERIFY(!h.program->mode.repeat());
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(h.program->state.repeatOn());
+    QVERIFY(h.program->mode.repeat());
     QCOMPARE(repeat->backColor(), ColorRef(32768));  // green
     QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(repeat->backColor(), ColorRef(0x8000000F));
@@ -637,7 +639,7 @@ void MainWindowTest::closeIsRefusedWhenSavingFails() {
     QVERIFY(h.window->isVisible());
     std::filesystem::remove(h.folder + "/Data.dat.part");
     QVERIFY(h.window->close());
-    QVERIFY(h.program->state.unloaded());
+    QVERIFY(h.program->window.unloaded());
 }
 
 void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
@@ -752,7 +754,7 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
     controls::Check* onTop = panel->box("chkOnTop");
     QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->pictureRect().center());
     QCOMPARE(h.program->options.keepOnTop(), true);
-    QVERIFY(h.program->state.topmost());
+    QVERIFY(h.program->window.topmost());
     QTRY_VERIFY(h.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTRY_VERIFY(panel->isVisible());
     const QString png = QStringLiteral(QUORVIN_BUILD_DIR "/settings-panel.png");
@@ -893,7 +895,7 @@ void MainWindowTest::stepsCopiedInOneWindowPasteIntoAnother() {
     QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
     QTest::keyClick(to.window->grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(to.program->steps.count(), 3);
-    QCOMPARE(to.program->state.panel(Panel::Message), std::string(ListCommands::kNotSteps));
+    QCOMPARE(to.program->panels.panel(Panel::Message), std::string(ListCommands::kNotSteps));
 }
 
 void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
@@ -942,7 +944,7 @@ void MainWindowTest::theWindowComesBackWhereItWasLeft() {
         QTRY_VERIFY(std::abs(h.window->geometry().left() - 40) <= 2 &&
                     std::abs(h.window->geometry().top() - 30) <= 2);
         h.window->move(70, 50);
-        QTRY_COMPARE(h.program->state.geometry().left(), h.window->geometry().left());
+        QTRY_COMPARE(h.program->window.geometry().left(), h.window->geometry().left());
         const std::string left = "WindowLeft=" + std::to_string(h.window->geometry().left());
         QVERIFY(h.graph->startup.queryClose());
         QVERIFY(readText(h.folder + "/Settings.ini").find(left) != std::string::npos);

@@ -23,10 +23,10 @@ TEST_F(AboutChoiceTest, OpenRestsTheAboutButtonUntilClosed) {
     about.open();
     about.open();
     EXPECT_TRUE(about.shown());
-    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::About));
+    EXPECT_FALSE(program.controls.toolEnabledFor(ToolButton::About));
     about.close();
     EXPECT_FALSE(about.shown());
-    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::About));
+    EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::About));
     EXPECT_EQ(AboutChoice::buildText(), "Build 1");
     EXPECT_EQ(about.title(), "Quorvin v1.0");
 }

@@ -31,7 +31,7 @@ struct Desk {
         s.checked = true;
         program().steps.append(s);
     }
-    std::string message() { return program().state.panel(Panel::Message); }
+    std::string message() { return program().panels.panel(Panel::Message); }
 
     TempDir dir;
     sim::SimPlatform sim;
@@ -62,7 +62,7 @@ void storePointer(Desk& d) {
 }
 
 bool pointerStored(Desk& d) {
-    return d.program().state.panel(Panel::PointerX) == "321" &&
+    return d.program().panels.panel(Panel::PointerX) == "321" &&
            d.program().steps.cell(0, ColX) == "321" && d.program().steps.cell(0, ColY) == "123";
 }
 
@@ -100,7 +100,7 @@ void loadCapture(Desk& d) {
 }
 
 bool recordEnabled(Desk& d) {
-    return d.program().state.record().enabled;
+    return d.program().runButtons.record().enabled;
 }
 
 // "é" is on no key of the US layout: it needs a key bound for it.

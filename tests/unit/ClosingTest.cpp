@@ -69,7 +69,7 @@ TEST_F(ClosingTest, ARefusedCloseSaysWhyAndWhere) {
     start();
     blockDataDat();
     EXPECT_FALSE(startup.queryClose());
-    EXPECT_FALSE(program.state.unloaded());
+    EXPECT_FALSE(program.window.unloaded());
     ASSERT_FALSE(sim.dialogs.boxes().empty());
     const sim::ShownBox& box = sim.dialogs.boxes().back();
     EXPECT_EQ(box.text, "The steps could not be saved to " + data("Data.dat") +
@@ -119,7 +119,7 @@ TEST_P(KeptAsideTest, TheListIsKeptWhereItCanBeWrittenAndThePlaceTold) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(startup.queryClose());
     const std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(program.state.unloaded());
+    EXPECT_TRUE(program.window.unloaded());
     EXPECT_TRUE(program.run.stopFlag);
     for (const auto& box : sim.dialogs.boxTexts()) {
         EXPECT_EQ(box.find("could not be saved"), std::string::npos) << box;  // nobody to ask
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
     start();
-    program.state.setHeight(7100);
-    program.state.setRepeat(true);
+    program.window.setHeight(7100);
+    program.mode.setRepeat(true);
     program.options.set(Option::ShowCountdown, true);
     FolderWatch watch(dir.path());
     ASSERT_TRUE(startup.queryClose());
@@ -171,7 +171,7 @@ TEST_F(ClosingTest, TheCloseWritesTheSettingsInOnePiece) {
 TEST_F(ClosingTest, SettingsThatCannotBeWrittenAtCloseAreLogged) {
     start();
     fs::create_directory(data("Settings.ini.part"));
-    program.state.setHeight(7100);
+    program.window.setHeight(7100);
     ASSERT_TRUE(startup.queryClose());  // Data.dat was saved: the close goes on
     EXPECT_EQ(program.settings.read("Height"), "");
     EXPECT_NE(errorLog().find("Cannot open " + data("Settings.ini.part") +
@@ -182,18 +182,18 @@ TEST_F(ClosingTest, SettingsThatCannotBeWrittenAtCloseAreLogged) {
 
 TEST_F(ClosingTest, AResetOfTheStepCounterShowsWhatSettingsIniHolds) {
     start();
-    ASSERT_EQ(program.state.panel(Panel::StepCounter), "42");
+    ASSERT_EQ(program.panels.panel(Panel::StepCounter), "42");
     fs::create_directory(data("Settings.ini.part"));
     sim.dialogs.answer(MessageAnswer::Yes);
     graph.panelActions.resetStepCounter();
     EXPECT_EQ(sim.dialogs.boxTexts().back(), "The step counter was not reset: Cannot open " +
                                                  data("Settings.ini.part") + ": Is a directory.");
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "42");
     EXPECT_EQ(program.settings.read("StepCounter"), "42");
     fs::remove(data("Settings.ini.part"));
     sim.dialogs.answer(MessageAnswer::Yes);
     graph.panelActions.resetStepCounter();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "0");
     EXPECT_EQ(program.settings.read("StepCounter"), "0");
 }
 
@@ -218,7 +218,7 @@ class HungCheckTest : public ClosingTest {
         });
         graph.updates.open();
         EXPECT_EQ(sim.loop.tickCount() - begun, 1000);
-        EXPECT_TRUE(program.state.unloaded());
+        EXPECT_TRUE(program.window.unloaded());
         EXPECT_FALSE(graph.updates.isOpen());
         EXPECT_NE(graph.updates.display(), "No updates available at this time.");
         EXPECT_EQ(program.settings.read("LastCheck"), "");  // no check was made

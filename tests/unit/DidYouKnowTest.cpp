@@ -39,14 +39,14 @@ TEST_F(DidYouKnowTest, PagingWrapsAtBothEnds) {
     tipsFile("A|B|C|D|");  // read afresh on every page
     tips.previous();
     EXPECT_EQ(tips.tip(), "D");
-    EXPECT_EQ(program.state.cover(), GridCover::Tips);
+    EXPECT_EQ(program.controls.cover(), GridCover::Tips);
 }
 
 TEST_F(DidYouKnowTest, TokensShowTheLiveCaptions) {
     program.steps.append(defaultStep());
     program.steps.append(defaultStep());
     graph.commands.openMenu(1);  // on row 2
-    program.state.setPanel(Panel::StopKey, "ESCAPE");
+    program.panels.setPanel(Panel::StopKey, "ESCAPE");
     tipsFile("Press $M2$$ret$then $M1$ ($RET$ stays) in $AV$; $P4$ stops; $N3$, $S1$, $B2$.|");
     tips.next();
     EXPECT_EQ(tips.tip(),
@@ -76,10 +76,10 @@ TEST_F(DidYouKnowTest, ARandomFirstTipAndHideThatMayTurnTheStartUpDisplayOff) {
     EXPECT_LE(tips.tipNumber(), 3);
     EXPECT_EQ(tips.tip(), std::string(1, static_cast<char>('A' + tips.tipNumber() - 1)));
     tips.hide();
-    EXPECT_EQ(program.state.cover(), GridCover::None);
+    EXPECT_EQ(program.controls.cover(), GridCover::None);
     EXPECT_TRUE(program.options.tipsAtStart());
     tips.showAgain();
-    EXPECT_EQ(program.state.cover(), GridCover::Tips);
+    EXPECT_EQ(program.controls.cover(), GridCover::Tips);
     tips.setDoNotShowAgain(true);
     tips.hide();
     EXPECT_FALSE(program.options.tipsAtStart());

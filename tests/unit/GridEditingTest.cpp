@@ -106,7 +106,7 @@ TEST_F(GridEditingTest, RefusedTextsKeepTheBoxOpen) {
         enter(c.typed);
         EXPECT_TRUE(cell.textVisible) << c.typed;
         EXPECT_EQ(cell.text, c.boxAfter) << c.typed;
-        EXPECT_EQ(program.state.panel(Panel::Message), c.message);
+        EXPECT_EQ(program.panels.panel(Panel::Message), c.message);
         EXPECT_EQ(sim.dialogs.beeps(), beeps + 1);
         editing.textKey(27);
     }
@@ -120,7 +120,7 @@ TEST_F(GridEditingTest, RefusedTextsKeepTheBoxOpen) {
 TEST_F(GridEditingTest, TypingRndShowsTheSyntax) {
     clickCell(0, ColX);
     editing.textChanged("rnd(");
-    EXPECT_EQ(program.state.panel(Panel::Message),
+    EXPECT_EQ(program.panels.panel(Panel::Message),
               "RND Syntax: RND(lowerbound, upperbound, roundoff)");
 }
 
@@ -202,7 +202,7 @@ TEST_F(GridEditingTest, OtherCellsAndPlaces) {
     program.steps.clear();
     editing.press(1, middleOf(ColX), 0);
     editing.click();
-    EXPECT_EQ(program.state.panel(Panel::Message), "List is empty.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "List is empty.");
 }
 
 // Without the text input dialog the Additional text is edited in the cell's text box.
@@ -221,7 +221,7 @@ TEST_F(GridEditingTest, TextsThatAScriptLineCannotHoldAreRefused) {
         SCOPED_TRACE(typed);
         edit(ColAdditional, typed);
         EXPECT_TRUE(cell.textVisible);  // the editor stays open with the text
-        EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
+        EXPECT_EQ(program.panels.panel(Panel::Message), CellEditing::kUnsavableText);
         EXPECT_EQ(program.steps.cell(0, ColAdditional), "hi");
         box.textKey(27);
     }

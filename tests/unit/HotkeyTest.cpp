@@ -19,7 +19,7 @@ TEST_P(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
     sim.desktop.userMovePointer({321, 123});
     for (int r : {0, 2, 3}) program.steps.setSelected(r, true);
     sim.loop.runFor(60);  // the position panels follow the pointer
-    EXPECT_EQ(program.state.panel(Panel::PointerX), "321");
+    EXPECT_EQ(program.panels.panel(Panel::PointerX), "321");
     sim.desktop.userTapKey(vk::F12);
     sim.loop.runFor(100);
     for (int r : {0, 2, 3}) {
@@ -34,7 +34,7 @@ TEST_P(HotkeyTest, F12StoresThePointerInEverySelectedRow) {
 
 TEST_P(HotkeyTest, HotKeysRestDuringARecording) {
     program.steps.setSelected(0, true);
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     sim.desktop.userTapKey(vk::F12);
     sim.desktop.userTapKey(vk::F10);
     sim.loop.runFor(100);
@@ -106,7 +106,7 @@ TEST_P(HotkeyTest, OnlyTheStopKeyIsTakenAndOnlyDuringARun) {
     std::vector<std::set<int>> inRun;
     for (int at = 100; at < 3000; at += 50) {
         sim.loop.at(at, [&] {
-            if (program.state.start().enabled) return;  // over
+            if (program.runButtons.start().enabled) return;  // over
             inRun.push_back(sim.desktop.takenKeys());
         });
     }
@@ -116,7 +116,7 @@ TEST_P(HotkeyTest, OnlyTheStopKeyIsTakenAndOnlyDuringARun) {
     EXPECT_TRUE(sim.desktop.takenKeys().empty());
     std::set<int> inWait;
     // Another stop key for the next run; the one taken before was given back.
-    program.state.setCover(GridCover::StopKey);
+    program.controls.setCover(GridCover::StopKey);
     ASSERT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
     sim.loop.at(sim.loop.tickCount() + 500, [&] { inWait = sim.desktop.takenKeys(); });
     playback.runner.start();
@@ -176,25 +176,25 @@ TEST_P(HotkeyTest, KeysPressedBeforeARunDoNotActInIt) {
 }
 
 TEST_P(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
-    program.state.setCover(GridCover::StopKey);
+    program.controls.setCover(GridCover::StopKey);
     EXPECT_FALSE(graph.stopKeyChoice.listKey('A', "F6"));
     EXPECT_TRUE(graph.stopKeyChoice.listKey(vk::Return, "F6"));
     EXPECT_EQ(program.run.stopKey, 117);
     EXPECT_EQ(program.settings.read("StopKey"), "117");
-    EXPECT_EQ(program.state.panel(Panel::StopKey), "F6");
-    EXPECT_EQ(program.state.panel(Panel::Message), "StopKey successfully changed to F6");
-    EXPECT_TRUE(program.state.mainFrameVisible());
-    EXPECT_NE(program.state.cover(), GridCover::StopKey);
-    program.state.setCover(GridCover::StopKey);
+    EXPECT_EQ(program.panels.panel(Panel::StopKey), "F6");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "StopKey successfully changed to F6");
+    EXPECT_TRUE(program.controls.mainFrameVisible());
+    EXPECT_NE(program.controls.cover(), GridCover::StopKey);
+    program.controls.setCover(GridCover::StopKey);
     EXPECT_TRUE(graph.stopKeyChoice.listKey(vk::Escape, "F2"));
     EXPECT_EQ(program.run.stopKey, 117);
-    EXPECT_NE(program.state.cover(), GridCover::StopKey);
+    EXPECT_NE(program.controls.cover(), GridCover::StopKey);
 }
 
 TEST_P(HotkeyTest, TheStopKeyEndsARecordingFirst) {
     std::vector<std::string> calls;
     Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     recording.timers.stopTimer().setEnabled(true);
     sim.desktop.userTapKey(27);
     sim.loop.runFor(20);
@@ -222,7 +222,7 @@ TEST_F(RestingHotkeyTest, AfterRestingThePanelAndF12FollowTheUserAtOnce) {
     program.steps.setSelected(1, true);
     sim.desktop.userMovePointer({321, 123});
     sim.loop.runFor(1);
-    EXPECT_EQ(program.state.panel(Panel::PointerX), "321");
+    EXPECT_EQ(program.panels.panel(Panel::PointerX), "321");
     sim.desktop.userTapKey(vk::F12);
     sim.loop.runFor(1);
     EXPECT_EQ(program.steps.cell(1, ColX), "321");
@@ -273,8 +273,8 @@ TEST_F(RestingHotkeyTest, APointerMoveNobodyToldOfIsSeenWithinASecond) {
     sim.desktop.userMovePointer({40, 50});
     sim.desktop.setTellsInput(true);
     sim.loop.runFor(1000);
-    EXPECT_EQ(program.state.panel(Panel::PointerX), "40");
-    EXPECT_EQ(program.state.panel(Panel::PointerY), "50");
+    EXPECT_EQ(program.panels.panel(Panel::PointerX), "40");
+    EXPECT_EQ(program.panels.panel(Panel::PointerY), "50");
 }
 
 // A run that starts as soon as the program is made (a script given on the command line),
@@ -310,10 +310,10 @@ TEST_F(RestingHotkeyTest, WhileThePanelFollowsARunItIsNotToldOfEveryMove) {
     EXPECT_EQ(told, (std::vector<bool>{false, false, false}));
     sim.loop.runFor(1000);
     EXPECT_TRUE(sim.desktop.pointerMovesTold());  // resting again, told of the next move
-    EXPECT_EQ(program.state.panel(Panel::PointerX), "103");
+    EXPECT_EQ(program.panels.panel(Panel::PointerX), "103");
     sim.desktop.userMovePointer({7, 8});
     sim.loop.runFor(1);
-    EXPECT_EQ(program.state.panel(Panel::PointerX), "7");
+    EXPECT_EQ(program.panels.panel(Panel::PointerX), "7");
 }
 
 TEST_F(RestingHotkeyTest, AHeldF11MovesOnAtEveryTickUntilLetGo) {

@@ -28,7 +28,7 @@ TEST_F(InputHookTest, ALibraryWithoutKeyProcHooksTheMouseOnly) {
     hooks.removeKeyHook();
     hooks.removeMouseHook();
     EXPECT_EQ(sim.hooks.receiver(HookType::Mouse), nullptr);
-    EXPECT_TRUE(program.state.record().enabled);
+    EXPECT_TRUE(program.runButtons.record().enabled);
 }
 
 TEST_F(InputHookTest, EachRecordingInstallsFreshHooks) {

@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "core/WindowShowRule.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 
@@ -50,7 +51,7 @@ TEST_F(ListCommandsTest, RemoveTakesEverySelectedRow) {
     commands.remove();
     EXPECT_EQ(xs(), (std::vector<std::string>{"1", "4", "6"}));
     EXPECT_EQ(program.steps.cell(2, ColNumber), "3");
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "3");
 }
 
 TEST_F(ListCommandsTest, MovingTheSelectedStepsKeepsThemTogetherAndStopsAtTheEnds) {
@@ -84,7 +85,7 @@ TEST_F(ListCommandsTest, CopiedStepsAreScriptLinesThatPasteBackAfterTheFocusRow)
     EXPECT_TRUE(program.steps.at(4).selected && program.steps.at(5).selected);
     EXPECT_FALSE(program.steps.at(3).selected);
     EXPECT_EQ(program.steps.cell(5, ColNumber), "6");
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "6");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "6");
 }
 
 TEST_F(ListCommandsTest, APasteWithALineThatIsNoStepIsRefusedWhole) {
@@ -103,7 +104,7 @@ TEST_F(ListCommandsTest, APasteWithALineThatIsNoStepIsRefusedWhole) {
          }) {
         EXPECT_EQ(commands.paste(text), 0) << text;
         EXPECT_EQ(xs(), (std::vector<std::string>{"1", "2"})) << text;
-        EXPECT_EQ(program.state.panel(Panel::Message), ListCommands::kNotSteps) << text;
+        EXPECT_EQ(program.panels.panel(Panel::Message), ListCommands::kNotSteps) << text;
     }
 }
 
@@ -133,12 +134,12 @@ TEST_F(ListCommandsTest, InsertPutsANewSelectedRowInFront) {
 
 TEST_F(ListCommandsTest, AddNewLeavesOnlyTheNewRowSelectedAndNothingRenumbered) {
     rows(4);
-    program.state.setPanel(Panel::TotalSteps, "4");
+    program.panels.setPanel(Panel::TotalSteps, "4");
     select({1, 3});
     commands.addNew();
     EXPECT_EQ(program.steps.selectedCount(), 1);
     EXPECT_TRUE(program.steps.at(4).selected);
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "4");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "4");
 }
 
 TEST_F(ListCommandsTest, ChecksAndSelections) {
@@ -194,7 +195,7 @@ TEST_F(ListCommandsTest, DuplicateRefusesATextThatAnotherRowCannotStore) {
     sim.dialogs.answer(MessageAnswer::Yes);
     commands.duplicate();  // the first row would write "say True||||"
     EXPECT_EQ(program.steps.cell(0, ColMins), "5");
-    EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText);
+    EXPECT_EQ(program.panels.panel(Panel::Message), CellEditing::kUnsavableText);
     EXPECT_EQ(sim.dialogs.beeps(), 1);
 }
 
@@ -225,7 +226,7 @@ TEST_F(ListCommandsTest, ClearAsksAndDeletesDataDat) {
     commands.clear();
     EXPECT_EQ(program.steps.count(), 0);
     EXPECT_FALSE(fileExists(data("Data.dat")));
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "0");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "0");
 }
 
 TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
@@ -238,8 +239,8 @@ TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
     } cases[] = {{"10", 10, 6}, {"2", 2, 0}, {"3.9", 3, 0}, {"0", 0, 0}, {"-2", 0, 0}};
     for (const auto& c : cases) {
         commands.openStepsPanel();
-        EXPECT_EQ(program.state.cover(), GridCover::Steps);
-        EXPECT_FALSE(program.state.mainFrameVisible());
+        EXPECT_EQ(program.controls.cover(), GridCover::Steps);
+        EXPECT_FALSE(program.controls.mainFrameVisible());
         EXPECT_TRUE(commands.stepsTextSelected());
         commands.stepsTextChanged(c.typed);
         EXPECT_TRUE(commands.stepsKey(13));
@@ -247,10 +248,10 @@ TEST_F(ListCommandsTest, TheStepsPanelRebuildsTheListFromDataDat) {
         int fresh = 0;
         for (int r = 0; r < program.steps.count(); ++r) fresh += program.steps.at(r).untouched();
         EXPECT_EQ(fresh, c.newRows) << c.typed;
-        EXPECT_EQ(program.state.panel(Panel::TotalSteps), std::to_string(c.rows));
-        EXPECT_EQ(program.state.panel(Panel::Message), "Steps successfully changed.");
-        EXPECT_TRUE(program.state.mainFrameVisible());
-        EXPECT_NE(program.state.cover(), GridCover::Steps);
+        EXPECT_EQ(program.panels.panel(Panel::TotalSteps), std::to_string(c.rows));
+        EXPECT_EQ(program.panels.panel(Panel::Message), "Steps successfully changed.");
+        EXPECT_TRUE(program.controls.mainFrameVisible());
+        EXPECT_NE(program.controls.cover(), GridCover::Steps);
     }
 }
 
@@ -261,15 +262,15 @@ TEST_F(ListCommandsTest, TheStepsTextAcceptsOnlyNumbers) {
     commands.stepsTextChanged("12a");
     EXPECT_EQ(commands.stepsText(), "12");
     EXPECT_TRUE(commands.stepsTextSelected());
-    EXPECT_EQ(program.state.panel(Panel::Message), "Must be a number.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Must be a number.");
     commands.stepsTextChanged("1a2");
     EXPECT_EQ(commands.stepsText(), "1");
     EXPECT_GE(sim.dialogs.beeps(), 3);
     commands.stepsTextChanged("");
     commands.stepsKey(13);  // Enter with an empty box
-    EXPECT_EQ(program.state.panel(Panel::Message), "Must be a number.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Must be a number.");
     EXPECT_EQ(program.steps.count(), 4);
-    EXPECT_NE(program.state.cover(), GridCover::Steps);
+    EXPECT_NE(program.controls.cover(), GridCover::Steps);
     commands.openStepsPanel();
     commands.stepsTextChanged("1");
     EXPECT_TRUE(commands.stepsKey(27));  // Escape: nothing changes
@@ -288,39 +289,40 @@ namespace {
 class PanelActionsTest : public ProgramTest {};
 
 TEST_F(PanelActionsTest, ResettingTheCounterAsksFirst) {
-    program.state.setPanel(Panel::StepCounter, "42");
+    program.panels.setPanel(Panel::StepCounter, "42");
     PanelActions& actions = graph.panelActions;
     sim.dialogs.answer(MessageAnswer::No);
     actions.resetStepCounter();
     EXPECT_EQ(sim.dialogs.boxTexts(), std::vector<std::string>{"Reset total clicks counter?"});
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "42");
     sim.dialogs.answer(MessageAnswer::Yes);
     actions.resetStepCounter();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "0");
     EXPECT_EQ(program.settings.read("StepCounter"), "0");
 }
 
 TEST_F(PanelActionsTest, TheStopKeyPanelTakesTheGridsPlace) {
-    program.state.setCover(GridCover::Steps);
+    program.controls.setCover(GridCover::Steps);
     graph.stopKeyChoice.open();
-    EXPECT_EQ(program.state.cover(), GridCover::StopKey);
-    EXPECT_FALSE(program.state.cover() == GridCover::Steps || program.state.mainFrameVisible());
+    EXPECT_EQ(program.controls.cover(), GridCover::StopKey);
+    EXPECT_FALSE(program.controls.cover() == GridCover::Steps ||
+                 program.controls.mainFrameVisible());
 }
 
 TEST_F(PanelActionsTest, EnablingTheMainControls) {
-    program.state.enableMainControls(false, false);
-    EXPECT_FALSE(program.state.start().enabled || program.state.recordOptions().enabled);
-    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Settings));
-    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
-    EXPECT_TRUE(program.state.gridEnabled());
-    program.state.enableMainControls(false, true);
-    EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Help) || program.state.gridEnabled() ||
-                 program.state.statusBarEnabled());
-    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));  // never disabled
-    program.state.setCaptureUnavailable();
-    program.state.enableMainControls(true, true);
-    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled());
-    EXPECT_FALSE(program.state.record().enabled);  // no capture library: RECORD stays off
+    program.controls.enableMainControls(false, false);
+    EXPECT_FALSE(program.runButtons.start().enabled || program.runButtons.recordOptions().enabled);
+    EXPECT_FALSE(program.controls.toolEnabledFor(ToolButton::Settings));
+    EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Save));
+    EXPECT_TRUE(program.controls.gridEnabled());
+    program.controls.enableMainControls(false, true);
+    EXPECT_FALSE(program.controls.toolEnabledFor(ToolButton::Help) ||
+                 program.controls.gridEnabled() || program.controls.statusBarEnabled());
+    EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Exit));  // never disabled
+    program.runButtons.setCaptureUnavailable();
+    program.controls.enableMainControls(true, true);
+    EXPECT_TRUE(program.runButtons.start().enabled && program.controls.gridEnabled());
+    EXPECT_FALSE(program.runButtons.record().enabled);  // no capture library: RECORD stays off
 }
 
 TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) {
@@ -335,12 +337,12 @@ TEST_F(PanelActionsTest, MinimisingLeavesTheTopmostBandAndGivesTheControlsBack) 
         {WindowShow::Maximized, true, false, false, false},
     };
     for (const auto& c : cases) {
-        program.state.enableMainControls(false, false);
-        program.state.setTopmost(c.topmostBefore);
-        program.state.windowStateChanged(c.now, c.keepOnTop);
-        EXPECT_EQ(program.state.topmost(), c.topmostAfter)
+        program.controls.enableMainControls(false, false);
+        program.window.setTopmost(c.topmostBefore);
+        followWindowShow(program.window, program.controls, c.now, c.keepOnTop);
+        EXPECT_EQ(program.window.topmost(), c.topmostAfter)
             << static_cast<int>(c.now) << c.keepOnTop;
-        EXPECT_EQ(program.state.start().enabled, c.controlsBack) << static_cast<int>(c.now);
+        EXPECT_EQ(program.runButtons.start().enabled, c.controlsBack) << static_cast<int>(c.now);
     }
 }
 

@@ -107,10 +107,10 @@ TEST_F(RecorderTest, AnEmptyListGetsOneRowPerActionAndLosesTheTrailingBlankRow) 
     EXPECT_EQ(cells(1), "300|400|Right Click||0|2.00|0");
     EXPECT_TRUE(program.steps.at(0).selected);
     EXPECT_EQ(program.steps.focusRow(), 0);
-    EXPECT_EQ(program.state.record().caption, "RECORD");
-    EXPECT_TRUE(program.state.gridMultiSelect());
+    EXPECT_EQ(program.runButtons.record().caption, "RECORD");
+    EXPECT_TRUE(program.controls.gridMultiSelect());
     EXPECT_EQ(sim.dialogs.boxTexts().back(), "Recording completed successfully.");
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "2");
     EXPECT_NE(readFile(data("Data.dat")).find("||100||200||Left Click||"), std::string::npos);
 }
 
@@ -120,17 +120,17 @@ TEST_F(RecorderTest, TheStartTellsTheKeysAndRestsTheControlsUntilTheEnd) {
     EXPECT_EQ(sim.dialogs.boxTexts().back(),
               "Press ESCAPE to stop recording.\r\nPress F11 to create a new step manually.\r\n"
               "Do not press F10\r\nPress Enter to create a new step (turned on by user).");
-    EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
-    EXPECT_FALSE(program.state.record().enabled || program.state.start().enabled ||
-                 program.state.toolEnabledFor(ToolButton::Save));
-    EXPECT_FALSE(program.state.gridMultiSelect());
+    EXPECT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
+    EXPECT_FALSE(program.runButtons.record().enabled || program.runButtons.start().enabled ||
+                 program.controls.toolEnabledFor(ToolButton::Save));
+    EXPECT_FALSE(program.controls.gridMultiSelect());
     EXPECT_TRUE(playback.timers.stopTimer().enabled());
     EXPECT_FALSE(playback.hotKeys.hotkeyTimer().enabled() ||
                  playback.hotKeys.shiftNextTimer().enabled());
     EXPECT_EQ(sim.desktop.takenKeys(), std::set<int>{vk::Escape});
     recorder.toggleRecording();
     EXPECT_TRUE(sim.desktop.takenKeys().empty());
-    EXPECT_TRUE(program.state.start().enabled && program.state.record().enabled);
+    EXPECT_TRUE(program.runButtons.start().enabled && program.runButtons.record().enabled);
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
     EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled() &&
                 playback.hotKeys.shiftNextTimer().enabled());
@@ -153,7 +153,7 @@ TEST_F(RecorderTest, CancelStartsNoRecordingAndAnUntouchedListAsksNothing) {
     addRows(2);
     sim.dialogs.answer(MessageAnswer::Cancel);
     recorder.toggleRecording();
-    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_EQ(program.runButtons.record().caption, "RECORD");
     EXPECT_EQ(program.steps.count(), 2);
     EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
 
@@ -162,7 +162,7 @@ TEST_F(RecorderTest, CancelStartsNoRecordingAndAnUntouchedListAsksNothing) {
     addRow({"-1", "-1", "No Click", "", "0", "0", "0"}, true, kTagNew);
     recorder.toggleRecording();
     EXPECT_EQ(sim.dialogs.boxes().size(), 2u);  // only the start's notice
-    EXPECT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    EXPECT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
     recorder.toggleRecording();
 }
 
@@ -578,7 +578,7 @@ TEST_F(RecorderTest, TheStopKeyEndsTheRecordingAndIsNotRecorded) {
     tap(3000, kEscape);
     recorder.toggleRecording();
     sim.loop.runFor(4000);
-    EXPECT_EQ(program.state.record().caption, "RECORD");
+    EXPECT_EQ(program.runButtons.record().caption, "RECORD");
     // The "a" typed before the click is a step of its own before it.
     EXPECT_EQ(allCells(),
               (std::vector<std::string>{"-1|-1|No Click|a|0|1.00|0", "5|6|Left Click||0|0.55|0"}));
@@ -641,7 +641,7 @@ TEST_F(RecorderTest, NothingArrivesBetweenRecordingsAndALateClickChangesNothing)
         });
         recorder.toggleRecording();
         sim.loop.runFor(2000);
-        EXPECT_EQ(program.state.record().caption, "RECORD");
+        EXPECT_EQ(program.runButtons.record().caption, "RECORD");
         EXPECT_EQ(atTheEnd, c.rows);
         EXPECT_EQ(rows(), c.rows);
     }
@@ -663,22 +663,44 @@ TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
     };
     links.watchStopKey = [this](bool on) { playback.timers.watchStopKey(on); };
     Recorder failing(
-        Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.state, program.steps,
-                        program.ops, program.store, program.settings, program.options, program.run,
-                        playback.hotKeys, hooks, program.log, program.info, program.history},
+        Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.controls, program.runButtons,
+                        program.panels, program.mode, program.steps, program.ops, program.store,
+                        program.settings, program.options, program.run, playback.hotKeys, hooks,
+                        program.log, program.info, program.history},
         links);
     failing.toggleRecording();
-    ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+    ASSERT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
     failing.toggleRecording();
     EXPECT_EQ(endings, 2);  // the ending, and once more in its recovery
     EXPECT_EQ(errorLog(),
               "Quorvin texts unreadable 51 RecordButton 13\r\n"
               "Quorvin texts unreadable 51 RecordButton 13\r\n");
-    EXPECT_EQ(program.state.record().caption, "RECORD");
-    EXPECT_TRUE(program.state.start().enabled && program.state.gridMultiSelect());
+    EXPECT_EQ(program.runButtons.record().caption, "RECORD");
+    EXPECT_TRUE(program.runButtons.start().enabled && program.controls.gridMultiSelect());
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
     EXPECT_TRUE(playback.hotKeys.hotkeyTimer().enabled());
     EXPECT_EQ(sim.hooks.receiver(HookType::Mouse), nullptr);
+}
+
+// A run and a recording exclude each other: the controls that minimising the window gives back
+// start neither while the other goes on.
+TEST_F(RecorderTest, ARunAndARecordingDoNotStartDuringTheOther) {
+    addRow({"300", "200", "Left Click", "", "0", "1", "0"});
+    recorder.toggleRecording();
+    program.controls.enableMainControls(true, false);  // as the window's minimising does
+    start();
+    EXPECT_EQ(buttons(), "");
+    EXPECT_TRUE(program.mode.recording());
+    EXPECT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
+    recorder.toggleRecording();
+    ASSERT_EQ(program.mode.mode(), Mode::Idle);
+
+    const auto boxes = sim.dialogs.boxTexts().size();
+    sim.loop.after(500, [this] { recorder.toggleRecording(); });  // RECORD clicked mid-run
+    start();
+    EXPECT_EQ(sim.dialogs.boxTexts().size(), boxes);  // no recording's notice
+    EXPECT_EQ(program.runButtons.record().caption, "RECORD");
+    EXPECT_EQ(program.mode.mode(), Mode::Idle);
 }
 
 }  // namespace

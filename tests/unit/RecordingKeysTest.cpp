@@ -52,9 +52,9 @@ class RecordingKeysTest : public PlaybackTest, public ::testing::WithParamInterf
         key(2500 + holdMs, vk::Escape, false);
         recorder.toggleRecording();
         sim.loop.runFor(500);
-        ASSERT_EQ(program.state.record().caption, "ESCAPE TO STOP");
+        ASSERT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
         sim.loop.runFor(2500);
-        ASSERT_EQ(program.state.record().caption, "RECORD");
+        ASSERT_EQ(program.runButtons.record().caption, "RECORD");
         ASSERT_EQ(program.steps.count(), 2);
     }
     // How many left presses the desktop was sent.
@@ -101,7 +101,7 @@ TEST_P(RecordingKeysTest, HotKeysPressedDuringARecordingDoNothingAfterIt) {
     key(3500, vk::F11, false);
     recorder.toggleRecording();
     sim.loop.runFor(5000);
-    ASSERT_EQ(program.state.record().caption, "RECORD");
+    ASSERT_EQ(program.runButtons.record().caption, "RECORD");
     const auto rows = readFile(data("Data.dat"));
     EXPECT_NE(rows.find("||100||100||Left Click||"), std::string::npos) << rows;
     EXPECT_EQ(program.steps.cell(0, ColX), "100");  // F12 wrote no place into row 1

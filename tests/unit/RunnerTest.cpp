@@ -40,7 +40,7 @@ TEST_F(RunnerTest, AStepRepeatsItsCountPlusOneTimes) {
     EXPECT_EQ(buttons(), "0:0x6 1000:0x6 2000:0x6");
     EXPECT_EQ(repeat.texts, (std::vector<std::string>{"1", "0", "-1", "2"}));
     EXPECT_EQ(program.steps.cell(0, ColRepeat), "2");
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "1");  // once per step
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "1");  // once per step
     EXPECT_EQ(sim.loop.tickCount(), 3000);
 }
 
@@ -52,18 +52,18 @@ TEST_F(RunnerTest, OnlyCheckedRowsPlayButEveryRowTurnsBlue) {
     EXPECT_EQ(sim.desktop.cursorPos(), (Point{20, 30}));
     for (int r = 0; r < 2; ++r) EXPECT_EQ(program.steps.at(r).foreColor, kButtonText);
     EXPECT_TRUE(program.steps.at(0).selected);  // STOP selects the first row
-    EXPECT_TRUE(program.state.start().enabled);
+    EXPECT_TRUE(program.runButtons.start().enabled);
 }
 
 TEST_F(RunnerTest, StartWithNoCheckedStepSaysSoAndPlaysNothing) {
     addRow({"10", "10", "Left Click", "", "0", "0", "0"}, false);
     start();
-    EXPECT_EQ(program.state.panel(Panel::Message), "No step is checked.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "No step is checked.");
     EXPECT_EQ(buttons(), "");
-    EXPECT_TRUE(program.state.start().enabled);
+    EXPECT_TRUE(program.runButtons.start().enabled);
     addRow({"20", "30", "Right Click", "", "0", "0", "0"});
     start();
-    EXPECT_NE(program.state.panel(Panel::Message), "No step is checked.");
+    EXPECT_NE(program.panels.panel(Panel::Message), "No step is checked.");
 }
 
 TEST_F(RunnerTest, MinusOneKeepsThePointersCoordinate) {
@@ -105,7 +105,7 @@ TEST_F(RunnerTest, UnbalancedButtonsStopTheRunBeforeItStarts) {
               (std::vector<std::string>{"Pressing Left Up before Left Down does not do anything.",
                                         "Left Down is not followed by Left Up."}));
     EXPECT_EQ(sim.dialogs.boxes()[1].icon, MessageIcon::Critical);
-    EXPECT_EQ(program.state.panel(Panel::Message), "Left Down is not followed by Left Up.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Left Down is not followed by Left Up.");
     EXPECT_TRUE(sim.desktop.trace().empty());
     EXPECT_FALSE(fileExists(data("Data.dat")));  // not even saved
 }
@@ -136,11 +136,11 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
     addRow({"1", "1", "No Click", "", "0", "2", "0"});
     addRow({"1", "1", "No Click", "", "0", "0", "0"}, false, "NEW");
     sim.loop.at(1000, [&] {
-        EXPECT_FALSE(program.state.start().enabled);
-        EXPECT_FALSE(program.state.record().enabled);
-        EXPECT_FALSE(program.state.toolEnabledFor(ToolButton::Load));
-        EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Exit));
-        EXPECT_FALSE(program.state.gridEnabled());
+        EXPECT_FALSE(program.runButtons.start().enabled);
+        EXPECT_FALSE(program.runButtons.record().enabled);
+        EXPECT_FALSE(program.controls.toolEnabledFor(ToolButton::Load));
+        EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Exit));
+        EXPECT_FALSE(program.controls.gridEnabled());
         EXPECT_TRUE(playback.timers.stopTimer().enabled());
         EXPECT_FALSE(playback.hotKeys.shiftNextTimer().enabled());
         EXPECT_EQ(program.steps.at(0).foreColor, kRunBlue);
@@ -148,7 +148,7 @@ TEST_F(RunnerTest, AStartedRunSavesTheListAndLocksTheWindow) {
     start();
     EXPECT_EQ(readFile(data("Data.dat")), "True|||1||1||1||No Click||||0||2||0\r\n");
     EXPECT_EQ(program.steps.count(), 2);  // untouched rows stay in the list
-    EXPECT_TRUE(program.state.gridEnabled());
+    EXPECT_TRUE(program.controls.gridEnabled());
     EXPECT_TRUE(playback.hotKeys.shiftNextTimer().enabled());
     EXPECT_FALSE(playback.timers.stopTimer().enabled());
 }
@@ -186,18 +186,18 @@ TEST_F(RunnerTest, TypingTheStopKeyDoesNotStopTheRun) {
 }
 
 TEST_F(RunnerTest, RepeatPlaysPassAfterPassUntilStopped) {
-    program.state.clickRepeat();
-    ASSERT_TRUE(program.state.repeatOn());
+    program.mode.toggleRepeat();
+    ASSERT_TRUE(program.mode.repeat());
     addRow({"1", "1", "Left Click", "", "0", "1", "0"});
     addRow({"1", "1", "No Click", "", "0", "1", "0"});
     sim.loop.at(10500, [&] { playback.runner.stop(); });
     start();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "11");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "11");
     EXPECT_EQ(buttons(), "0:0x6 2000:0x6 4000:0x6 6000:0x6 8000:0x6 10000:0x6");
 }
 
 TEST_F(RunnerTest, StepsWithNoTextAndNoDelayStayStoppableWithRepeat) {
-    program.state.clickRepeat();
+    program.mode.toggleRepeat();
     addRow({"1", "1", "No Click", "", "0", "0", "0"});
     int polls = 0;
     std::function<void()> poll = [&] {
@@ -209,7 +209,7 @@ TEST_F(RunnerTest, StepsWithNoTextAndNoDelayStayStoppableWithRepeat) {
     sim.loop.at(0, poll);
     start();
     EXPECT_EQ(polls, 500);
-    EXPECT_GE(std::stoi(program.state.panel(Panel::StepCounter)), 499);
+    EXPECT_GE(std::stoi(program.panels.panel(Panel::StepCounter)), 499);
 }
 
 TEST_F(RunnerTest, ARunLetsGoOfEverythingItHolds) {
@@ -234,8 +234,8 @@ TEST_F(RunnerTest, ABadCellEndsTheRunAndRestoresTheRow) {
     EXPECT_NE(errorLog().find("Type mismatch 13 StartButton"), std::string::npos) << errorLog();
     EXPECT_EQ(program.steps.cell(1, ColRepeat), "7");
     EXPECT_EQ(program.steps.at(1).foreColor, kButtonText);
-    EXPECT_EQ(program.state.windowShow(), WindowShow::Normal);
-    EXPECT_TRUE(program.state.start().enabled);
+    EXPECT_EQ(program.window.windowShow(), WindowShow::Normal);
+    EXPECT_TRUE(program.runButtons.start().enabled);
     EXPECT_EQ(buttons(), "0:0x6 1000:0x6 2000:0x6 3000:0x6");
 }
 
@@ -313,12 +313,12 @@ TEST_F(RunnerTest, HugeNumbersAreAnOverflowNotAWrapAround) {
     program.steps.clear();
     writeFile(data("Error.log"), "");
     addRow({"10", "20", "No Click", "", "0", "0", "0"});
-    program.state.setPanel(Panel::StepCounter, "1e300");
+    program.panels.setPanel(Panel::StepCounter, "1e300");
     start();
     EXPECT_NE(errorLog().find("Overflow 6 StartButton"), std::string::npos) << errorLog();
-    program.state.setPanel(Panel::StepCounter, "123456789012");
+    program.panels.setPanel(Panel::StepCounter, "123456789012");
     start();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "123456789013");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "123456789013");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(ScriptActionsTest, SaveCopiesDataDatAndAddsTheExtension) {
     EXPECT_EQ(req.filters[0].pattern, "*.qvs");
     EXPECT_EQ(readFile(scripts() + "/mine.qvs"), readFile(data("Data.dat")));
     EXPECT_EQ(readFile(scripts() + "/mine.qvs"), "True|||1||1||2||Left Click||||0||1||0\r\n");
-    EXPECT_EQ(program.state.panel(Panel::Message), "Saved successfully.");
-    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Saved successfully.");
+    EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Save));
 }
 
 TEST_F(ScriptActionsTest, SavingNothingSaysSo) {
@@ -54,7 +54,7 @@ TEST_F(ScriptActionsTest, SavingNothingSaysSo) {
     program.actions.saveScript();
     EXPECT_EQ(sim.dialogs.boxTexts(), std::vector<std::string>{"Nothing to save."});
     EXPECT_TRUE(sim.dialogs.fileRequests().empty());
-    EXPECT_EQ(program.state.panel(Panel::Message), "Nothing to save.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Nothing to save.");
 }
 
 TEST_F(ScriptActionsTest, CancelledSaveWritesNoScript) {
@@ -62,7 +62,7 @@ TEST_F(ScriptActionsTest, CancelledSaveWritesNoScript) {
     sim.dialogs.chooseFile(std::nullopt);
     program.actions.saveScript();
     EXPECT_FALSE(std::filesystem::exists(scripts()));
-    EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Save));
+    EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Save));
 }
 
 TEST_F(ScriptActionsTest, LoadReplacesTheListAndDataDat) {
@@ -73,7 +73,7 @@ TEST_F(ScriptActionsTest, LoadReplacesTheListAndDataDat) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"True|||1||10||20||Left Click||||0||1||0",
                                                 "False|||2||30||40||Right Click||||0||2||1"}));
     EXPECT_EQ(readFile(data("Data.dat")), readFile(data("in.qvs")));
-    EXPECT_EQ(program.state.panel(Panel::Message), "Loaded successfully.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Loaded successfully.");
     const auto& req = sim.dialogs.fileRequests().at(0);
     EXPECT_TRUE(req.fileMustExist);
     EXPECT_EQ(req.title, "Load Configuration File (Script File)");
@@ -99,10 +99,10 @@ TEST_F(ScriptActionsTest, RefusedFilesChangeNothing) {
         sim.dialogs.chooseFile(data(c.name));
         program.actions.loadScript();
         EXPECT_EQ(sim.dialogs.boxTexts().back(), c.message);
-        EXPECT_EQ(program.state.panel(Panel::Message), c.message);
+        EXPECT_EQ(program.panels.panel(Panel::Message), c.message);
         EXPECT_EQ(readFile(data("Data.dat")), line1);
         EXPECT_EQ(program.steps.count(), 1);
-        EXPECT_TRUE(program.state.toolEnabledFor(ToolButton::Load));
+        EXPECT_TRUE(program.controls.toolEnabledFor(ToolButton::Load));
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(ScriptActionsTest, AMalformedThirdLineLoadsTwoRowsAndLogs) {
     sim.dialogs.chooseFile(data("in.qvs"));
     program.actions.loadScript();
     EXPECT_EQ(program.steps.count(), 2);
-    EXPECT_EQ(program.state.panel(Panel::Message), "Loaded successfully.");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Loaded successfully.");
     EXPECT_NE(errorLog().find(" ReadData "), std::string::npos);
 }
 

@@ -25,10 +25,10 @@ TEST_F(ScriptStoreTest, SavingRemovesUntouchedRowsAndRenumbers) {
               "False|||2||-1||-1||No Click||||0||2||0\r\n");
     EXPECT_EQ(rows(), (std::vector<std::string>{"True|||1||100||200||Left Click||||0||5||0",
                                                 "False|||2||-1||-1||No Click||||0||2||0"}));
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "2");
-    EXPECT_EQ(program.state.panel(Panel::Message), "Saved successfully.");
-    EXPECT_TRUE(program.state.mainFrameVisible());
-    EXPECT_FALSE(program.state.busy());
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "2");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "Saved successfully.");
+    EXPECT_TRUE(program.controls.mainFrameVisible());
+    EXPECT_FALSE(program.controls.busy());
 }
 
 TEST_F(ScriptStoreTest, SavingWithoutRemovalSkipsUntouchedRowsButKeepsThem) {
@@ -53,8 +53,8 @@ TEST_F(ScriptStoreTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_FALSE(program.store.saveSteps(true));
     EXPECT_EQ(dataDat(), "True|||1||1||1||No Click||||0||0||0\r\n");
     EXPECT_NE(errorLog().find(" SaveData 5\r\n"), std::string::npos) << errorLog();
-    EXPECT_TRUE(program.state.mainFrameVisible());
-    EXPECT_FALSE(program.state.busy());
+    EXPECT_TRUE(program.controls.mainFrameVisible());
+    EXPECT_FALSE(program.controls.busy());
 }
 
 TEST_F(ScriptStoreTest, ReadingAppendsRowsWithTheFilesNumbers) {
@@ -91,7 +91,7 @@ TEST_F(ScriptStoreTest, ALineWithMoreFieldsThanAStepHasIsToldByItsNumber) {
     EXPECT_EQ(row(1), "True|||2||1||2||No Click||a||b||0||1");
     const std::string told =
         "Data.dat line 2 holds more fields than a step has: the step takes the first eight.";
-    EXPECT_EQ(program.state.panel(Panel::Message), told);
+    EXPECT_EQ(program.panels.panel(Panel::Message), told);
     EXPECT_NE(errorLog().find(told + "\r\n"), std::string::npos) << errorLog();
 }
 
@@ -195,7 +195,7 @@ TEST_P(PartlyReadAutosaveTest, KeepsTheOriginalBeforeTheSaveOverwritesIt) {
     ASSERT_EQ(program.steps.count(), GetParam().rowsRead);
     ASSERT_TRUE(program.store.saveSteps(false));
     EXPECT_EQ(readFile(data("Data.dat.bak")), original);
-    EXPECT_EQ(program.state.panel(Panel::Message),
+    EXPECT_EQ(program.panels.panel(Panel::Message),
               "Data.dat could not be read in full: the original is kept as Data.dat.bak.");
     EXPECT_NE(errorLog().find("the original is kept as Data.dat.bak.\r\n"), std::string::npos);
     // Once kept, later saves write Data.dat alone.

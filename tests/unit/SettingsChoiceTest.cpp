@@ -21,12 +21,12 @@ class SettingsChoiceTest : public ProgramTest {
 
 TEST_F(SettingsChoiceTest, ShowingRestsTheMainWindowAndHidingGivesItBack) {
     settings.show();
-    EXPECT_TRUE(program.state.settingsShown());
-    EXPECT_FALSE(program.state.start().enabled || program.state.gridEnabled() ||
-                 program.state.toolEnabledFor(ToolButton::Load));
+    EXPECT_TRUE(program.controls.settingsShown());
+    EXPECT_FALSE(program.runButtons.start().enabled || program.controls.gridEnabled() ||
+                 program.controls.toolEnabledFor(ToolButton::Load));
     settings.hide();
-    EXPECT_FALSE(program.state.settingsShown());
-    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled());
+    EXPECT_FALSE(program.controls.settingsShown());
+    EXPECT_TRUE(program.runButtons.start().enabled && program.controls.gridEnabled());
 }
 
 TEST_F(SettingsChoiceTest, TheBoxesAreTheLiveOptionsAndOnTopActsAtOnce) {
@@ -35,32 +35,32 @@ TEST_F(SettingsChoiceTest, TheBoxesAreTheLiveOptionsAndOnTopActsAtOnce) {
     EXPECT_TRUE(program.options.showCountdown());
     EXPECT_TRUE(settings.value(box("chkShowCounter")));
     settings.setValue(box("chkOnTop"), true);
-    EXPECT_TRUE(program.state.topmost());
+    EXPECT_TRUE(program.window.topmost());
     settings.setValue(box("chkOnTop"), false);
-    EXPECT_FALSE(program.state.topmost());
+    EXPECT_FALSE(program.window.topmost());
     EXPECT_EQ(std::string(box("chkWithWindows").caption), "Start with Windows");
 }
 
 TEST_F(SettingsChoiceTest, TheButtonsHideThePanelAndThenAct) {
-    program.state.setPanel(Panel::StepCounter, "42");
+    program.panels.setPanel(Panel::StepCounter, "42");
     settings.show();
     sim.dialogs.answer(MessageAnswer::No);
     settings.resetStepCounter();
     EXPECT_EQ(sim.dialogs.boxTexts().back(), "Reset total clicks counter?");
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");  // No changes nothing
-    EXPECT_FALSE(program.state.settingsShown());               // but hides the panel
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "42");  // No changes nothing
+    EXPECT_FALSE(program.controls.settingsShown());             // but hides the panel
     settings.show();
     settings.resetStepCounter();  // Yes
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "0");
     EXPECT_EQ(program.settings.read("StepCounter"), "0");
     settings.show();
     settings.changeSteps();
-    EXPECT_EQ(program.state.cover(), GridCover::Steps);
-    EXPECT_FALSE(program.state.settingsShown());
+    EXPECT_EQ(program.controls.cover(), GridCover::Steps);
+    EXPECT_FALSE(program.controls.settingsShown());
     graph.commands.stepsCancel();
     settings.show();
     settings.changeStopKey();
-    EXPECT_EQ(program.state.cover(), GridCover::StopKey);
+    EXPECT_EQ(program.controls.cover(), GridCover::StopKey);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ TEST_F(SettingsTest, RepeatIsOnOnlyForOne) {
     } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"yes", false}, {"1", true}};
     for (const auto& c : cases) {
         settingsFile(c.stored ? std::string("GRepeat=") + c.stored + "\r\n" : "");
-        program.state.setRepeat(!c.on);  // the load must set it, whatever it was
+        program.mode.setRepeat(!c.on);  // the load must set it, whatever it was
         settings.load();
-        EXPECT_EQ(program.state.repeatOn(), c.on) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(program.state.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
+        EXPECT_EQ(program.mode.repeat(), c.on) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(program.runButtons.repeat().backColor, c.on ? 32768u : 0x8000000Fu);
     }
 }
 
@@ -37,7 +37,7 @@ TEST_F(SettingsTest, StopKeyFallsBackToEscape) {
         settingsFile(c.stored ? std::string("StopKey=") + c.stored + "\r\n" : "");
         settings.load();
         EXPECT_EQ(program.run.stopKey, c.code) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(program.state.panel(Panel::StopKey), c.name);
+        EXPECT_EQ(program.panels.panel(Panel::StopKey), c.name);
     }
 }
 
@@ -53,9 +53,9 @@ TEST_F(SettingsTest, LoadsOptionsCounterAndRecordingMode) {
     EXPECT_TRUE(o.autoStart());
     EXPECT_FALSE(o.mouseSaver());
     EXPECT_TRUE(o.tipsAtStart());
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "42");
-    EXPECT_TRUE(program.state.recordFromSelected());
-    EXPECT_FALSE(program.state.recordFromBeginning());
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "42");
+    EXPECT_TRUE(program.runButtons.recordFromSelected());
+    EXPECT_FALSE(program.runButtons.recordFromBeginning());
 }
 
 // A number other than 0 and 1 is on for the options read as "not 0" and off for those read
@@ -87,8 +87,8 @@ TEST_F(SettingsTest, StoredNumbersCountAsTheirReadersTakeThem) {
 TEST_F(SettingsTest, AbsentStepCounterLeavesThePanelEmpty) {
     settingsFile("OnTop=0\r\n");
     settings.load();
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "");
-    EXPECT_TRUE(program.state.recordFromBeginning());
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "");
+    EXPECT_TRUE(program.runButtons.recordFromBeginning());
 }
 
 TEST_F(SettingsTest, ColumnWidthsNeedEightNumbers) {
@@ -129,10 +129,10 @@ TEST_F(SettingsTest, HeightThatIsNotANumberKeepsTheDefault) {
 TEST_F(SettingsTest, SaveWritesTheOptionsAndTheWindow) {
     program.options.set(Option::KeepOnTop, true);
     program.options.set(Option::ShowCountdown, true);
-    program.state.setRepeat(true);
-    program.state.setPanel(Panel::StepCounter, "17");
-    program.state.setHeight(7200);
-    program.state.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
+    program.mode.setRepeat(true);
+    program.panels.setPanel(Panel::StepCounter, "17");
+    program.window.setHeight(7200);
+    program.window.setColumnWidths({800.4, 600, 600, 1500.5, 1125, 700, 700, 2.5});
     settings.save();
     EXPECT_EQ(settings.read("OnTop"), "1");
     EXPECT_EQ(settings.read("GRepeat"), "1");

@@ -66,13 +66,13 @@ TEST_F(StartupTest, ScriptOnTheCommandLinePlaysAtOnceWithRepeat) {
     writeFile(data("s.qvs"), kRow);
     startup.loadMainWindow(data("s.qvs"));
     EXPECT_EQ(program.steps.count(), 1);  // Data.dat is not read
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "1");
-    EXPECT_TRUE(program.state.repeatOn());
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "1");
+    EXPECT_TRUE(program.mode.repeat());
     EXPECT_EQ(others.count("start"), 1);
     EXPECT_EQ(others.count("tip") + others.count("updates"), 0);
-    EXPECT_TRUE(program.state.visible());
-    EXPECT_TRUE(program.state.columnResizeWatched());
-    EXPECT_FALSE(program.state.busy());
+    EXPECT_TRUE(program.window.visible());
+    EXPECT_TRUE(program.window.columnResizeWatched());
+    EXPECT_FALSE(program.controls.busy());
 }
 
 TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
@@ -80,7 +80,7 @@ TEST_F(StartupTest, NostartAndNorepLoadWithoutPlaying) {
     writeFile(data("s.qvs"), kRow);
     startup.loadMainWindow(data("s.qvs") + " /nostart /norep");
     EXPECT_EQ(program.steps.count(), 1);
-    EXPECT_FALSE(program.state.repeatOn());
+    EXPECT_FALSE(program.mode.repeat());
     EXPECT_EQ(others.count("start"), 0);
 }
 
@@ -92,7 +92,7 @@ TEST_F(StartupTest, AMissingScriptIsReportedAndNothingPlays) {
                                        " script file.  Script does not exist/corrupted."});
     EXPECT_EQ(sim.dialogs.boxes()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(others.count("start"), 0);
-    EXPECT_TRUE(program.state.visible());
+    EXPECT_TRUE(program.window.visible());
 }
 
 TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
@@ -118,7 +118,7 @@ TEST_F(StartupTest, FirstRunWithTheExamplePlaysItOnce) {
     };
     for (const auto& [key, value] : written) EXPECT_EQ(setting(key), value) << key;
     EXPECT_EQ(setting("LastCheck").size(), 10u);
-    EXPECT_EQ(program.state.panel(Panel::StepCounter), "0");
+    EXPECT_EQ(program.panels.panel(Panel::StepCounter), "0");
 }
 
 // Settings.ini missing or set aside, with the user's list still in Data.dat: the example
@@ -138,7 +138,7 @@ TEST_F(StartupTest, TheFirstRunExampleKeepsTheStepsOfDataDat) {
         Program fresh(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                       ProgramInfo::forFolder(folder.path()));
         RecordingCollaborators more;
-        InputHook freshHooks(sim.hooks, fresh.state, folder.file(InputHook::kLibraryName));
+        InputHook freshHooks(sim.hooks, fresh.runButtons, folder.file(InputHook::kLibraryName));
         Startup(fresh, freshHooks, more, more).loadMainWindow("");
         EXPECT_EQ(readFile(file("Data.dat.bak")), list) << oversized;
         EXPECT_EQ(readFile(file("Data.dat")), example);
@@ -180,7 +180,7 @@ TEST_F(StartupTest, TheNextStartDoesNotRunTheFirstRunAgain) {
     Program again(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks},
                   ProgramInfo::forFolder(dir.path()));
     RecordingCollaborators more;
-    InputHook hooks2(sim.hooks, again.state, dir.file(InputHook::kLibraryName));
+    InputHook hooks2(sim.hooks, again.runButtons, dir.file(InputHook::kLibraryName));
     Startup(again, hooks2, more, more).loadMainWindow("");
     EXPECT_EQ(sim.dialogs.boxes().size(), boxes);
     EXPECT_EQ(more.count("start"), 0);
@@ -209,11 +209,11 @@ TEST_F(StartupTest, InitSetsUpTheWindowFromTheSettings) {
     existingSettings("Height=7000\r\nColWidth=900,600,600,1500,1125,700,700,800\r\nStopKey=x\r\n");
     writeFile(data("Data.dat"), kRow + kRow + kRow);
     startup.init(false);
-    EXPECT_EQ(program.state.caption(), "Quorvin v1.0");
-    EXPECT_EQ(program.state.geometry().heightTwips(), 7000);
-    EXPECT_EQ(program.state.geometry().columnWidths()[0], 900);
-    EXPECT_EQ(program.state.geometry().gridWidthTwips(), 6925 + 250);
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "3");
+    EXPECT_EQ(program.window.caption(), "Quorvin v1.0");
+    EXPECT_EQ(program.window.geometry().heightTwips(), 7000);
+    EXPECT_EQ(program.window.geometry().columnWidths()[0], 900);
+    EXPECT_EQ(program.window.geometry().gridWidthTwips(), 6925 + 250);
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "3");
     EXPECT_EQ(StopKeyChoice::choices().size(), 10u);
     EXPECT_EQ(graph.stopKeyChoice.current(), "ESCAPE");
     EXPECT_EQ(program.run.stopKey, 27);
@@ -228,7 +228,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredNoStartsNothing) {
               std::vector<std::string>{"There's an instance of Quorvin v1.0 already running.  "
                                        "Create a new instance?"});
     EXPECT_FALSE(fileExists(data("Settings.ini")));
-    EXPECT_FALSE(program.state.visible());
+    EXPECT_FALSE(program.window.visible());
     EXPECT_TRUE(others.calls.empty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     sim.system.setAnotherInstance(true);
     sim.dialogs.answer(MessageAnswer::Yes);
     EXPECT_TRUE(startup.start(""));
-    EXPECT_TRUE(program.state.visible());
+    EXPECT_TRUE(program.window.visible());
     EXPECT_EQ(others.calls.front(), "splash");
     EXPECT_EQ(others.calls.back(), "hideSplash");
 }
@@ -276,16 +276,16 @@ class ShutdownTest : public StartupTest {
 
 TEST_F(ShutdownTest, CloseSavesEverything) {
     start();
-    program.state.setHeight(7100);
+    program.window.setHeight(7100);
     program.options.set(Option::KeepOnTop, true);
-    program.state.setTopmost(true);
+    program.window.setTopmost(true);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(readFile(data("Data.dat")), kRow);
     EXPECT_EQ(program.steps.count(), 1);
     EXPECT_EQ(setting("Height"), "7100");
     EXPECT_TRUE(program.run.stopFlag);
-    EXPECT_FALSE(program.state.topmost());
-    EXPECT_TRUE(program.state.unloaded());
+    EXPECT_FALSE(program.window.topmost());
+    EXPECT_TRUE(program.window.unloaded());
     EXPECT_TRUE(sim.dialogs.boxes().empty());
     EXPECT_TRUE(sim.dialogs.opened().empty());
 }
@@ -294,7 +294,7 @@ TEST_F(ShutdownTest, CloseIsRefusedWhenSavingFails) {
     start();
     std::filesystem::create_directory(data("Data.dat.part"));
     EXPECT_FALSE(startup.queryClose());
-    EXPECT_FALSE(program.state.unloaded());
+    EXPECT_FALSE(program.window.unloaded());
     EXPECT_FALSE(program.run.stopFlag);
     EXPECT_EQ(setting("Height"), "");  // the settings were not saved either
     std::filesystem::remove(data("Data.dat.part"));
@@ -321,7 +321,7 @@ TEST_F(ShutdownTest, ErrorsLoggedDuringTheRunAreReportedOnce) {
 TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
     sim.hooks.addLibrary(dir.file(InputHook::kLibraryName), {"MouseProc", "KeyProc"});
     start();
-    EXPECT_TRUE(program.state.record().enabled);
+    EXPECT_TRUE(program.runButtons.record().enabled);
     ASSERT_TRUE(startup.queryClose());
     EXPECT_EQ(sim.hooks.calls(),
               (std::vector<std::string>{"load " + dir.file(InputHook::kLibraryName), "unhook 0",
@@ -330,8 +330,8 @@ TEST_F(ShutdownTest, ClosingReleasesTheCaptureLibrary) {
 
 TEST_F(ShutdownTest, WithoutTheCaptureLibraryRecordIsDisabled) {
     start();
-    EXPECT_FALSE(program.state.record().enabled);
-    EXPECT_TRUE(program.state.visible());
+    EXPECT_FALSE(program.runButtons.record().enabled);
+    EXPECT_TRUE(program.window.visible());
 }
 
 TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
@@ -354,14 +354,14 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAndTheDefaultsUsed) {
 TEST_F(StartupTest, KeepOnTopPutsTheWindowInTheTopmostBandAtStart) {
     for (const char* onTop : {"0", "1"}) {
         existingSettings(std::string("FirstRun=0\r\nOnTop=") + onTop + "\r\n");
-        program.state.setTopmost(false);
+        program.window.setTopmost(false);
         startup.loadMainWindow("");
-        EXPECT_EQ(program.state.topmost(), std::string(onTop) == "1") << onTop;
+        EXPECT_EQ(program.window.topmost(), std::string(onTop) == "1") << onTop;
     }
     writeFile(data("s.qvs"), kRow);
-    program.state.setTopmost(false);
+    program.window.setTopmost(false);
     startup.loadMainWindow(data("s.qvs") + " /nostart");
-    EXPECT_TRUE(program.state.topmost());
+    EXPECT_TRUE(program.window.topmost());
 }
 
 TEST(CommandLineTest, HelpAndVersionAnswerAloneAndAnythingElseKeepsItsMeaning) {

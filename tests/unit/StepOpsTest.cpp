@@ -35,7 +35,7 @@ TEST_F(StepOpsTest, InsertBeforeFocusRowTakesItsNumberUntilRenumbered) {
     EXPECT_EQ(program.steps.focusRow(), 3);  // the focus row moved down with its row
     program.ops.renumberSteps();
     EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "6");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "6");
 }
 
 TEST_F(StepOpsTest, SelectingTheNewRowDeselectsTheOthers) {
@@ -51,7 +51,7 @@ TEST_F(StepOpsTest, SelectingTheNewRowDeselectsTheOthers) {
 }
 
 TEST_F(StepOpsTest, RowsAddedWhileRecordingAreNotTaggedNew) {
-    program.state.setRecordCaption("ESCAPE TO STOP");
+    program.mode.startRecording("ESCAPE");
     program.ops.addDefaultRow(true, false);
     EXPECT_EQ(program.steps.at(0).tag, "");
 }
@@ -65,7 +65,7 @@ TEST_F(StepOpsTest, InsertWithoutFocusRowIsLoggedAndAddsNothing) {
 
 TEST_F(StepOpsTest, RenumberOnEmptyListShowsZero) {
     program.ops.renumberSteps();
-    EXPECT_EQ(program.state.panel(Panel::TotalSteps), "0");
+    EXPECT_EQ(program.panels.panel(Panel::TotalSteps), "0");
 }
 
 TEST_F(StepOpsTest, TheListHoldsAtMost32767Steps) {

@@ -34,12 +34,12 @@ TEST_F(TextInputTest, OpeningShowsTheTextSelectedAndRestsTheMainWindow) {
     EXPECT_TRUE(input.isOpen());
     EXPECT_EQ(input.text(), "hello");
     EXPECT_TRUE(input.textSelected());
-    EXPECT_FALSE(program.state.start().enabled || program.state.gridEnabled() ||
-                 program.state.toolEnabledFor(ToolButton::Save));
+    EXPECT_FALSE(program.runButtons.start().enabled || program.controls.gridEnabled() ||
+                 program.controls.toolEnabledFor(ToolButton::Save));
     input.cancel();
     EXPECT_FALSE(input.isOpen());
     EXPECT_EQ(program.steps.cell(0, ColAdditional), "hello");  // Cancel writes nothing
-    EXPECT_TRUE(program.state.start().enabled && program.state.gridEnabled());
+    EXPECT_TRUE(program.runButtons.start().enabled && program.controls.gridEnabled());
 }
 
 TEST_F(TextInputTest, AWindowCommandAndABlankStartThePickerWhichAppendsTheCaption) {
@@ -96,7 +96,7 @@ TEST_F(TextInputTest, ATextALineCannotHoldIsRefusedAndTheDialogStays) {
         input.textChanged(text);
         input.ok();
         EXPECT_TRUE(input.isOpen()) << text;
-        EXPECT_EQ(program.state.panel(Panel::Message), CellEditing::kUnsavableText) << text;
+        EXPECT_EQ(program.panels.panel(Panel::Message), CellEditing::kUnsavableText) << text;
         EXPECT_EQ(sim.dialogs.beeps(), ++beeps) << text;
         EXPECT_EQ(program.steps.cell(0, ColAdditional), "hello") << text;
         input.cancel();
@@ -105,18 +105,18 @@ TEST_F(TextInputTest, ATextALineCannotHoldIsRefusedAndTheDialogStays) {
 
 TEST_F(TextInputTest, OnTopIsSuspendedWhileOpenAndTheSettingsPanelKeepsTheWindowResting) {
     program.options.set(Option::KeepOnTop, true);
-    program.state.setTopmost(true);
+    program.window.setTopmost(true);
     input.openOn(0);
     EXPECT_FALSE(program.options.keepOnTop());
-    EXPECT_FALSE(program.state.topmost());
+    EXPECT_FALSE(program.window.topmost());
     input.cancel();
     EXPECT_TRUE(program.options.keepOnTop());
-    EXPECT_TRUE(program.state.topmost());
+    EXPECT_TRUE(program.window.topmost());
 
-    program.state.setSettingsShown(true);
+    program.controls.setSettingsShown(true);
     input.openOn(0);
     input.ok();
-    EXPECT_FALSE(program.state.start().enabled);  // until the settings panel is hidden
+    EXPECT_FALSE(program.runButtons.start().enabled);  // until the settings panel is hidden
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(TypingTest, RecordedTextsAreBalancedWithAMessage) {
     playback.keys.checkRecordedTexts(program.steps);
     EXPECT_EQ(program.steps.cell(0, ColAdditional), "%sab$s");
     EXPECT_EQ(program.steps.cell(1, ColAdditional), "plain");
-    EXPECT_EQ(program.state.panel(Panel::Message),
+    EXPECT_EQ(program.panels.panel(Panel::Message),
               "Please re-check the text, as it's possible the keys were not released at the "
               "right time.");
     EXPECT_EQ(Keystrokes::repeatText("%c", 3), "%c%c%c");

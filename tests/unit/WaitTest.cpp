@@ -9,13 +9,13 @@ namespace {
 class WaitTest : public PlaybackTest {
   protected:
     WaitTest() {
-        program.state.setListener([this](Aspect a) {
+        program.panels.setListener([this](Aspect a) {
             if (a != Aspect::Panels) return;
-            const std::string& m = program.state.panel(Panel::Message);
+            const std::string& m = program.panels.panel(Panel::Message);
             if (!m.empty() && (messages.empty() || messages.back() != m)) messages.push_back(m);
         });
     }
-    ~WaitTest() override { program.state.setListener(nullptr); }
+    ~WaitTest() override { program.panels.setListener(nullptr); }
     std::int64_t pauseTime(double delay) {
         const auto before = sim.loop.tickCount();
         playback.waiter.pause(delay);
@@ -99,12 +99,12 @@ TEST_F(WaitTest, TheCountdownIsClearedAfterTheRunEnds) {
             sim.loop.at(begin + c.stopAt, [&] { playback.runner.stop(); });
         }
         start();
-        ASSERT_FALSE(program.state.running());
+        ASSERT_FALSE(program.mode.running());
         const std::int64_t ended = sim.loop.tickCount();
-        EXPECT_EQ(program.state.panel(Panel::Message).rfind("Remaining until next step", 0), 0u)
+        EXPECT_EQ(program.panels.panel(Panel::Message).rfind("Remaining until next step", 0), 0u)
             << c.secs << " " << c.stopAt;
         sim.loop.runFor(2000);
-        EXPECT_EQ(program.state.panel(Panel::Message), "")
+        EXPECT_EQ(program.panels.panel(Panel::Message), "")
             << c.secs << " stopped at " << c.stopAt << ", ended at " << ended - begin;
         sim.loop.runFor(3000);
     }
@@ -124,7 +124,7 @@ TEST_F(WaitTest, RndValuesAndTheirSyntax) {
     EXPECT_FALSE(Rnd::isRnd("RND(1,2,0) "));
     EXPECT_EQ(playback.rnd.value("12", 3), "0");
     EXPECT_EQ(playback.rnd.value("RND(1,2)", 4), "0");
-    EXPECT_EQ(program.state.panel(Panel::Message),
+    EXPECT_EQ(program.panels.panel(Panel::Message),
               "Incorrect RND syntax in step #4 [RND(1,2)].  Zeros assigned.");
     EXPECT_EQ(playback.rnd.value("RND(1,2,0,5)", 7), "0");
     EXPECT_EQ(Rnd::format(0.5, "2"), ".50");

@@ -48,11 +48,11 @@ TEST_F(WindowCommandTest, ARunTellsWhenNoWindowHasTheCaptionAndGoesOn) {
     addRow({"-1", "-1", "No Click", "%winfoc NoSuchWindow", "0", "0", "0"});
     addRow({"-1", "-1", "No Click", "z", "0", "0", "0"});
     playback.runner.start();
-    EXPECT_EQ(program.state.panel(Panel::Message), "No window is captioned \"NoSuchWindow\".");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "No window is captioned \"NoSuchWindow\".");
     EXPECT_NE(keys().find(tap('Z')), std::string::npos);      // the next step still ran
     EXPECT_EQ(program.status.blankTimer().interval(), 5000);  // shown for 5 s
     sim.loop.runFor(5000);
-    EXPECT_EQ(program.state.panel(Panel::Message), "");
+    EXPECT_EQ(program.panels.panel(Panel::Message), "");
 }
 
 TEST_F(WindowCommandTest, ActiveMeansTheForegroundWindow) {

@@ -338,17 +338,17 @@ TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
         s.checked = true;
         return s;
     };
-    program.state.setRepeat(false);  // one pass
+    program.mode.setRepeat(false);  // one pass
     program.steps.append(step("%winfoc Quorvin Test Absent"));
     program.steps.append(step("%winfoc Quorvin Test Present"));
     std::vector<std::string> messages;
-    program.state.setListener([&](Aspect a) {
-        const std::string& m = program.state.panel(Panel::Message);
+    program.panels.setListener([&](Aspect a) {
+        const std::string& m = program.panels.panel(Panel::Message);
         if (a == Aspect::Panels && (messages.empty() || messages.back() != m))
             messages.push_back(m);
     });
     playback->runner.start();
-    program.state.setListener({});
+    program.panels.setListener({});
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "No window is captioned \"Quorvin Test Absent\"."),
               messages.end());

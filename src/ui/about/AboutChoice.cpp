@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
 #include "core/OpenAddress.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
@@ -45,7 +45,7 @@ std::string AboutChoice::website() const {
 
 void AboutChoice::open() {
     if (shown_) return;
-    state_.setToolEnabled(ToolButton::About, false);
+    controls_.setToolEnabled(ToolButton::About, false);
     shown_ = true;
     if (listener_) listener_();
 }
@@ -54,7 +54,7 @@ void AboutChoice::close() {
     if (!shown_) return;
     shown_ = false;
     if (listener_) listener_();  // the view slides the panel out
-    state_.setToolEnabled(ToolButton::About, true);
+    controls_.setToolEnabled(ToolButton::About, true);
 }
 
 void AboutChoice::mailTo() {

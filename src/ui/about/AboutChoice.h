@@ -7,7 +7,7 @@
 namespace quorvin {
 
 class Dialogs;
-class MainState;
+class ControlsState;
 class Settings;
 struct ProgramInfo;
 
@@ -19,9 +19,9 @@ inline constexpr const char* kWebAddressKey = "WebAddress";
 /// into the main window and back up; the toolbar's About button rests while it is out.
 class AboutChoice {
   public:
-    AboutChoice(MainState& state, Settings& settings, Dialogs& dialogs, const ProgramInfo& info,
-                std::function<void()> openUpdates)
-        : state_(state),
+    AboutChoice(ControlsState& controls, Settings& settings, Dialogs& dialogs,
+                const ProgramInfo& info, std::function<void()> openUpdates)
+        : controls_(controls),
           settings_(settings),
           dialogs_(dialogs),
           info_(info),
@@ -51,7 +51,7 @@ class AboutChoice {
     void setListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
   private:
-    MainState& state_;
+    ControlsState& controls_;
     Settings& settings_;
     Dialogs& dialogs_;
     const ProgramInfo& info_;

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "core/ClickType.h"
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
-#include "core/MainState.h"
 #include "core/ScriptFormat.h"
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
 #include "core/Text.h"
+#include "core/WindowState.h"
 #include "platform/Dialogs.h"
 #include "playback/Rnd.h"
 
@@ -37,7 +38,7 @@ void CellEditing::press(int button, int x, int hitRow) {
             return;
         }
         long long right = 0;
-        const auto& widths = p_.state.geometry().columnWidths();
+        const auto& widths = p_.window.geometry().columnWidths();
         for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
             const auto width = static_cast<long long>(widths[c]);
             right += width;
@@ -80,7 +81,7 @@ void CellEditing::click() {
             return;
         }
         const int focus = p_.steps.focusRow();
-        if (!p_.state.mainFrameVisible() || focus < 0) return;
+        if (!p_.controls.mainFrameVisible() || focus < 0) return;
         cell_.row = static_cast<std::int16_t>(focus + 1);
         const std::string& value = p_.steps.cell(focus, cell_.column);
         if (cell_.column == ColButton) {
@@ -101,7 +102,7 @@ void CellEditing::click() {
             cell_.textSelected = true;
             cell_.textVisible = true;
         }
-        p_.state.editorsChanged();
+        p_.controls.editorsChanged();
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "ListDown/Up", 1);
     }
@@ -150,7 +151,7 @@ bool CellEditing::textKey(int virtualKey) {
     if (virtualKey == 27) {
         cell_.editCancelled = true;
         cell_.textVisible = false;
-        p_.state.editorsChanged();
+        p_.controls.editorsChanged();
         return true;
     }
     return false;
@@ -255,7 +256,7 @@ void CellEditing::cellUpdate() {
         p_.steps.setTag(row, "");
         p_.steps.setChecked(row, true);
         cell_.reset();
-        p_.state.editorsChanged();
+        p_.controls.editorsChanged();
         p_.store.saveSteps(false);
     } catch (const std::exception& e) {
         p_.log.logCurrent(e, "CellUpdate", 1);

@@ -8,7 +8,8 @@
 namespace quorvin {
 
 class StepList;
-class MainState;
+class ControlsState;
+class WindowState;
 class StatusLine;
 class ScriptStore;
 class ErrorLog;
@@ -22,7 +23,8 @@ class CellEditing {
     /// autosave, the error log and the beep.
     struct Parts {
         StepList& steps;
-        MainState& state;
+        ControlsState& controls;
+        const WindowState& window;
         StatusLine& status;
         ScriptStore& store;
         ErrorLog& log;

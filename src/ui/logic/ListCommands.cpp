@@ -5,12 +5,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
-#include "core/MainState.h"
 #include "core/ProgramInfo.h"
 #include "core/ScriptFormat.h"
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StepList.h"
 #include "core/StepOps.h"
 #include "core/Text.h"
@@ -63,7 +64,7 @@ void ListCommands::clear() {
     std::error_code ec;
     std::filesystem::remove(p_.autosavePath, ec);
     p_.steps.clear();
-    p_.state.setPanel(Panel::TotalSteps, "0");
+    p_.panels.setPanel(Panel::TotalSteps, "0");
 }
 
 void ListCommands::checkAll() {
@@ -203,7 +204,7 @@ bool ListCommands::fitsEveryRow(int column, const std::string& text, bool select
 void ListCommands::openStepsPanel() {
     stepsText_ = text::decimal(p_.steps.count());
     stepsSelected_ = true;
-    p_.state.setCover(GridCover::Steps);
+    p_.controls.setCover(GridCover::Steps);
 }
 
 void ListCommands::stepsTextChanged(const std::string& t) {
@@ -228,8 +229,8 @@ bool ListCommands::stepsKey(int virtualKey) {
 }
 
 void ListCommands::closeStepsPanel() {
-    p_.state.setBusy(false);
-    p_.state.setCover(GridCover::None);
+    p_.controls.setBusy(false);
+    p_.controls.setCover(GridCover::None);
 }
 
 void ListCommands::stepsCancel() {
@@ -242,7 +243,7 @@ void ListCommands::stepsOk() {
     guard.step(1);
     try {
         p_.status.brief("Loading steps...  Please wait.");
-        p_.state.setBusy(true);
+        p_.controls.setBusy(true);
         if (!text::isNumeric(stepsText_)) {
             p_.status.show("Must be a number.", StatusTime::Long);
             closeStepsPanel();
@@ -255,7 +256,7 @@ void ListCommands::stepsOk() {
             if (p_.ops.addDefaultRow(true, false) < 0) break;  // the list is full
         }
         p_.store.loadSteps("", true);
-        p_.state.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
+        p_.panels.setPanel(Panel::TotalSteps, text::decimal(p_.steps.count()));
         p_.status.brief("Steps successfully changed.");
         cell_.reset();
         closeStepsPanel();

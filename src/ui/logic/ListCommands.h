@@ -8,7 +8,8 @@ namespace quorvin {
 
 class StepList;
 class StepOps;
-class MainState;
+class ControlsState;
+class StatusPanels;
 class StatusLine;
 class ScriptStore;
 class ErrorLog;
@@ -33,7 +34,8 @@ class ListCommands {
     struct Parts {
         StepList& steps;
         StepOps& ops;
-        MainState& state;
+        ControlsState& controls;
+        StatusPanels& panels;
         StatusLine& status;
         ScriptStore& store;
         const std::string& autosavePath;

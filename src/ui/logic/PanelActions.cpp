@@ -1,8 +1,8 @@
 #include "ui/logic/PanelActions.h"
 
 #include "core/Failure.h"
-#include "core/MainState.h"
 #include "core/Settings.h"
+#include "core/StatusPanels.h"
 #include "platform/Dialogs.h"
 
 namespace quorvin {
@@ -19,7 +19,7 @@ void PanelActions::resetStepCounter() {
                             MessageButtons::Ok, MessageIcon::Exclamation, title_);
         return;
     }
-    state_.setPanel(Panel::StepCounter, "0");
+    panels_.setPanel(Panel::StepCounter, "0");
 }
 
 }  // namespace quorvin

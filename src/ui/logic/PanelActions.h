@@ -5,15 +5,16 @@
 namespace quorvin {
 
 class Dialogs;
-class MainState;
+class StatusPanels;
 class Settings;
 
 /// What a click on the status bar's panels starts that needs no panel of its own.
 class PanelActions {
   public:
     /// title is the message boxes' caption.
-    PanelActions(Dialogs& dialogs, const std::string& title, Settings& settings, MainState& state)
-        : dialogs_(dialogs), title_(title), settings_(settings), state_(state) {}
+    PanelActions(Dialogs& dialogs, const std::string& title, Settings& settings,
+                 StatusPanels& panels)
+        : dialogs_(dialogs), title_(title), settings_(settings), panels_(panels) {}
 
     /// "Reset step counter": asks, and on Yes stores 0 and shows it; when Settings.ini cannot
     /// be written, says why and the panel keeps its count.
@@ -23,7 +24,7 @@ class PanelActions {
     Dialogs& dialogs_;
     const std::string& title_;
     Settings& settings_;
-    MainState& state_;
+    StatusPanels& panels_;
 };
 
 }  // namespace quorvin

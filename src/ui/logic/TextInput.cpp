@@ -1,12 +1,13 @@
 #include "ui/logic/TextInput.h"
 
+#include "core/ControlsState.h"
 #include "core/KeyCodes.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ScriptFormat.h"
 #include "core/ScriptStore.h"
 #include "core/StatusLine.h"
 #include "core/StepList.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "ui/logic/CellEditing.h"
@@ -52,10 +53,10 @@ void TextInput::openOn(int row) {
     if (p_.options.keepOnTop()) {
         // While the dialog is open the main window is an ordinary one.
         p_.options.set(Option::KeepOnTop, false);
-        p_.state.setTopmost(false);
+        p_.window.setTopmost(false);
         onTopSuspended_ = true;
     }
-    p_.state.enableMainControls(false, true);
+    p_.controls.enableMainControls(false, true);
     open_ = true;
     row_ = row;
     text_ = p_.steps.cell(row, ColAdditional);
@@ -135,9 +136,9 @@ void TextInput::close() {
     if (onTopSuspended_) {
         onTopSuspended_ = false;
         p_.options.set(Option::KeepOnTop, true);
-        p_.state.setTopmost(true);
+        p_.window.setTopmost(true);
     }
-    if (!settingsShowing_ || !settingsShowing_()) p_.state.enableMainControls(true, true);
+    if (!settingsShowing_ || !settingsShowing_()) p_.controls.enableMainControls(true, true);
     changed();
 }
 

@@ -8,7 +8,8 @@ namespace quorvin {
 
 class Desktop;
 class Dialogs;
-class MainState;
+class ControlsState;
+class WindowState;
 class ScriptStore;
 class StatusLine;
 class StepList;
@@ -21,7 +22,8 @@ class TextInput {
   public:
     struct Parts {
         StepList& steps;
-        MainState& state;
+        ControlsState& controls;
+        WindowState& window;
         Options& options;
         ScriptStore& store;
         StatusLine& status;

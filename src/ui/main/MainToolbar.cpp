@@ -50,10 +50,10 @@ void MainToolbar::addHelpMenu(const std::function<void()>& help, std::function<v
     button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
-void MainToolbar::render(const MainState& state) {
+void MainToolbar::render(const ControlsState& controls) {
     for (int i = 0; i < kToolButtonCount; ++i) {
         buttons_[i]->setEnabled(static_cast<bool>(handlers_[i]) &&
-                                state.toolEnabledFor(static_cast<ToolButton>(i)));
+                                controls.toolEnabledFor(static_cast<ToolButton>(i)));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
 
 class QToolButton;
 
@@ -19,7 +19,7 @@ class MainToolbar : public QToolBar {
     MainToolbar(std::array<std::function<void()>, kToolButtonCount> handlers,
                 std::function<void()> showTips, QWidget* parent);
     /// Enables the buttons as the state says.
-    void render(const MainState& state);
+    void render(const ControlsState& controls);
 
   private:
     void addHelpMenu(const std::function<void()>& help, std::function<void()> showTips);

@@ -1,4 +1,6 @@
 #include "ui/main/MainWindow.h"
+
+#include "core/WindowShowRule.h"
 #include "ui/controls/QtText.h"
 
 #include <QShortcut>
@@ -67,9 +69,17 @@ constexpr int kMinHeightTwips = 5850;
 
 }  // namespace
 
-MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
-                       MainWindowActions actions)
-    : options_(options), state_(state), steps_(steps), rules_(rules), actions_(std::move(actions)) {
+MainWindow::MainWindow(WindowStates states, StepList& steps, const Options& options,
+                       WindowRules rules, MainWindowActions actions)
+    : options_(options),
+      window_(states.window),
+      controls_(states.controls),
+      buttonFaces_(states.runButtons),
+      statusPanels_(states.panels),
+      mode_(states.mode),
+      steps_(steps),
+      rules_(rules),
+      actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmMain"));
     // The columns are looked at 200 ms after they changed, not on a timer of their own.
     colResize_ = new QTimer(this);
@@ -90,7 +100,11 @@ MainWindow::MainWindow(MainState& state, StepList& steps, const Options& options
     updatesWindow_ = new UpdatesWindow(rules_.updates, this);
     rules_.updates.setListener([this] { updatesWindow_->render(); });
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
-    state_.setListener([this](Aspect what) { render(what); });
+    const auto draw = [this](Aspect what) { render(what); };
+    window_.setListener(draw);
+    controls_.setListener(draw);
+    buttonFaces_.setListener(draw);
+    statusPanels_.setListener(draw);
     for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
                      Aspect::Frames, Aspect::Window}) {
         render(a);
@@ -101,7 +115,10 @@ MainWindow::~MainWindow() {
     rules_.textInput.setListener(nullptr);
     rules_.about.setListener(nullptr);
     rules_.updates.setListener(nullptr);
-    state_.setListener(nullptr);
+    window_.setListener(nullptr);
+    controls_.setListener(nullptr);
+    buttonFaces_.setListener(nullptr);
+    statusPanels_.setListener(nullptr);
 }
 
 void MainWindow::raiseTextInput() {
@@ -137,7 +154,7 @@ QWidget* MainWindow::buildFrame() {
         });
     };
     onGrid(QKeySequence::Save, [this] {
-        if (actions_.save && state_.toolEnabledFor(ToolButton::Save)) actions_.save();
+        if (actions_.save && controls_.toolEnabledFor(ToolButton::Save)) actions_.save();
     });
     onGrid(QKeySequence::Undo, actions_.undo);
     onGrid(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), actions_.redo);
@@ -214,7 +231,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::panelClicked(int panel) {
-    if (!state_.statusBarEnabled()) return;
+    if (!controls_.statusBarEnabled()) return;
     if (panel == static_cast<int>(Panel::TotalSteps)) rules_.commands.openStepsPanel();
     if (panel == static_cast<int>(Panel::StepCounter)) rules_.panels.resetStepCounter();
     if (panel == static_cast<int>(Panel::StopKey)) rules_.stopKey.open();
@@ -227,16 +244,16 @@ void MainWindow::centre(QWidget* panel) {
 
 void MainWindow::renderPanels() {
     if (stopKeyPanel_) {
-        const bool stopKey = state_.cover() == GridCover::StopKey;
+        const bool stopKey = controls_.cover() == GridCover::StopKey;
         if (stopKey) stopKeyPanel_->render();
         showPanel(stopKeyPanel_, stopKey, stopKeyPanel_->list());
     }
-    const bool steps = state_.cover() == GridCover::Steps;
+    const bool steps = controls_.cover() == GridCover::Steps;
     if (steps) stepsPanel_->render();
     showPanel(stepsPanel_, steps, stepsPanel_->text());
     if (settingsPanel_) settingsPanel_->render();
     if (tipsPanel_) {
-        const bool tips = state_.cover() == GridCover::Tips;
+        const bool tips = controls_.cover() == GridCover::Tips;
         if (tips) tipsPanel_->render();
         showPanel(tipsPanel_, tips, tipsPanel_);
     }
@@ -261,9 +278,9 @@ int MainWindow::frameMs() const {
 }
 
 void MainWindow::renderStatusPanels() {
-    messagePanel_->setFullText(qs(state_.panel(Panel::Message)));
+    messagePanel_->setFullText(qs(statusPanels_.panel(Panel::Message)));
     for (int i = 1; i < kPanelCount; ++i) {
-        panels_[i]->setText(qs(state_.panel(static_cast<Panel>(i))));
+        panels_[i]->setText(qs(statusPanels_.panel(static_cast<Panel>(i))));
     }
 }
 
@@ -271,7 +288,7 @@ void MainWindow::render(Aspect what) {
     // What a run changes (the running row, its Repeat cell, the counters, the countdown) is
     // drawn at most once per frame of the screen while it plays; the run itself goes on
     // between the frames.
-    const bool running = state_.running();
+    const bool running = mode_.running();
     model_->setDeferred(running, frameMs());
     if (what == Aspect::Panels && running) {
         if (!panelsFrame_->isActive()) panelsFrame_->start(frameMs());
@@ -283,10 +300,10 @@ void MainWindow::render(Aspect what) {
     }
     switch (what) {
         case Aspect::Buttons:
-            runButtons_->render(state_);
+            runButtons_->render(buttonFaces_);
             break;
         case Aspect::Toolbar:
-            toolbar_->render(state_);
+            toolbar_->render(controls_);
             break;
         case Aspect::Panels:
             renderStatusPanels();
@@ -297,11 +314,11 @@ void MainWindow::render(Aspect what) {
             break;
         case Aspect::Frames:
             renderGridFrame();
-            statusBar()->setEnabled(state_.statusBarEnabled());
+            statusBar()->setEnabled(controls_.statusBarEnabled());
             grid_->renderEditors();
             renderPanels();
-            if (state_.busy()) QApplication::setOverrideCursor(Qt::WaitCursor);
-            while (!state_.busy() && QApplication::overrideCursor()) {
+            if (controls_.busy()) QApplication::setOverrideCursor(Qt::WaitCursor);
+            while (!controls_.busy() && QApplication::overrideCursor()) {
                 QApplication::restoreOverrideCursor();
             }
             break;
@@ -309,7 +326,7 @@ void MainWindow::render(Aspect what) {
             renderWindow();
             break;
         case Aspect::Menus:
-            runButtons_->render(state_);
+            runButtons_->render(buttonFaces_);
             break;
     }
 }
@@ -317,13 +334,13 @@ void MainWindow::render(Aspect what) {
 void MainWindow::renderGridFrame() {
     // While the grid is hidden or disabled (a save, a run) the focus goes elsewhere; it comes
     // back to the grid with it.
-    const bool usable = state_.mainFrameVisible() && state_.gridEnabled();
+    const bool usable = controls_.mainFrameVisible() && controls_.gridEnabled();
     QWidget* focus = QApplication::focusWidget();
     if (!usable && focus && (focus == grid_ || grid_->isAncestorOf(focus))) gridLostFocus_ = true;
-    centralWidget()->setVisible(state_.mainFrameVisible());
-    grid_->setEnabled(state_.gridEnabled());
-    grid_->setSelectionMode(state_.gridMultiSelect() ? QAbstractItemView::ExtendedSelection
-                                                     : QAbstractItemView::SingleSelection);
+    centralWidget()->setVisible(controls_.mainFrameVisible());
+    grid_->setEnabled(controls_.gridEnabled());
+    grid_->setSelectionMode(controls_.gridMultiSelect() ? QAbstractItemView::ExtendedSelection
+                                                        : QAbstractItemView::SingleSelection);
     if (usable && gridLostFocus_) {
         gridLostFocus_ = false;
         grid_->setFocus();
@@ -332,13 +349,13 @@ void MainWindow::renderGridFrame() {
 
 void MainWindow::renderWindow() {
     applying_ = true;
-    setWindowTitle(qs(state_.caption()));
+    setWindowTitle(qs(window_.caption()));
     const double d = dpi();
     setMinimumSize(twipsToPixels(kMinWidthTwips, d), twipsToPixels(kMinHeightTwips, d));
     // The widest the window may be: the columns' total less 50, plus 700; and never more
     // than the screen shows, however big the stored sizes are.
     const QSize screenSize = screen()->availableGeometry().size();
-    const WindowGeometry& geometry = state_.geometry();
+    const WindowGeometry& geometry = window_.geometry();
     double sum = 0;
     for (double w : geometry.columnWidths()) sum += w;
     setMaximumWidth(std::clamp(twipsToPixels(sum - 50 + 700, d), minimumWidth(),
@@ -351,18 +368,18 @@ void MainWindow::renderWindow() {
         const QPoint corner(geometry.left(), geometry.top());
         if (QGuiApplication::screenAt(corner + QPoint(20, 20))) move(corner);
     }
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != state_.topmost()) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != window_.topmost()) {
         const bool wasVisible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, state_.topmost());  // this hides the window
+        setWindowFlag(Qt::WindowStaysOnTopHint, window_.topmost());  // this hides the window
         if (wasVisible) show();
     }
-    if (state_.unloaded())
+    if (window_.unloaded())
         hide();
-    else if (state_.visible() && !isVisible())
+    else if (window_.visible() && !isVisible())
         show();
-    if (state_.windowShow() == WindowShow::Minimized && !isMinimized() && isVisible())
+    if (window_.windowShow() == WindowShow::Minimized && !isMinimized() && isVisible())
         showMinimized();
-    if (state_.windowShow() == WindowShow::Normal && isMinimized()) showNormal();
+    if (window_.windowShow() == WindowShow::Normal && isMinimized()) showNormal();
     makeScrollRoom();
     applying_ = false;
 }
@@ -385,7 +402,7 @@ void MainWindow::renderColumns() {
     applying_ = true;
     const double d = dpi();
     const int widest = screen()->geometry().width();
-    const auto& widths = state_.geometry().columnWidths();
+    const auto& widths = window_.geometry().columnWidths();
     for (int c = 0; c < kColumnCount && c < static_cast<int>(widths.size()); ++c) {
         grid_->setColumnWidth(c, std::min(twipsToPixels(widths[c], d), widest));
     }
@@ -393,15 +410,15 @@ void MainWindow::renderColumns() {
 }
 
 void MainWindow::watchColumns() {
-    if (!state_.columnResizeWatched()) return;
-    const long long total = state_.geometry().columnSum();
+    if (!window_.columnResizeWatched()) return;
+    const long long total = window_.geometry().columnSum();
     if (total == lastColumnSum_) return;
     lastColumnSum_ = total;
-    state_.fitToColumns();  // the grid, its frame and the window follow the columns
+    window_.fitToColumns();  // the grid, its frame and the window follow the columns
 }
 
 void MainWindow::columnResized(int column, int newSize) {
-    if (!applying_) state_.columnResized(column, pixelsToTwips(newSize, dpi()));
+    if (!applying_) window_.columnResized(column, pixelsToTwips(newSize, dpi()));
     if (!colResize_->isActive()) colResize_->start();
 }
 
@@ -409,8 +426,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (applying_ || isMinimized() || isMaximized()) return;
     const double d = dpi();
-    state_.windowResized(static_cast<int>(std::lround(pixelsToTwips(width(), d))),
-                         static_cast<int>(std::lround(pixelsToTwips(height(), d))));
+    window_.windowResized(static_cast<int>(std::lround(pixelsToTwips(width(), d))),
+                          static_cast<int>(std::lround(pixelsToTwips(height(), d))));
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
@@ -418,11 +435,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     if (applying_ || isMinimized() || isMaximized() || !isVisible()) return;
     // The client area's corner: before the window is shown (where the place is given back)
     // a move puts that corner there, so the place does not creep by the frame's size.
-    state_.windowMoved(geometry().left(), geometry().top());
+    window_.windowMoved(geometry().left(), geometry().top());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (state_.unloaded() || !actions_.queryClose || actions_.queryClose()) {
+    if (window_.unloaded() || !actions_.queryClose || actions_.queryClose()) {
         event->accept();
     } else {
         event->ignore();
@@ -435,7 +452,7 @@ void MainWindow::changeEvent(QEvent* event) {
         const WindowShow now = isMinimized()   ? WindowShow::Minimized
                                : isMaximized() ? WindowShow::Maximized
                                                : WindowShow::Normal;
-        state_.windowStateChanged(now, options_.keepOnTop());
+        followWindowShow(window_, controls_, now, options_.keepOnTop());
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && actions_.activated) {
         actions_.activated();

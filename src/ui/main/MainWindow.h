@@ -4,7 +4,11 @@
 #include <array>
 #include <functional>
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
+#include "core/RunButtonsState.h"
+#include "core/RunMode.h"
+#include "core/StatusPanels.h"
+#include "core/WindowState.h"
 
 class QLabel;
 class QTableView;
@@ -63,10 +67,19 @@ struct MainWindowActions {
     std::function<void()> activated;
 };
 
+/// The parts of the program's state that the window draws; it listens to each.
+struct WindowStates {
+    WindowState& window;
+    ControlsState& controls;
+    RunButtonsState& runButtons;
+    StatusPanels& panels;
+    const RunMode& mode;  ///< while a run plays, what it changes is drawn once a frame
+};
+
 /// The main window: a view of the step list and of the main window's state.
 class MainWindow : public QMainWindow {
   public:
-    MainWindow(MainState& state, StepList& steps, const Options& options, WindowRules rules,
+    MainWindow(WindowStates states, StepList& steps, const Options& options, WindowRules rules,
                MainWindowActions actions);
     ~MainWindow() override;
 
@@ -112,7 +125,11 @@ class MainWindow : public QMainWindow {
     void panelClicked(int panel);
 
     const Options& options_;
-    MainState& state_;
+    WindowState& window_;
+    ControlsState& controls_;
+    RunButtonsState& buttonFaces_;
+    StatusPanels& statusPanels_;
+    const RunMode& mode_;
     StepList& steps_;
     WindowRules rules_;
     StepsPanel* stepsPanel_ = nullptr;

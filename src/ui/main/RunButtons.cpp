@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 
-#include "core/MainState.h"
+#include "core/RunButtonsState.h"
 #include "ui/controls/Button.h"
 
 namespace quorvin {
@@ -72,28 +72,28 @@ controls::Button* RunButtons::make(const char* name, const char* tip,
     return b;
 }
 
-void RunButtons::render(const MainState& state) {
+void RunButtons::render(const RunButtonsState& runButtons) {
     const std::pair<controls::Button*, const ButtonState*> shown[] = {
-        {startButton_, &state.start()},
-        {stopButton_, &state.stop()},
-        {repeatButton_, &state.repeat()},
-        {recordButton_, &state.record()}};
+        {startButton_, &runButtons.start()},
+        {stopButton_, &runButtons.stop()},
+        {repeatButton_, &runButtons.repeat()},
+        {recordButton_, &runButtons.record()}};
     for (const auto& [widget, b] : shown) {
         if (widget->caption() != qs(b->caption)) widget->setCaption(qs(b->caption));
         if (widget->backColor() != b->backColor) widget->setBackColor(b->backColor);
     }
     const std::pair<controls::Button*, bool> enabled[] = {
-        {startButton_, state.start().enabled && static_cast<bool>(actions_.start)},
-        {stopButton_, state.stop().enabled && static_cast<bool>(actions_.stop)},
-        {repeatButton_, state.repeat().enabled},
-        {recordButton_, state.record().enabled && static_cast<bool>(actions_.record)},
-        {recordOptionsButton_, state.record().enabled && state.recordOptions().enabled}};
+        {startButton_, runButtons.start().enabled && static_cast<bool>(actions_.start)},
+        {stopButton_, runButtons.stop().enabled && static_cast<bool>(actions_.stop)},
+        {repeatButton_, runButtons.repeat().enabled},
+        {recordButton_, runButtons.record().enabled && static_cast<bool>(actions_.record)},
+        {recordOptionsButton_, runButtons.record().enabled && runButtons.recordOptions().enabled}};
     for (const auto& [widget, on] : enabled) {
         if (widget->isButtonEnabled() != on) widget->setButtonEnabled(on);
     }
     // The ticks are the state's: a click on the checked item leaves it checked.
-    fromBeginning_->setChecked(state.recordFromBeginning());
-    fromSelected_->setChecked(state.recordFromSelected());
+    fromBeginning_->setChecked(runButtons.recordFromBeginning());
+    fromSelected_->setChecked(runButtons.recordFromSelected());
 }
 
 }  // namespace quorvin

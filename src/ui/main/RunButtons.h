@@ -11,7 +11,7 @@ namespace quorvin {
 namespace controls {
 class Button;
 }
-class MainState;
+class RunButtonsState;
 
 /// What the run buttons do. A button whose action is empty is shown but cannot be pressed.
 struct RunButtonActions {
@@ -26,7 +26,7 @@ class RunButtons : public QWidget {
   public:
     RunButtons(RunButtonActions actions, QWidget* parent);
     /// Shows the captions, colours, enabled flags and the record menu's ticks the state holds.
-    void render(const MainState& state);
+    void render(const RunButtonsState& runButtons);
 
   private:
     controls::Button* make(const char* name, const char* tip, std::function<void()> action);

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsChoice.h"
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
+#include "core/WindowState.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/SettingsCaptions.h"
@@ -45,24 +46,24 @@ const std::array<OptionBox, 9>& SettingsChoice::boxes() {
 }
 
 void SettingsChoice::show() {
-    if (state_.settingsShown()) return;
-    state_.enableMainControls(false, true);
-    state_.setSettingsShown(true);
+    if (controls_.settingsShown()) return;
+    controls_.enableMainControls(false, true);
+    controls_.setSettingsShown(true);
 }
 
 void SettingsChoice::hide() {
-    if (!state_.settingsShown()) return;
-    state_.setSettingsShown(false);
-    state_.enableMainControls(true, true);
+    if (!controls_.settingsShown()) return;
+    controls_.setSettingsShown(false);
+    controls_.enableMainControls(true, true);
 }
 
 bool SettingsChoice::shown() const {
-    return state_.settingsShown();
+    return controls_.settingsShown();
 }
 
 void SettingsChoice::setValue(const OptionBox& box, bool on) {
     options_.set(box.option, on);
-    if (box.option == Option::KeepOnTop) state_.setTopmost(on);
+    if (box.option == Option::KeepOnTop) window_.setTopmost(on);
 }
 
 void SettingsChoice::changeStopKey() {

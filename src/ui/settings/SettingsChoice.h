@@ -7,7 +7,8 @@
 namespace quorvin {
 
 class ListCommands;
-class MainState;
+class ControlsState;
+class WindowState;
 class PanelActions;
 class StopKeyChoice;
 
@@ -25,9 +26,10 @@ class SettingsChoice {
   public:
     static const std::array<OptionBox, 9>& boxes();
 
-    SettingsChoice(MainState& state, Options& options, PanelActions& panels, StopKeyChoice& stopKey,
-                   ListCommands& commands)
-        : state_(state),
+    SettingsChoice(ControlsState& controls, WindowState& window, Options& options,
+                   PanelActions& panels, StopKeyChoice& stopKey, ListCommands& commands)
+        : controls_(controls),
+          window_(window),
           options_(options),
           panels_(panels),
           stopKey_(stopKey),
@@ -45,7 +47,8 @@ class SettingsChoice {
     void changeSteps();
 
   private:
-    MainState& state_;
+    ControlsState& controls_;
+    WindowState& window_;
     Options& options_;
     PanelActions& panels_;
     StopKeyChoice& stopKey_;

@@ -1,9 +1,10 @@
 #include "ui/stopkey/StopKeyChoice.h"
 
-#include "core/MainState.h"
+#include "core/ControlsState.h"
 #include "core/RunState.h"
 #include "core/Settings.h"
 #include "core/StatusLine.h"
+#include "core/StatusPanels.h"
 #include "core/StopKeys.h"
 #include "core/Text.h"
 #include "platform/VirtualKeys.h"
@@ -22,19 +23,19 @@ std::string StopKeyChoice::current() const {
 }
 
 void StopKeyChoice::open() {
-    state_.setCover(GridCover::StopKey);
+    controls_.setCover(GridCover::StopKey);
 }
 
 void StopKeyChoice::ok(const std::string& listText) {
     run_.stopKey = static_cast<std::int16_t>(stopKeyCode(listText));
-    state_.setPanel(Panel::StopKey, listText);
+    panels_.setPanel(Panel::StopKey, listText);
     settings_.write("StopKey", text::decimal(run_.stopKey));
     status_.brief("StopKey successfully changed to " + stopKeyName(run_.stopKey));
     cancel();
 }
 
 void StopKeyChoice::cancel() {
-    state_.setCover(GridCover::None);
+    controls_.setCover(GridCover::None);
 }
 
 bool StopKeyChoice::listKey(int virtualKey, const std::string& listText) {

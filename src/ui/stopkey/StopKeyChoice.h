@@ -5,7 +5,8 @@
 
 namespace quorvin {
 
-class MainState;
+class ControlsState;
+class StatusPanels;
 class Settings;
 class StatusLine;
 struct RunState;
@@ -14,8 +15,9 @@ struct RunState;
 /// grid's place, and OK, Cancel, Enter and Escape in its list. Its widget is StopKeyPanel.
 class StopKeyChoice {
   public:
-    StopKeyChoice(MainState& state, RunState& run, Settings& settings, StatusLine& status)
-        : state_(state), run_(run), settings_(settings), status_(status) {}
+    StopKeyChoice(ControlsState& controls, StatusPanels& panels, RunState& run, Settings& settings,
+                  StatusLine& status)
+        : controls_(controls), panels_(panels), run_(run), settings_(settings), status_(status) {}
 
     /// "ESCAPE" and "F1" to "F9"; F10 to F12 are the hot keys.
     static std::vector<std::string> choices();
@@ -33,7 +35,8 @@ class StopKeyChoice {
     bool listKey(int virtualKey, const std::string& listText);
 
   private:
-    MainState& state_;
+    ControlsState& controls_;
+    StatusPanels& panels_;
     RunState& run_;
     Settings& settings_;
     StatusLine& status_;

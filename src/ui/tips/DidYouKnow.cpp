@@ -1,12 +1,14 @@
 #include "ui/tips/DidYouKnow.h"
 
+#include "core/ControlsState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/FileIO.h"
-#include "core/MainState.h"
 #include "core/Options.h"
 #include "core/ProgramInfo.h"
+#include "core/RunButtonsState.h"
 #include "core/Settings.h"
+#include "core/StatusPanels.h"
 #include "core/Text.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/SettingsCaptions.h"
@@ -27,7 +29,8 @@ std::vector<std::string> DidYouKnow::tipsOf(const std::string& content) {
 }
 
 std::string DidYouKnow::replaceTokens(std::string tip) const {
-    const MainState& s = p_.state;
+    const StatusPanels& s = p_.panels;
+    const RunButtonsState& b = p_.runButtons;
     namespace sc = settings_captions;
     const std::pair<const char*, std::string> tokens[] = {
         {"$ret$", "\r\n"},
@@ -37,9 +40,9 @@ std::string DidYouKnow::replaceTokens(std::string tip) const {
         {"$P4$", s.panel(Panel::StopKey)},
         {"$P5$", s.panel(Panel::StepCounter)},
         {"$P6$", s.panel(Panel::TotalSteps)},
-        {"$M1$", s.stop().caption},
-        {"$M2$", s.record().caption},
-        {"$M3$", s.repeat().caption},
+        {"$M1$", b.stop().caption},
+        {"$M2$", b.record().caption},
+        {"$M3$", b.repeat().caption},
         {"$S1$", sc::kChangeStopKey},
         {"$S2$", sc::kResetStepCounter},
         {"$S3$", sc::kChangeSteps},
@@ -82,23 +85,23 @@ void DidYouKnow::show(int index, bool forward) {
 
 void DidYouKnow::showRandomTip() {
     show(-1, false);
-    p_.state.setCover(GridCover::Tips);  // also tells the view the new tip
+    p_.controls.setCover(GridCover::Tips);  // also tells the view the new tip
 }
 
 void DidYouKnow::showAgain() {
-    p_.state.setCover(GridCover::Tips);
+    p_.controls.setCover(GridCover::Tips);
 }
 
 void DidYouKnow::next() {
     // Before any tip, Next shows the first one.
     show(number_ + 1, true);
-    p_.state.setCover(GridCover::Tips);
+    p_.controls.setCover(GridCover::Tips);
 }
 
 void DidYouKnow::previous() {
     // Before any tip, Prev shows the last one.
     show(number_ > 1 ? number_ - 1 : 0, false);
-    p_.state.setCover(GridCover::Tips);
+    p_.controls.setCover(GridCover::Tips);
 }
 
 void DidYouKnow::hide() {
@@ -106,7 +109,7 @@ void DidYouKnow::hide() {
         p_.options.set(Option::TipsAtStart, false);
         p_.settings.save();
     }
-    p_.state.setCover(GridCover::None);
+    p_.controls.setCover(GridCover::None);
 }
 
 }  // namespace quorvin

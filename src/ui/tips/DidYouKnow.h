@@ -8,7 +8,9 @@ namespace quorvin {
 
 class ErrorLog;
 class ListCommands;
-class MainState;
+class ControlsState;
+class RunButtonsState;
+class StatusPanels;
 class Settings;
 struct Options;
 struct ProgramInfo;
@@ -20,8 +22,10 @@ struct ProgramInfo;
 class DidYouKnow {
   public:
     struct Parts {
-        MainState& state;
-        const ListCommands& commands;  ///< the grid menu's Remove caption
+        ControlsState& controls;
+        const StatusPanels& panels;
+        const RunButtonsState& runButtons;  ///< their captions name the buttons in tips
+        const ListCommands& commands;       ///< the grid menu's Remove caption
         Options& options;
         Settings& settings;
         ErrorLog& log;

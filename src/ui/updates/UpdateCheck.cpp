@@ -1,13 +1,14 @@
 #include "ui/updates/UpdateCheck.h"
 
+#include "core/ControlsState.h"
 #include "core/Dates.h"
 #include "core/ErrorLog.h"
-#include "core/MainState.h"
 #include "core/OpenAddress.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "core/WebClient.h"
+#include "core/WindowState.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 
@@ -73,10 +74,10 @@ void UpdateCheck::open() {
     p_.loop.processEvents();
     std::string text;
     if (net_) {
-        WebClient client(*net_, p_.state, p_.loop);
+        WebClient client(*net_, p_.controls, p_.window, p_.loop);
         text = client.openUrl(address() + "CurVersion.txt", 30000);
     }
-    if (p_.state.unloaded()) {
+    if (p_.window.unloaded()) {
         // The program closed while the server kept it waiting: no answer to show, and no
         // check done to store.
         open_ = false;

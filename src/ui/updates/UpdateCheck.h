@@ -10,7 +10,8 @@ class Dialogs;
 class ErrorLog;
 class EventLoop;
 class Internet;
-class MainState;
+class ControlsState;
+class WindowState;
 class Settings;
 struct ProgramInfo;
 
@@ -23,7 +24,8 @@ inline constexpr const char* kUpdateAddressKey = "UpdateAddress";
 class UpdateCheck {
   public:
     struct Parts {
-        MainState& state;
+        ControlsState& controls;  ///< the hourglass while the server is asked
+        const WindowState& window;
         Settings& settings;
         Dialogs& dialogs;
         EventLoop& loop;
