@@ -9,7 +9,12 @@ allowed() {  # the include prefixes a layer may use
   case "$1" in
     platform) echo "platform" ;;
     platform/sim | platform/qt | platform/x11 | platform/curl) echo "platform $1" ;;
-    core) echo "core platform" ;;
+    # core's folders are floors of their own, in this order.
+    core/base | core/keys) echo "$1 platform" ;;
+    core/state) echo "core/state core/keys core/base platform" ;;
+    core/steps | core/settings | core/net) echo "$1 core/state core/keys core/base platform" ;;
+    core/hotkeys) echo "core/hotkeys core/steps core/state core/keys core/base platform" ;;
+    core/startup) echo "core/startup core/hotkeys core/settings core/steps core/state core/keys core/base platform" ;;
     playback | recording) echo "$1 core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
     ui/logic) echo "ui/logic playback recording core platform" ;;
@@ -28,7 +33,7 @@ allowed() {  # the include prefixes a layer may use
 layer_of() {
   case "$1" in
     platform/sim/* | platform/qt/* | platform/x11/* | platform/curl/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
-    ui/*) echo "ui/$(cut -d/ -f2 <<<"$1")" ;;
+    ui/* | core/*/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac
@@ -43,6 +48,8 @@ while IFS= read -r file; do
   while IFS= read -r inc; do
     target=$(layer_of "$inc")
     [[ -z "$target" ]] && continue
+    # Above core, all of core is one layer.
+    [[ $mine != core/* && $target == core/* ]] && target=core
     [[ " $ok " == *" $target "* ]] && continue
     echo "$rel includes $inc: $mine may use only: $ok"
     bad=1

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Unavailable.h"
-#include "core/Program.h"
-#include "core/Startup.h"
+#include "core/startup/Program.h"
+#include "core/startup/Startup.h"
 #include "playback/Playback.h"
 #include "recording/InputHook.h"
 #include "recording/Recorder.h"

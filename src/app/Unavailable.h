@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Collaborators.h"
-#include "core/StatusLine.h"
+#include "core/startup/Collaborators.h"
+#include "core/state/StatusLine.h"
 #include "platform/Hooks.h"
 
 namespace quorvin {

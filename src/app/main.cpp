@@ -9,8 +9,8 @@
 
 #include "app/ProgramGraph.h"
 #include "app/WindowRules.h"
-#include "core/CommandLine.h"
-#include "core/ShippedData.h"
+#include "core/startup/CommandLine.h"
+#include "core/steps/ShippedData.h"
 #include "platform/curl/CurlInternet.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"

@@ -14,8 +14,8 @@
 
 #include "app/ProgramGraph.h"
 #include "app/Unavailable.h"
-#include "core/PlayArguments.h"
-#include "core/ProgramInfo.h"
+#include "core/startup/PlayArguments.h"
+#include "core/base/ProgramInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/SystemFacts.h"
 #include "platform/qt/QtEventLoop.h"

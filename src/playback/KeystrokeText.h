@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/KeyCodes.h"
+#include "core/keys/KeyCodes.h"
 
 namespace quorvin {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <cctype>
 
-#include "core/DesktopLimits.h"
-#include "core/ErrorLog.h"
-#include "core/StatusLine.h"
-#include "core/StepList.h"
-#include "core/Text.h"
+#include "core/base/DesktopLimits.h"
+#include "core/base/ErrorLog.h"
+#include "core/state/StatusLine.h"
+#include "core/steps/StepList.h"
+#include "core/base/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualKeys.h"
 #include "playback/InputSender.h"

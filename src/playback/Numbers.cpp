@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Failure.h"
-#include "core/Text.h"
+#include "core/base/Failure.h"
+#include "core/base/Text.h"
 
 namespace quorvin::numbers {
 

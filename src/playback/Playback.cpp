@@ -1,6 +1,6 @@
 #include "playback/Playback.h"
 
-#include "core/Program.h"
+#include "core/startup/Program.h"
 #include "platform/EventLoop.h"
 
 namespace quorvin {

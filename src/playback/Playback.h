@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HotKeys.h"
+#include "core/hotkeys/HotKeys.h"
 #include "playback/InputSender.h"
 #include "playback/Keystrokes.h"
 #include "playback/Pointer.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/ClickType.h"
-#include "core/ErrorLog.h"
-#include "core/Text.h"
+#include "core/steps/ClickType.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/Text.h"
 #include "platform/EventLoop.h"
 #include "playback/InputSender.h"
 

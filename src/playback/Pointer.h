@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/ClickType.h"
+#include "core/steps/ClickType.h"
 
 namespace quorvin {
 

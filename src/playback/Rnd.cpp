@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <random>
 
-#include "core/StatusLine.h"
-#include "core/Text.h"
+#include "core/state/StatusLine.h"
+#include "core/base/Text.h"
 #include "playback/Numbers.h"
 
 namespace quorvin {

@@ -1,9 +1,9 @@
 #include "playback/RunTimers.h"
 
-#include "core/HotKeys.h"
-#include "core/Options.h"
-#include "core/RunMode.h"
-#include "core/RunState.h"
+#include "core/hotkeys/HotKeys.h"
+#include "core/settings/Options.h"
+#include "core/state/RunMode.h"
+#include "core/state/RunState.h"
 #include "platform/Desktop.h"
 
 namespace quorvin {

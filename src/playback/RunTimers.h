@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/KeyPresses.h"
-#include "core/WakingTimer.h"
+#include "core/keys/KeyPresses.h"
+#include "core/base/WakingTimer.h"
 
 namespace quorvin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Collaborators.h"
+#include "core/startup/Collaborators.h"
 
 namespace quorvin {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/ErrorLog.h"
-#include "core/Failure.h"
-#include "core/Options.h"
-#include "core/ProgramInfo.h"
-#include "core/RunState.h"
-#include "core/StatusLine.h"
-#include "core/Text.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/Failure.h"
+#include "core/settings/Options.h"
+#include "core/base/ProgramInfo.h"
+#include "core/state/RunState.h"
+#include "core/state/StatusLine.h"
+#include "core/base/Text.h"
 #include "platform/EventLoop.h"
 
 namespace quorvin {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/KeyCodes.h"
-#include "core/Text.h"
+#include "core/keys/KeyCodes.h"
+#include "core/base/Text.h"
 #include "platform/Desktop.h"
 #include "playback/Numbers.h"
 

@@ -1,8 +1,8 @@
 #include "recording/InputHook.h"
 
-#include "core/DesktopLimits.h"
-#include "core/RunButtonsState.h"
-#include "core/StatusLine.h"
+#include "core/base/DesktopLimits.h"
+#include "core/state/RunButtonsState.h"
+#include "core/state/StatusLine.h"
 
 namespace quorvin {
 

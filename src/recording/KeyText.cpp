@@ -1,7 +1,7 @@
 #include "recording/KeyText.h"
 
-#include "core/KeyCodes.h"
-#include "core/Text.h"
+#include "core/keys/KeyCodes.h"
+#include "core/base/Text.h"
 
 namespace quorvin {
 

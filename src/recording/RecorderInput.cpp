@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Options.h"
-#include "core/RunState.h"
-#include "core/StepList.h"
-#include "core/Text.h"
+#include "core/settings/Options.h"
+#include "core/state/RunState.h"
+#include "core/steps/StepList.h"
+#include "core/base/Text.h"
 #include "platform/Desktop.h"
 #include "platform/EventLoop.h"
 #include "recording/KeyText.h"

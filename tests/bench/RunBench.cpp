@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/Program.h"
+#include "core/startup/Program.h"
 #include "platform/sim/SimPlatform.h"
 #include "playback/Playback.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/Collaborators.h"
-#include "core/FileIO.h"
-#include "core/Program.h"
+#include "core/startup/Collaborators.h"
+#include "core/base/FileIO.h"
+#include "core/startup/Program.h"
 #include "platform/sim/SimPlatform.h"
 
 using namespace quorvin;

@@ -1,8 +1,8 @@
 // Any cell text as a number, an RND expression or a window command: only the documented
 // errors (type mismatch, overflow) come out, and a number that is accepted is in range.
 #include "FuzzHarness.h"
-#include "core/Failure.h"
-#include "core/Text.h"
+#include "core/base/Failure.h"
+#include "core/base/Text.h"
 #include "playback/Numbers.h"
 #include "playback/WindowCommands.h"
 

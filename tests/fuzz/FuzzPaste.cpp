@@ -2,7 +2,7 @@
 // Data.dat and read back as it was pasted, so that the next start reads every row.
 #include <cstdio>
 
-#include "core/ScriptFormat.h"
+#include "core/steps/ScriptFormat.h"
 
 #include "FuzzHarness.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/ScriptFormat.h"
+#include "core/steps/ScriptFormat.h"
 
 #include "FuzzHarness.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FuzzHarness.h"
-#include "core/Text.h"
+#include "core/base/Text.h"
 
 using namespace quorvin;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FuzzHarness.h"
-#include "core/IniFile.h"
+#include "core/settings/IniFile.h"
 
 using namespace quorvin;
 

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "../unit/Fixture.h"
-#include "core/ControlsState.h"
-#include "core/RunButtonsState.h"
-#include "core/WebClient.h"
-#include "core/WindowState.h"
+#include "core/state/ControlsState.h"
+#include "core/state/RunButtonsState.h"
+#include "core/net/WebClient.h"
+#include "core/state/WindowState.h"
 #include "platform/curl/CurlInternet.h"
 #include "platform/sim/SimEventLoop.h"
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include "Fixture.h"
 
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 
 namespace quorvin::test {
 namespace {

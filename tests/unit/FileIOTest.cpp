@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "Fixture.h"
-#include "core/Failure.h"
-#include "core/FileIO.h"
+#include "core/base/Failure.h"
+#include "core/base/FileIO.h"
 
 namespace quorvin::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/ScriptFormat.h"
+#include "core/steps/ScriptFormat.h"
 
 namespace quorvin::test {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/ProgramGraph.h"
-#include "core/Collaborators.h"
-#include "core/Program.h"
-#include "core/Startup.h"
+#include "core/startup/Collaborators.h"
+#include "core/startup/Program.h"
+#include "core/startup/Startup.h"
 #include "platform/sim/SimPlatform.h"
 #include "recording/InputHook.h"
 

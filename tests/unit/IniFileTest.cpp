@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "Fixture.h"
-#include "core/Failure.h"
-#include "core/IniFile.h"
+#include "core/base/Failure.h"
+#include "core/settings/IniFile.h"
 
 namespace quorvin::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "core/WindowShowRule.h"
+#include "core/state/WindowShowRule.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "Fixture.h"
-#include "core/PlayArguments.h"
+#include "core/startup/PlayArguments.h"
 
 namespace quorvin::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "CaptureLibrary.h"
 #include "PlaybackFixture.h"
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 #include "platform/VirtualKeys.h"
 
 namespace quorvin::test {

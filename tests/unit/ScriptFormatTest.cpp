@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ScriptFormat.h"
+#include "core/steps/ScriptFormat.h"
 
 namespace quorvin::script {
 namespace {

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include "Fixture.h"
 
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 
 namespace quorvin::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "Fixture.h"
-#include "core/CommandLine.h"
-#include "core/WinVersion.h"
+#include "core/startup/CommandLine.h"
+#include "core/startup/WinVersion.h"
 
 namespace quorvin::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "Fixture.h"
-#include "core/FileIO.h"
-#include "core/ShippedData.h"
+#include "core/base/FileIO.h"
+#include "core/steps/ShippedData.h"
 #include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 #include "platform/XdgAutostart.h"

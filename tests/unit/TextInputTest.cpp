@@ -1,6 +1,6 @@
 // The text input dialog's rules on the simulated desktop.
 #include "PlaybackFixture.h"
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 
 namespace quorvin::test {
 namespace {

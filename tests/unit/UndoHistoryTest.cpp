@@ -1,6 +1,6 @@
 // Undo and redo of the user's changes on the simulated desktop.
 #include "PlaybackFixture.h"
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 
 namespace quorvin::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "core/Dates.h"
-#include "core/WebClient.h"
+#include "core/base/Dates.h"
+#include "core/net/WebClient.h"
 #include "platform/sim/SimInternet.h"
 
 namespace quorvin::test {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "PlaybackFixture.h"
-#include "core/Failure.h"
+#include "core/base/Failure.h"
 
 namespace quorvin::test {
 namespace {

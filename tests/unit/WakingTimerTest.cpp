@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/WakingTimer.h"
+#include "core/base/WakingTimer.h"
 #include "platform/sim/SimEventLoop.h"
 
 namespace quorvin {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/ControlsState.h"
-#include "core/OpenAddress.h"
-#include "core/ProgramInfo.h"
-#include "core/Settings.h"
-#include "core/Text.h"
+#include "core/state/ControlsState.h"
+#include "core/net/OpenAddress.h"
+#include "core/base/ProgramInfo.h"
+#include "core/settings/Settings.h"
+#include "core/base/Text.h"
 #include "platform/Dialogs.h"
 
 namespace quorvin {

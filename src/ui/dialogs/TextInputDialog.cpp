@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/ScriptFormat.h"
+#include "core/steps/ScriptFormat.h"
 #include "ui/controls/Button.h"
 #include "ui/logic/TextInput.h"
 

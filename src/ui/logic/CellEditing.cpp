@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ClickType.h"
-#include "core/ControlsState.h"
-#include "core/ErrorLog.h"
-#include "core/ScriptFormat.h"
-#include "core/ScriptStore.h"
-#include "core/StatusLine.h"
-#include "core/StepList.h"
-#include "core/Text.h"
-#include "core/WindowState.h"
+#include "core/steps/ClickType.h"
+#include "core/state/ControlsState.h"
+#include "core/base/ErrorLog.h"
+#include "core/steps/ScriptFormat.h"
+#include "core/steps/ScriptStore.h"
+#include "core/state/StatusLine.h"
+#include "core/steps/StepList.h"
+#include "core/base/Text.h"
+#include "core/state/WindowState.h"
 #include "platform/Dialogs.h"
 #include "playback/Rnd.h"
 

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/ControlsState.h"
-#include "core/ErrorLog.h"
-#include "core/ProgramInfo.h"
-#include "core/ScriptFormat.h"
-#include "core/ScriptStore.h"
-#include "core/StatusLine.h"
-#include "core/StatusPanels.h"
-#include "core/StepList.h"
-#include "core/StepOps.h"
-#include "core/Text.h"
+#include "core/state/ControlsState.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/ProgramInfo.h"
+#include "core/steps/ScriptFormat.h"
+#include "core/steps/ScriptStore.h"
+#include "core/state/StatusLine.h"
+#include "core/state/StatusPanels.h"
+#include "core/steps/StepList.h"
+#include "core/steps/StepOps.h"
+#include "core/base/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Utf8.h"
 

@@ -1,8 +1,8 @@
 #include "ui/logic/PanelActions.h"
 
-#include "core/Failure.h"
-#include "core/Settings.h"
-#include "core/StatusPanels.h"
+#include "core/base/Failure.h"
+#include "core/settings/Settings.h"
+#include "core/state/StatusPanels.h"
 #include "platform/Dialogs.h"
 
 namespace quorvin {

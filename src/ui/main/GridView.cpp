@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <functional>
 
-#include "core/ClickType.h"
-#include "core/ScriptFormat.h"
-#include "core/StepList.h"
+#include "core/steps/ClickType.h"
+#include "core/steps/ScriptFormat.h"
+#include "core/steps/StepList.h"
 #include "ui/controls/QtInput.h"
 #include "ui/logic/CellEditing.h"
 #include "ui/logic/ListCommands.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "core/ControlsState.h"
+#include "core/state/ControlsState.h"
 
 class QToolButton;
 

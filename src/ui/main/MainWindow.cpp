@@ -1,6 +1,6 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/WindowShowRule.h"
+#include "core/state/WindowShowRule.h"
 #include "ui/controls/QtText.h"
 
 #include <QShortcut>
@@ -35,9 +35,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Layout.h"
-#include "core/Options.h"
-#include "core/StepList.h"
+#include "core/state/Layout.h"
+#include "core/settings/Options.h"
+#include "core/steps/StepList.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/main/ElidedLabel.h"

@@ -4,11 +4,11 @@
 #include <array>
 #include <functional>
 
-#include "core/ControlsState.h"
-#include "core/RunButtonsState.h"
-#include "core/RunMode.h"
-#include "core/StatusPanels.h"
-#include "core/WindowState.h"
+#include "core/state/ControlsState.h"
+#include "core/state/RunButtonsState.h"
+#include "core/state/RunMode.h"
+#include "core/state/StatusPanels.h"
+#include "core/state/WindowState.h"
 
 class QLabel;
 class QTableView;

@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 
-#include "core/RunButtonsState.h"
+#include "core/state/RunButtonsState.h"
 #include "ui/controls/Button.h"
 
 namespace quorvin {

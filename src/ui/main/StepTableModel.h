@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/StepList.h"
+#include "core/steps/StepList.h"
 
 namespace quorvin {
 

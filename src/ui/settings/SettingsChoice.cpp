@@ -1,7 +1,7 @@
 #include "ui/settings/SettingsChoice.h"
 
-#include "core/ControlsState.h"
-#include "core/WindowState.h"
+#include "core/state/ControlsState.h"
+#include "core/state/WindowState.h"
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/SettingsCaptions.h"

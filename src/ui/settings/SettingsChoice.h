@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Options.h"
+#include "core/settings/Options.h"
 
 namespace quorvin {
 

@@ -1,12 +1,12 @@
 #include "ui/stopkey/StopKeyChoice.h"
 
-#include "core/ControlsState.h"
-#include "core/RunState.h"
-#include "core/Settings.h"
-#include "core/StatusLine.h"
-#include "core/StatusPanels.h"
-#include "core/StopKeys.h"
-#include "core/Text.h"
+#include "core/state/ControlsState.h"
+#include "core/state/RunState.h"
+#include "core/settings/Settings.h"
+#include "core/state/StatusLine.h"
+#include "core/state/StatusPanels.h"
+#include "core/keys/StopKeys.h"
+#include "core/base/Text.h"
 #include "platform/VirtualKeys.h"
 
 namespace quorvin {
