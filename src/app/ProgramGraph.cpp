@@ -8,10 +8,8 @@ namespace quorvin {
 
 namespace {
 
-std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop,
-                                     std::function<void()> recordClick) {
-    return desktop ? std::make_unique<Playback>(program, *desktop, std::move(recordClick))
-                   : nullptr;
+std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop, RecordControl* recording) {
+    return desktop ? std::make_unique<Playback>(program, *desktop, recording) : nullptr;
 }
 
 /// The check of a text's presses and releases, with its question; none without playback.
@@ -46,18 +44,12 @@ ListCommands::Parts commandParts(Program& program) {
 std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
                                      InputHook& hooks) {
     if (!playback || !desktop) return nullptr;
-    Recorder::Links links;
-    links.saveScript = [&program] { program.actions.saveScript(); };
-    links.checkRecordedTexts = [&program, playback] {
-        playback->keys.checkRecordedTexts(program.steps);
-    };
-    links.watchStopKey = [playback](bool on) { playback->timers.watchStopKey(on); };
     return std::make_unique<Recorder>(
         Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.state,
                         program.steps, program.ops, program.store, program.settings,
                         program.options, program.run, playback->hotKeys, hooks, program.log,
                         program.info, program.history},
-        std::move(links));
+        Recorder::Links{program.actions, playback->keys, playback->timers});
 }
 
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
@@ -66,10 +58,7 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
     : program(platform, ProgramInfo::forFolder(dataFolder)),
       hooks(platform.hooks, program.state,
             captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
-      playback(playbackOn(program, desktop,
-                          [this] {
-                              if (recorder) recorder->recordButton();
-                          })),
+      playback(playbackOn(program, desktop, this)),
       recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
@@ -91,5 +80,9 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       tips(DidYouKnow::Parts{program.state, commands, program.options, program.settings,
                              program.log, program.info, program.info.folder + "/DYK.dat"},
            clockSeededRandom(program.platform.loop)) {}
+
+void ProgramGraph::recordButton() {
+    if (recorder) recorder->recordButton();
+}
 
 }  // namespace quorvin

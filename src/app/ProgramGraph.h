@@ -36,7 +36,7 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
 
 /// The program's objects and how they are joined, below the windows: built in this one place
 /// by main() over the real back ends and by the test fixtures over the simulated desktop.
-struct ProgramGraph {
+struct ProgramGraph : private RecordControl {
     /// desktop may be null (no desktop to play on: START says so); runner, when given, takes
     /// START's place for start-up (a test's recorder of calls).
     /// captureLibrary is the capture library's path; empty: the one in the data folder.
@@ -63,6 +63,11 @@ struct ProgramGraph {
     UpdateCheck updates;
     TextInput textInput;
     DidYouKnow tips;
+
+  private:
+    /// RECORD's click as the stop key makes it: the playback is built before the recorder
+    /// that it ends, so it is given this, which clicks the recorder once there is one.
+    void recordButton() override;
 };
 
 }  // namespace quorvin

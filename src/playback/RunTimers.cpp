@@ -9,11 +9,8 @@
 
 namespace quorvin {
 
-RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
-    : p_(parts),
-      stop_(std::move(stop)),
-      recordClick_(std::move(recordClick)),
-      presses_(parts.desktop) {
+RunTimers::RunTimers(Parts parts, std::function<void()> stop, RecordControl* recording)
+    : p_(parts), stop_(std::move(stop)), recording_(recording), presses_(parts.desktop) {
     const bool sleeps = p_.desktop.addInputListener([this](InputChange change) {
         // Other keys (another program's typing) leave it resting.
         if (change.kind == InputChange::Key && change.virtualKey == p_.run.stopKey &&
@@ -77,7 +74,8 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
 void RunTimers::stopTick() {
     if (!pressed(p_.run.stopKey)) return;
     p_.run.stoppedByKey = true;
-    if (text::endsWith(p_.state.record().caption, "TO STOP") && recordClick_) recordClick_();
+    if (text::endsWith(p_.state.record().caption, "TO STOP") && recording_)
+        recording_->recordButton();
     if (stop_) stop_();
 }
 
