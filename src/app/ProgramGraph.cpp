@@ -54,7 +54,7 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
 
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride,
-                           const std::string& captureLibrary)
+                           const std::string& captureLibrary, Internet* internet)
     : program(platform, ProgramInfo::forFolder(dataFolder)),
       hooks(platform.hooks, program.state,
             captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
@@ -73,7 +73,8 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       about(program.state, program.settings, program.platform.dialogs, program.info,
             [this] { updates.open(); }),
       updates(UpdateCheck::Parts{program.state, program.settings, program.platform.dialogs,
-                                 program.platform.loop, program.log, program.info}),
+                                 program.platform.loop, program.log, program.info},
+              internet),
       textInput(TextInput::Parts{program.steps, program.state, program.options, program.store,
                                  program.status, program.platform.dialogs, desktop},
                 balanceOn(playback.get()), [this] { return program.state.settingsShown(); }),

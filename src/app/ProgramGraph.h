@@ -23,6 +23,7 @@
 namespace quorvin {
 
 class Desktop;
+class Internet;
 
 /// The cell editors' collaborators, taken from the program.
 CellEditing::Parts editingParts(Program& program);
@@ -40,9 +41,10 @@ struct ProgramGraph : private RecordControl {
     /// desktop may be null (no desktop to play on: START says so); runner, when given, takes
     /// START's place for start-up (a test's recorder of calls).
     /// captureLibrary is the capture library's path; empty: the one in the data folder.
+    /// internet is what the update check reads from; none: every check finds nothing.
     ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                  StartupPanels& panels, RunControl* runner = nullptr,
-                 const std::string& captureLibrary = {});
+                 const std::string& captureLibrary = {}, Internet* internet = nullptr);
     ProgramGraph(const ProgramGraph&) = delete;
     ProgramGraph& operator=(const ProgramGraph&) = delete;
 

@@ -177,8 +177,9 @@ int main(int argc, char** argv) {
     HookSystem& captureSystem =
         recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;
     WindowPanels panels;
+    net::CurlInternet internet;
     ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
-                       panels, nullptr, captureLibraryPath());
+                       panels, nullptr, captureLibraryPath(), &internet);
     Program& program = graph.program;
     Playback* playback = graph.playback.get();
 
@@ -188,8 +189,6 @@ int main(int argc, char** argv) {
     panels.window = &window;
     panels.tips = &graph.tips;
     panels.graph = &graph;
-    net::CurlInternet internet;
-    graph.updates.setInternet(&internet);
     // A signal during start-up (a question open, say) ends the program too: no question
     // shows from then on, and once start-up is through the window closes.
     bool terminated = false;

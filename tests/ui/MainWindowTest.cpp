@@ -77,9 +77,12 @@ QLabel* statusPanel(MainWindow& window, const QString& tip) {
     return nullptr;
 }
 
-// The program over a fresh folder, its window shown.
+constexpr const char* kFirstRunDone = "[MAIN]\r\nFirstRun=0\r\n";
+
+// The program over a fresh folder, its window shown; internet is what the update check reads
+// from (none: every check finds nothing).
 struct Harness {
-    explicit Harness(const std::string& settings = "[MAIN]\r\nFirstRun=0\r\n")
+    explicit Harness(const std::string& settings = kFirstRunDone, Internet* internet = nullptr)
         : dir(QDir::tempPath() + QStringLiteral("/quorvin-ui-XXXXXX")) {
         folder = dir.path().toStdString();
         write(folder + "/Settings.ini", settings);
@@ -91,7 +94,7 @@ struct Harness {
         sim->hooks.addLibrary(folder + "/" + InputHook::kLibraryName, {"MouseProc", "KeyProc"});
         graph = std::make_unique<ProgramGraph>(
             Platform{sim->loop, sim->dialogs, sim->system, sim->hooks}, folder, &sim->desktop,
-            nothing, &nothing);
+            nothing, &nothing, std::string(), internet);
         program = &graph->program;
         playback = graph->playback.get();
         MainWindowActions actions;
@@ -796,10 +799,9 @@ void MainWindowTest::theAboutPanelSlidesInAndItsLinksOpen() {
 }
 
 void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
-    Harness h;
     sim::SimInternet net;
     net.serve("http://updates.example/q/CurVersion.txt", "124");
-    h.graph->updates.setInternet(&net);
+    Harness h(kFirstRunDone, &net);
     h.program->settings.write("UpdateAddress", "http://updates.example/q/");
     QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
     h.graph->about.open();
