@@ -8,10 +8,6 @@ namespace quorvin {
 
 namespace {
 
-std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop, RecordControl* recording) {
-    return desktop ? std::make_unique<Playback>(program, *desktop, recording) : nullptr;
-}
-
 /// The check of a text's presses and releases, with its question; none without playback.
 std::function<std::string(const std::string&)> balanceOn(Playback* playback) {
     if (!playback) return {};
@@ -55,10 +51,7 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride,
                            const std::string& captureLibrary, Internet* internet)
-    : program(platform, ProgramInfo::forFolder(dataFolder)),
-      hooks(platform.hooks, program.state,
-            captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
-      playback(playbackOn(program, desktop, this)),
+    : PlayerGraph(platform, dataFolder, desktop, captureLibrary, this),
       recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
