@@ -9,12 +9,6 @@ namespace quorvin {
 
 namespace {
 
-std::unique_ptr<Playback> playbackOn(Program& program, Desktop* desktop,
-                                     std::function<void()> recordClick) {
-    return desktop ? std::make_unique<Playback>(program, *desktop, std::move(recordClick))
-                   : nullptr;
-}
-
 /// The check of a text's presses and releases, with its question; none without playback.
 std::function<std::string(const std::string&)> balanceOn(Playback* playback) {
     if (!playback) return {};
@@ -46,30 +40,18 @@ ListCommands::Parts commandParts(Program& program) {
 std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
                                      InputHook& hooks) {
     if (!playback || !desktop) return nullptr;
-    Recorder::Links links;
-    links.saveScript = [&program] { program.actions.saveScript(); };
-    links.checkRecordedTexts = [&program, playback] {
-        playback->keys.checkRecordedTexts(program.steps);
-    };
-    links.watchStopKey = [playback](bool on) { playback->timers.watchStopKey(on); };
     return std::make_unique<Recorder>(
         Recorder::Parts{program.platform.loop, *desktop, program.platform.dialogs, program.controls,
                         program.runButtons, program.panels, program.mode, program.steps,
                         program.ops, program.store, program.settings, program.options, program.run,
                         playback->hotKeys, hooks, program.log, program.info, program.history},
-        std::move(links));
+        Recorder::Links{program.actions, playback->keys, playback->timers});
 }
 
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride,
-                           const std::string& captureLibrary)
-    : program(platform, ProgramInfo::forFolder(dataFolder)),
-      hooks(platform.hooks, program.runButtons,
-            captureLibrary.empty() ? dataFolder + "/" + InputHook::kLibraryName : captureLibrary),
-      playback(playbackOn(program, desktop,
-                          [this] {
-                              if (recorder) recorder->toggleRecording();
-                          })),
+                           const std::string& captureLibrary, Internet* internet)
+    : PlayerGraph(platform, dataFolder, desktop, captureLibrary, this),
       recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
@@ -87,7 +69,8 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
             [this] { updates.open(); }),
       updates(UpdateCheck::Parts{program.controls, program.window, program.settings,
                                  program.platform.dialogs, program.platform.loop, program.log,
-                                 program.info}),
+                                 program.info},
+              internet),
       textInput(TextInput::Parts{program.steps, program.controls, program.window, program.options,
                                  program.store, program.status, program.platform.dialogs, desktop},
                 balanceOn(playback.get()), [this] { return program.controls.settingsShown(); }),
@@ -98,6 +81,10 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
     if (desktop && !desktop->capabilities().has(Capability::RawCapture)) {
         hooks.desktopCannotCapture(program.status);
     }
+}
+
+void ProgramGraph::toggleRecording() {
+    if (recorder) recorder->toggleRecording();
 }
 
 }  // namespace quorvin

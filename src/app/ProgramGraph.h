@@ -3,11 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/PlayerGraph.h"
 #include "app/Unavailable.h"
-#include "core/startup/Program.h"
 #include "core/startup/Startup.h"
-#include "playback/Playback.h"
-#include "recording/InputHook.h"
 #include "recording/Recorder.h"
 #include "ui/about/AboutChoice.h"
 #include "ui/logic/CellEditing.h"
@@ -23,6 +21,7 @@
 namespace quorvin {
 
 class Desktop;
+class Internet;
 
 /// The cell editors' collaborators, taken from the program.
 CellEditing::Parts editingParts(Program& program);
@@ -34,21 +33,18 @@ ListCommands::Parts commandParts(Program& program);
 std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playback* playback,
                                      InputHook& hooks);
 
-/// The program's objects and how they are joined, below the windows: built in this one place
-/// by main() over the real back ends and by the test fixtures over the simulated desktop.
-struct ProgramGraph {
+/// The program's objects and how they are joined, below the windows: the player's graph with
+/// the recorder, start-up and the windows' rules on it. Built in this one place by main()
+/// over the real back ends and by the test fixtures over the simulated desktop.
+struct ProgramGraph : private RecordControl, public PlayerGraph {
     /// desktop may be null (no desktop to play on: START says so); runner, when given, takes
     /// START's place for start-up (a test's recorder of calls).
     /// captureLibrary is the capture library's path; empty: the one in the data folder.
+    /// internet is what the update check reads from; none: every check finds nothing.
     ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                  StartupPanels& panels, RunControl* runner = nullptr,
-                 const std::string& captureLibrary = {});
-    ProgramGraph(const ProgramGraph&) = delete;
-    ProgramGraph& operator=(const ProgramGraph&) = delete;
+                 const std::string& captureLibrary = {}, Internet* internet = nullptr);
 
-    Program program;
-    InputHook hooks;
-    std::unique_ptr<Playback> playback;  ///< none without a desktop
     std::unique_ptr<Recorder> recorder;  ///< none without a desktop
     NoPlayback noPlayback;
     RunControl& runner;  ///< what START does: the playback's run, or the notice that there is none
@@ -63,6 +59,11 @@ struct ProgramGraph {
     UpdateCheck updates;
     TextInput textInput;
     DidYouKnow tips;
+
+  private:
+    /// RECORD's click as the stop key makes it: the playback is built before the recorder
+    /// that it ends, so it is given this, which clicks the recorder once there is one.
+    void toggleRecording() override;
 };
 
 }  // namespace quorvin

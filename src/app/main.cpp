@@ -4,11 +4,9 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 
-#include "app/ProgramGraph.h"
-#include "app/WindowRules.h"
+#include "app/WindowGraph.h"
 #include "core/startup/CommandLine.h"
 #include "core/steps/ShippedData.h"
 #include "platform/curl/CurlInternet.h"
@@ -18,9 +16,6 @@
 #include "platform/qt/QtTermination.h"
 #include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Desktop.h"
-#include "platform/x11/X11WindowOnScreen.h"
-#include "ui/about/AboutPanel.h"
-#include "ui/main/MainWindow.h"
 
 using namespace quorvin;
 
@@ -46,45 +41,6 @@ void closeOnSignal(Playback* playback, MainWindow& window) {
     window.close();
 }
 
-/// The panels start-up shows beside the main window: the text input dialog is the window's.
-class WindowPanels : public NoStartupPanels {
-  public:
-    void raiseTextInput() override {
-        if (window) window->raiseTextInput();
-    }
-    void showRandomTip() override {
-        if (tips) tips->showRandomTip();
-    }
-    void showSplash() override {
-        if (!graph) return;
-        splash = std::make_unique<SplashWindow>(graph->program.info.title,
-                                                graph->program.settings.read(kWebAddressKey));
-        splash->show();
-        QApplication::processEvents();
-    }
-    void hideSplash() override {
-        if (!splash) return;
-        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-            // Off the screen as the server sees it, frame and all, before start-up goes on:
-            // a run's first steps would click it instead of what it covers.
-            x11::X11WindowOnScreen onScreen(splash->winId());
-            onScreen.waitUntilShown(std::chrono::seconds(1));  // a hide now is final
-            splash->hide();
-            QGuiApplication::sync();
-            onScreen.waitUntilGone(std::chrono::seconds(2));
-        }
-        splash.reset();
-    }
-    void checkForUpdates() override {
-        if (graph) graph->updates.checkForUpdates();
-    }
-    MainWindow* window = nullptr;
-    DidYouKnow* tips = nullptr;
-    ProgramGraph* graph = nullptr;
-    std::unique_ptr<SplashWindow> splash;
-};
-
-/// The capture library beside the executable, in a build tree and in an installed tree.
 // The files that come with the program: beside it in a build, in ../share/quorvin once
 // installed.
 std::string shippedDataFolder() {
@@ -94,6 +50,7 @@ std::string shippedDataFolder() {
     return QFileInfo(dir + QStringLiteral("/../share/quorvin")).absoluteFilePath().toStdString();
 }
 
+/// The capture library beside the executable, in a build tree and in an installed tree.
 std::string captureLibraryPath() {
     const QString dir = QApplication::applicationDirPath();
     const QString name = QString::fromLatin1(InputHook::kLibraryName);
@@ -103,37 +60,6 @@ std::string captureLibraryPath() {
             return QFileInfo(candidate).absoluteFilePath().toStdString();
     }
     return (dir + QLatin1Char('/') + name).toStdString();
-}
-
-/// What the main window's controls do, over the program's object graph.
-MainWindowActions windowActions(ProgramGraph& graph, QtDialogs& dialogs) {
-    Program& program = graph.program;
-    Playback* playback = graph.playback.get();
-    MainWindowActions actions;
-    actions.save = [&program] { program.actions.saveScript(); };
-    actions.load = [&program] { program.actions.loadScript(); };
-    actions.help = [&program, &dialogs] {
-        if (!dialogs.openWithDefaultHandler(program.info.helpPath)) {
-            program.status.show("Unable to open the help file " + program.info.helpPath + ".",
-                                StatusTime::Long);
-        }
-    };
-    actions.repeat = [&program] { program.mode.toggleRepeat(); };
-    if (playback) {
-        actions.start = [playback] { playback->runner.start(); };
-        actions.stop = [playback] { playback->runner.stop(); };
-    }
-    if (Recorder* recorder = graph.recorder.get()) {
-        actions.record = [recorder] { recorder->toggleRecording(); };
-        actions.recordFrom = [recorder](bool fromSelected) { recorder->chooseMode(fromSelected); };
-    }
-    actions.undo = [&program] { program.history.undo(); };
-    actions.redo = [&program] { program.history.redo(); };
-    actions.canUndo = [&program] { return program.history.canUndo(); };
-    actions.canRedo = [&program] { return program.history.canRedo(); };
-    actions.queryClose = [&graph] { return graph.startup.queryClose(); };
-    actions.activated = [&graph] { graph.startup.activated(); };
-    return actions;
 }
 
 /// Recording captures the whole X display; its events are handed over on this thread.
@@ -176,22 +102,14 @@ int main(int argc, char** argv) {
     X11Recording recording(desktop.get());
     HookSystem& captureSystem =
         recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;
-    WindowPanels panels;
-    ProgramGraph graph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
-                       panels, nullptr, captureLibraryPath());
+    net::CurlInternet internet;
+    WindowGraph windowGraph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
+                            captureLibraryPath(), &internet);
+    ProgramGraph& graph = windowGraph.graph;
     Program& program = graph.program;
     Playback* playback = graph.playback.get();
-
-    MainWindowActions actions = windowActions(graph, dialogs);
-    MainWindow window(WindowStates{program.window, program.controls, program.runButtons,
-                                   program.panels, program.mode},
-                      program.steps, program.options, windowRulesOf(graph), actions);
+    MainWindow& window = windowGraph.window;
     dialogs.setOwner(&window);
-    panels.window = &window;
-    panels.tips = &graph.tips;
-    panels.graph = &graph;
-    net::CurlInternet internet;
-    graph.updates.setInternet(&internet);
     // A signal during start-up (a question open, say) ends the program too: no question
     // shows from then on, and once start-up is through the window closes.
     bool terminated = false;

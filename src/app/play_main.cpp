@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ProgramGraph.h"
+#include "app/PlayerGraph.h"
 #include "app/Unavailable.h"
 #include "core/startup/PlayArguments.h"
 #include "core/base/ProgramInfo.h"
@@ -166,9 +166,8 @@ int play(const PlayArguments& a, char* programName) {
     TerminalDialogs dialogs;
     PlayerSystem system(dataFolder);
     NoCaptureHooks hooks;
-    NoStartupPanels panels;
     desktop->setEventLoop(loop);
-    ProgramGraph graph(Platform{loop, dialogs, system, hooks}, dataFolder, desktop.get(), panels);
+    PlayerGraph graph(Platform{loop, dialogs, system, hooks}, dataFolder, desktop.get());
     Program& program = graph.program;
     Playback& playback = *graph.playback;
     program.settings.load();

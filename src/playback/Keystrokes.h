@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/startup/Collaborators.h"
+
 namespace quorvin {
 
 class InputSender;
@@ -17,7 +19,7 @@ struct KeyAction;
 
 /// Typing a step's text in the press/release syntax: "%" presses and "$" releases the key of
 /// a code character, every other character is typed as it is.
-class Keystrokes {
+class Keystrokes : public RecordedTextCheck {
   public:
     /// suspendKeyboardTimers stops the timers that watch the keyboard and returns what puts
     /// them back, so that the program's own keys are not taken for the user's.
@@ -33,7 +35,7 @@ class Keystrokes {
     /// error label is "RunTest".
     std::string balanceKeys(const std::string& text, bool automatic);
     /// Balances the Additional text of every step, as a recording leaves them.
-    void checkRecordedTexts(StepList& steps);
+    void checkRecordedTexts(StepList& steps) override;
     static std::string repeatText(const std::string& text, int n);
 
   private:

@@ -5,7 +5,7 @@
 
 namespace quorvin {
 
-Playback::Playback(Program& program, Desktop& desktop, std::function<void()> recordClick)
+Playback::Playback(Program& program, Desktop& desktop, RecordControl* recording)
     : input(desktop),
       waiter(program.platform.loop, program.run, program.options, program.status, program.log,
              program.info),
@@ -15,7 +15,7 @@ Playback::Playback(Program& program, Desktop& desktop, std::function<void()> rec
       timers(
           RunTimers::Parts{program.platform.loop, desktop, program.mode, program.options,
                            program.run, hotKeys},
-          [this] { runner.stop(); }, std::move(recordClick)),
+          [this] { runner.stop(); }, recording),
       hotKeys(HotKeys::Parts{program.platform.loop, desktop, program.platform.dialogs,
                              program.panels, program.mode, program.steps, program.ops, program.status}),
       keys(input, waiter, program.status, program.platform.dialogs, program.log, program.info.title,

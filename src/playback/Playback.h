@@ -17,8 +17,9 @@ class Desktop;
 /// The pieces of playback, wired together over the program and a desktop.
 class Playback {
   public:
-    /// recordClick is RECORD's click, which the stop key carries out during a recording.
-    Playback(Program& program, Desktop& desktop, std::function<void()> recordClick = {});
+    /// recording is RECORD's click, which the stop key carries out during a recording; none
+    /// without a recorder.
+    Playback(Program& program, Desktop& desktop, RecordControl* recording = nullptr);
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
 

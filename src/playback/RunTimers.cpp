@@ -8,11 +8,8 @@
 
 namespace quorvin {
 
-RunTimers::RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick)
-    : p_(parts),
-      stop_(std::move(stop)),
-      recordClick_(std::move(recordClick)),
-      presses_(parts.desktop) {
+RunTimers::RunTimers(Parts parts, std::function<void()> stop, RecordControl* recording)
+    : p_(parts), stop_(std::move(stop)), recording_(recording), presses_(parts.desktop) {
     const bool sleeps = p_.desktop.addInputListener([this](InputChange change) {
         // Other keys (another program's typing) leave it resting.
         if (change.kind == InputChange::Key && change.virtualKey == p_.run.stopKey &&
@@ -76,7 +73,7 @@ std::function<void()> RunTimers::suspendKeyboardTimers() {
 void RunTimers::stopTick() {
     if (!pressed(p_.run.stopKey)) return;
     p_.run.stoppedByKey = true;
-    if (p_.mode.recording() && recordClick_) recordClick_();
+    if (p_.mode.recording() && recording_) recording_->toggleRecording();
     if (stop_) stop_();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/startup/Collaborators.h"
 #include "core/keys/KeyPresses.h"
 #include "core/base/WakingTimer.h"
 
@@ -19,7 +20,7 @@ struct RunState;
 /// They tell the editing hot keys when a run starts and ends and while a text is typed. The
 /// stop key goes to this program alone during a run or a recording, typed texts included.
 /// The stop key's timer sleeps while no key changes, on a desktop that tells.
-class RunTimers {
+class RunTimers : public StopKeyWatch {
   public:
     struct Parts {
         EventLoop& loop;
@@ -29,8 +30,9 @@ class RunTimers {
         RunState& run;
         HotKeys& hotKeys;
     };
-    /// stop is STOP's click; recordClick is RECORD's (ends a recording), may be empty.
-    RunTimers(Parts parts, std::function<void()> stop, std::function<void()> recordClick);
+    /// stop is STOP's click; recording is RECORD's (the stop key ends a recording through
+    /// it), none without a recorder.
+    RunTimers(Parts parts, std::function<void()> stop, RecordControl* recording);
 
     WakingTimer& stopTimer() { return *stopKeyTimer_; }
     Timer& mouseSaverTimer() { return *mouseSaver_; }
@@ -44,7 +46,7 @@ class RunTimers {
     void runEnded();
     /// A recording starts (on: the stop key is watched and taken as in a run, and a press
     /// before it does not end it) or ends (off).
-    void watchStopKey(bool on);
+    void watchStopKey(bool on) override;
     /// Stops every timer that watches the keyboard; the returned function puts each back as
     /// it was, and looks at the stop key at once.
     std::function<void()> suspendKeyboardTimers();
@@ -59,7 +61,8 @@ class RunTimers {
     void takeStopKey(bool on);
 
     Parts p_;
-    std::function<void()> stop_, recordClick_;
+    std::function<void()> stop_;
+    RecordControl* recording_;
     KeyPresses presses_;
     std::unique_ptr<WakingTimer> stopKeyTimer_;
     int takenStopKey_ = 0;  // the stop key taken now, 0 for none

@@ -11,6 +11,7 @@
 #include "core/state/RunButtonsState.h"
 #include "core/state/RunMode.h"
 #include "core/state/RunState.h"
+#include "core/steps/ScriptActions.h"
 #include "core/steps/ScriptStore.h"
 #include "core/settings/Settings.h"
 #include "core/state/StatusPanels.h"
@@ -35,7 +36,7 @@ bool isBlank(const Step& s) {
 }  // namespace
 
 Recorder::Recorder(Parts parts, Links links)
-    : p_(parts), links_(std::move(links)), waitTimer_(parts.loop.createTimer(1, [this] {
+    : p_(parts), links_(links), waitTimer_(parts.loop.createTimer(1, [this] {
           settleWait();
           // A timer that fired early waits out the rest.
           if (wait_ != Wait::None) beginWait(wait_, waitEnds_);
@@ -82,7 +83,7 @@ bool Recorder::clearForNewScript() {
         "New script will be created.  Save current script?", MessageButtons::YesNoCancel,
         MessageIcon::Question, ProgramInfo::kName);
     if (answer == MessageAnswer::Cancel) return false;
-    if (answer == MessageAnswer::Yes && links_.saveScript) links_.saveScript();
+    if (answer == MessageAnswer::Yes) links_.script.saveScript();
     p_.history.beginLongChange();  // the list before the recording is one undo step
     if (fileio::exists(p_.info.autosavePath)) fileio::remove(p_.info.autosavePath);
     p_.steps.clear();
@@ -113,7 +114,7 @@ void Recorder::start(ErrorGuard& guard) {
     guard.step(7);
     p_.hotKeys.shiftNextTimer().setEnabled(false);
     p_.hotKeys.hotkeyTimer().setEnabled(false);
-    if (links_.watchStopKey) links_.watchStopKey(true);
+    links_.stopKey.watchStopKey(true);
     guard.step(8);
     p_.controls.setGridMultiSelect(false);
     lastStepTime_ = p_.loop.tickCount();
@@ -153,7 +154,7 @@ void Recorder::end(ErrorGuard& guard) {
     restoreEditing();
     p_.ops.renumberSteps();
     guard.step(13);
-    if (links_.checkRecordedTexts) links_.checkRecordedTexts();
+    links_.texts.checkRecordedTexts(p_.steps);
     guard.step(14);
     p_.dialogs.messageBox("Recording completed successfully.", MessageButtons::Ok,
                           MessageIcon::Exclamation, p_.info.title);
@@ -200,7 +201,7 @@ void Recorder::forceIdle() {
 void Recorder::stopCapture() {
     p_.hooks.removeKeyHook();
     p_.hooks.removeMouseHook();
-    if (links_.watchStopKey) links_.watchStopKey(false);
+    links_.stopKey.watchStopKey(false);
 }
 
 void Recorder::restoreEditing() {

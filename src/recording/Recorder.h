@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "core/startup/Collaborators.h"
 #include "platform/EventLoop.h"
 #include "platform/Hooks.h"
 
@@ -22,6 +22,7 @@ class ControlsState;
 class RunButtonsState;
 class StatusPanels;
 class RunMode;
+class ScriptActions;
 class ScriptStore;
 class Settings;
 class StepList;
@@ -35,7 +36,7 @@ struct RunState;
 /// releases, clicks and double clicks become steps at the pointer's position, typed keys are
 /// added to the pending step's text, the time between actions becomes the steps' delays, and
 /// identical consecutive actions are merged into a repeat count. The stop key ends it.
-class Recorder : public HookReceiver {
+class Recorder : public HookReceiver, public RecordControl {
   public:
     struct Parts {
         EventLoop& loop;
@@ -57,18 +58,17 @@ class Recorder : public HookReceiver {
         const ProgramInfo& info;
         UndoHistory& history;  ///< a recording is one step of it
     };
-    /// What the recorder asks of the parts above it.
+    /// What the recorder asks of the parts beside it.
     struct Links {
-        std::function<void()> saveScript;          ///< the toolbar's Save
-        std::function<void()> checkRecordedTexts;  ///< balances the keys of every row's text
-        std::function<void(bool)> watchStopKey;    ///< the stop key timer on (forgetting
-                                                   ///< earlier presses) or off
+        ScriptActions& script;     ///< the toolbar's Save, before a new script is begun
+        RecordedTextCheck& texts;  ///< balances the keys of every row's text at the end
+        StopKeyWatch& stopKey;     ///< the stop key watched while the recording lasts
     };
     Recorder(Parts parts, Links links);
 
     /// RECORD's click: starts a recording, or ends the one going on. The error label is
     /// "RecordButton".
-    void toggleRecording();
+    void toggleRecording() override;
     /// The record menu's items: record from the selected step (true) or from the beginning.
     /// Choosing the item that is not checked stores "RecMode" at once.
     void chooseMode(bool fromSelected);

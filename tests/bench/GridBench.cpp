@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/ProgramGraph.h"
-#include "app/WindowRules.h"
+#include "app/WindowGraph.h"
 #include "platform/sim/SimPlatform.h"
 #include "ui/main/GridView.h"
 #include "ui/main/MainWindow.h"
@@ -20,14 +19,11 @@ int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvin-grid-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
     sim::SimPlatform sim(folder);
-    NoStartupPanels startupPanels;
-    ProgramGraph graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, folder, nullptr,
-                       startupPanels);
-    Program& program = graph.program;
-    ListCommands& commands = graph.commands;
-    MainWindow window(WindowStates{program.window, program.controls, program.runButtons,
-                                   program.panels, program.mode},
-                      program.steps, program.options, windowRulesOf(graph), {});
+    WindowGraph windowGraph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, folder,
+                            nullptr);
+    Program& program = windowGraph.graph.program;
+    ListCommands& commands = windowGraph.graph.commands;
+    MainWindow& window = windowGraph.window;
     for (int i = 0; i < StepList::kMaxRows; ++i) {
         Step s = defaultStep();
         s.cells[ColNumber] = std::to_string(i + 1);

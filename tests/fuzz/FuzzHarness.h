@@ -27,12 +27,13 @@ inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// The program with its playback, fresh for one input.
+/// The program with its playback, fresh for one input; internet is what the update check
+/// reads from (none: every check finds nothing).
 struct SimProgram {
-    SimProgram()
+    explicit SimProgram(Internet* internet = nullptr)
         : sim(scratchFolder()),
           graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, scratchFolder(),
-                &sim.desktop, panels),
+                &sim.desktop, panels, nullptr, {}, internet),
           program(graph.program),
           playback(*graph.playback) {}
 

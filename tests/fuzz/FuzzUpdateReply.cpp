@@ -14,10 +14,9 @@ constexpr const char* kAddress = "http://updates.example/";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string reply(fuzz::asText(data, size));
-    fuzz::SimProgram p;
     sim::SimInternet net;
+    fuzz::SimProgram p(&net);
     UpdateCheck& updates = p.graph.updates;
-    updates.setInternet(&net);
     // Written once: the settings file stays in the process's folder.
     static const bool addressSet = [&] {
         p.program.settings.write(kUpdateAddressKey, kAddress);

@@ -68,12 +68,16 @@ TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
 }
 
 // The updates window's check, over the real network back end and server.
-class UpdatesOverTheNetTest : public ProgramTest {};
+struct CurlNetwork {
+    net::CurlInternet internet;
+};
+class UpdatesOverTheNetTest : protected CurlNetwork, public ProgramTest {
+  protected:
+    UpdatesOverTheNetTest() : ProgramTest(false, false, &internet) {}
+};
 
 TEST_F(UpdatesOverTheNetTest, TheWindowReadsTheServersBuild) {
     if (env("QUORVIN_HTTP_PORT").empty()) GTEST_SKIP() << "run through tests/net/run.sh";
-    net::CurlInternet internet;
-    graph.updates.setInternet(&internet);
     program.settings.write("UpdateAddress", "127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/");
     graph.updates.open();
     EXPECT_TRUE(graph.updates.downloadEnabled());

@@ -17,8 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ProgramGraph.h"
-#include "app/WindowRules.h"
+#include "app/WindowGraph.h"
 #include "core/startup/Collaborators.h"
 #include "core/startup/Program.h"
 #include "core/startup/Startup.h"
@@ -77,9 +76,12 @@ QLabel* statusPanel(MainWindow& window, const QString& tip) {
     return nullptr;
 }
 
-// The program over a fresh folder, its window shown.
+constexpr const char* kFirstRunDone = "[MAIN]\r\nFirstRun=0\r\n";
+
+// The program over a fresh folder, its window shown; internet is what the update check reads
+// from (none: every check finds nothing).
 struct Harness {
-    explicit Harness(const std::string& settings = "[MAIN]\r\nFirstRun=0\r\n")
+    explicit Harness(const std::string& settings = kFirstRunDone, Internet* internet = nullptr)
         : dir(QDir::tempPath() + QStringLiteral("/quorvin-ui-XXXXXX")) {
         folder = dir.path().toStdString();
         write(folder + "/Settings.ini", settings);
@@ -89,37 +91,27 @@ struct Harness {
         sim = std::make_unique<sim::SimPlatform>(folder);
         // A capture library with both hook procedures: RECORD works.
         sim->hooks.addLibrary(folder + "/" + InputHook::kLibraryName, {"MouseProc", "KeyProc"});
-        graph = std::make_unique<ProgramGraph>(
+        app = std::make_unique<WindowGraph>(
             Platform{sim->loop, sim->dialogs, sim->system, sim->hooks}, folder, &sim->desktop,
-            nothing, &nothing);
+            std::string(), internet,
+            WindowStandIns{&nothing, &nothing, [this](MainWindowActions& actions) {
+                               actions.save = [this] { ++saves; };
+                           }});
+        graph = &app->graph;
         program = &graph->program;
         playback = graph->playback.get();
-        MainWindowActions actions;
-        actions.repeat = [this] { program->mode.toggleRepeat(); };
-        actions.queryClose = [this] { return graph->startup.queryClose(); };
-        actions.start = [this] { playback->runner.start(); };
-        actions.stop = [this] { playback->runner.stop(); };
-        actions.record = [this] { graph->recorder->toggleRecording(); };
-        actions.save = [this] { ++saves; };
-        actions.undo = [this] { program->history.undo(); };
-        actions.redo = [this] { program->history.redo(); };
-        actions.canUndo = [this] { return program->history.canUndo(); };
-        actions.canRedo = [this] { return program->history.canRedo(); };
-        actions.recordFrom = [this](bool selected) { graph->recorder->chooseMode(selected); };
-        window = std::make_unique<MainWindow>(
-            WindowStates{program->window, program->controls, program->runButtons, program->panels,
-                         program->mode},
-            program->steps, program->options, windowRulesOf(*graph), actions);
+        window = &app->window;
         graph->startup.start("");
     }
     QTemporaryDir dir;
     std::string folder;
     Nothing nothing;
     std::unique_ptr<sim::SimPlatform> sim;
-    std::unique_ptr<ProgramGraph> graph;
+    std::unique_ptr<WindowGraph> app;
+    ProgramGraph* graph = nullptr;
     Program* program = nullptr;
     Playback* playback = nullptr;
-    std::unique_ptr<MainWindow> window;
+    MainWindow* window = nullptr;
     int saves = 0;  ///< the toolbar's Save, counted
 };
 
@@ -169,7 +161,7 @@ class MainWindowTest : public QObject {
 
 void MainWindowTest::startPlaysTheCheckedSteps() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* start = h.window->findChild<controls::Button*>(QStringLiteral("cmdStart"));
     QVERIFY(start->isButtonEnabled());
     h.sim->desktop.clearTrace();
@@ -186,7 +178,7 @@ void MainWindowTest::startPlaysTheCheckedSteps() {
 
 void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* options = h.window->findChild<controls::Button*>(QStringLiteral("cmdRecOptions"));
     auto* menu = h.window->findChild<QMenu*>(QStringLiteral("mnuRecMain"));
     auto* fromSelected = menu->findChild<QAction*>(QStringLiteral("mnuRecSelected"));
@@ -214,7 +206,7 @@ void MainWindowTest::theRecordMenuAndARecordingsSingleSelection() {
 
 void MainWindowTest::theWindowSnapsToItsBounds() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     const double dpi = h.window->grid()->dpi();
     h.window->resize(10, 10);
     QCOMPARE(h.window->width(), qRound(6870 * dpi / 1440));
@@ -227,7 +219,7 @@ void MainWindowTest::hugeStoredSizesStayOnTheScreen() {
     Harness h(
         "[MAIN]\r\nFirstRun=0\r\nHeight=999999\r\n"
         "ColWidth=99999,99999,99999,99999,99999,99999,99999,1e9\r\n");
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     const QSize screen = h.window->screen()->availableGeometry().size();
     QVERIFY2(h.window->width() <= screen.width(), qPrintable(QString::number(h.window->width())));
     QVERIFY2(h.window->height() <= screen.height(),
@@ -243,7 +235,7 @@ void MainWindowTest::aLongListScrollsDownButNotAcross() {
     write(h.folder + "/many.qvs", rows);
     h.sim->dialogs.chooseFile(h.folder + "/many.qvs");
     h.program->actions.loadScript();
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QTest::qWait(50);
     QVERIFY(h.window->grid()->verticalScrollBar()->isVisible());
     QVERIFY(!h.window->grid()->horizontalScrollBar()->isVisible());
@@ -251,7 +243,7 @@ void MainWindowTest::aLongListScrollsDownButNotAcross() {
 
 void MainWindowTest::theStopKeyPanelStoresTheChoice() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QLabel* stopKey = statusPanel(*h.window, QStringLiteral("Current StopKey"));
     QVERIFY(stopKey);
     QTest::mouseClick(stopKey, Qt::LeftButton);
@@ -270,7 +262,7 @@ void MainWindowTest::theStopKeyPanelStoresTheChoice() {
 
 void MainWindowTest::aWiderColumnWidensTheWindow() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QTest::qWait(300);  // the column watch has seen the start-up widths
     const int before = h.program->window.geometry().widthTwips();
     const double dpi = h.window->grid()->dpi();
@@ -296,7 +288,7 @@ void clickCell(QTableView* grid, int row, int column, Qt::MouseButton button = Q
 // The rows the highlight shows are the rows F12 writes.
 void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* grid = h.window->grid();
     const auto shown = [grid] {
         std::vector<int> rows;
@@ -321,7 +313,7 @@ void MainWindowTest::theGridShowsTheSelectionTheProgramMakes() {
 
 void MainWindowTest::aCellOpensItsEditorAfterTheMenu() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     for (const char* close : {"escape", "Check All"}) {
         clickCell(grid, 1, 1, Qt::RightButton);
@@ -343,7 +335,7 @@ void MainWindowTest::aCellOpensItsEditorAfterTheMenu() {
 
 void MainWindowTest::tabCommitsTheTextBox() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 1, 1);
     QLineEdit* txt = grid->textEditor();
@@ -378,7 +370,7 @@ void MainWindowTest::tabCommitsTheTextBox() {
 // Space must never reach the toolbar's Save button after a pick or a run.
 void MainWindowTest::theFocusStaysOffTheToolbar() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 0, 3);
     QTest::keyClick(grid->dropEditor(), Qt::Key_Down);
@@ -396,7 +388,7 @@ void MainWindowTest::theFocusStaysOffTheToolbar() {
 
 void MainWindowTest::aLongMessageIsCutButNotLost() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* panel = h.window->findChild<ElidedLabel*>();
     QVERIFY(panel);
     const int width = h.window->width();
@@ -423,7 +415,7 @@ void MainWindowTest::aLongMessageIsCutButNotLost() {
 // place at the far corner of the screen, the stop key, a counter and the number of steps.
 void MainWindowTest::theCellsMessagesShowWhole() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* panel = h.window->findChild<ElidedLabel*>();
     QVERIFY(panel);
     const int width = h.window->width();
@@ -448,7 +440,7 @@ void MainWindowTest::theCellsMessagesShowWhole() {
 
 void MainWindowTest::editingAnXCellWithTheKeyboard() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 1, 1);
     QLineEdit* txt = grid->textEditor();
@@ -474,7 +466,7 @@ void MainWindowTest::editingAnXCellWithTheKeyboard() {
 
 void MainWindowTest::theButtonDropDownStoresAPick() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 0, 3);
     QComboBox* drop = grid->dropEditor();
@@ -487,7 +479,7 @@ void MainWindowTest::theButtonDropDownStoresAPick() {
 
 void MainWindowTest::aRightClickOpensTheMenuAndNoEditor() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 1, 1, Qt::RightButton);
     QTRY_VERIFY(grid->menu()->isVisible());
@@ -503,7 +495,7 @@ void MainWindowTest::removeFromTheMenuTakesTheSelectedRows() {
     h.program->steps.setSelectedAll([](int r) { return r == 1 || r == 2 || r == 4; });
     h.program->steps.setFocusRow(1);
     h.window->grid()->pullSelection();
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QMenu* menu = h.window->grid()->menu();
     QAction* remove = menu->findChild<QAction*>(QStringLiteral("mnuRemoveStep"));
     QVERIFY(remove);
@@ -515,7 +507,7 @@ void MainWindowTest::removeFromTheMenuTakesTheSelectedRows() {
 
 void MainWindowTest::theStepsPanelFromTheStatusBar() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QLabel* total = statusPanel(*h.window, QStringLiteral("Total number of steps"));
     QVERIFY(total);
     QTest::mouseClick(total, Qt::LeftButton);
@@ -543,7 +535,7 @@ void MainWindowTest::renderToPng() {
     h.window->grid()->pullSelection();
     h.program->panels.setPanel(Panel::StepCounter, "12");
     h.program->status.brief("Saved successfully.");
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     const QString path = QStringLiteral(QUORVIN_BUILD_DIR "/main-window.png");
     QVERIFY(h.window->grab().save(path));
     qInfo("main window: %s", qPrintable(path));
@@ -551,7 +543,7 @@ void MainWindowTest::renderToPng() {
 
 void MainWindowTest::showsTheGridOfDataDat() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Quorvin v1.0"));
     QTableView* grid = h.window->grid();
     QCOMPARE(grid->model()->rowCount(), 2);
@@ -568,7 +560,7 @@ void MainWindowTest::showsTheGridOfDataDat() {
 
 void MainWindowTest::clickingTheCheckBoxTicksTheStep() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QTableView* grid = h.window->grid();
     const QRect cell = grid->visualRect(grid->model()->index(1, 0));
     // The check box sits at the cell's left edge.
@@ -579,7 +571,7 @@ void MainWindowTest::clickingTheCheckBoxTicksTheStep() {
 
 void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* grid = h.window->findChild<QTableView*>();
     QVERIFY(grid);
     QSignalSpy rows(grid->model(), &QAbstractItemModel::dataChanged);
@@ -617,7 +609,7 @@ void MainWindowTest::aRunIsDrawnAtMostOncePerFrame() {
 void MainWindowTest::repeatButtonToggles() {
     Harness h;
     using controls::Button;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     auto* repeat = h.window->findChild<Button*>(QStringLiteral("cmdRepeat"));
     QVERIFY(repeat);
     QVERIFY(!h.program->mode.repeat());
@@ -633,7 +625,7 @@ void MainWindowTest::repeatButtonToggles() {
 
 void MainWindowTest::closeIsRefusedWhenSavingFails() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     std::filesystem::create_directory(h.folder + "/Data.dat.part");
     QVERIFY(!h.window->close());
     QVERIFY(h.window->isVisible());
@@ -644,7 +636,7 @@ void MainWindowTest::closeIsRefusedWhenSavingFails() {
 
 void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     clickCell(h.window->grid(), 1, ColAdditional);
     TextInputDialog* dialog = h.window->textInputDialog();
     QTRY_VERIFY(dialog->isVisible());
@@ -683,7 +675,7 @@ void MainWindowTest::theAdditionalCellOpensTheTextInputDialog() {
 
 void MainWindowTest::aLongPasteIsTakenWhole() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     clickCell(h.window->grid(), 1, ColAdditional);
     TextInputDialog* dialog = h.window->textInputDialog();
     QTRY_VERIFY(dialog->isVisible());
@@ -700,7 +692,7 @@ void MainWindowTest::aLongPasteIsTakenWhole() {
 void MainWindowTest::theTipsPanelPagesAndHides() {
     Harness h;
     write(h.folder + "/DYK.dat", "First tip.|Press $M2$ to record.$ret$Second line.|Third.|");
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     h.graph->tips.showRandomTip();
     TipsPanel* panel = h.window->tipsPanel();
     QVERIFY(panel->isVisible());
@@ -737,7 +729,7 @@ void MainWindowTest::theTipsPanelPagesAndHides() {
 
 void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QToolButton* settingsButton = nullptr;
     for (auto* b : h.window->findChildren<QToolButton*>()) {
         if (b->text() == QStringLiteral("Settings")) settingsButton = b;
@@ -771,7 +763,7 @@ void MainWindowTest::theSettingsPanelSlidesOutAndFollowsTheWindow() {
 void MainWindowTest::theAboutPanelSlidesInAndItsLinksOpen() {
     Harness h;
     h.program->settings.write("SupportEmail", "help@example.net");
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QToolButton* aboutButton = nullptr;
     for (auto* b : h.window->findChildren<QToolButton*>()) {
         if (b->text() == QStringLiteral("About")) aboutButton = b;
@@ -798,12 +790,11 @@ void MainWindowTest::theAboutPanelSlidesInAndItsLinksOpen() {
 }
 
 void MainWindowTest::theUpdatesWindowShowsTheServersBuild() {
-    Harness h;
     sim::SimInternet net;
     net.serve("http://updates.example/q/CurVersion.txt", "124");
-    h.graph->updates.setInternet(&net);
+    Harness h(kFirstRunDone, &net);
     h.program->settings.write("UpdateAddress", "http://updates.example/q/");
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     h.graph->about.open();
     QTRY_VERIFY(h.window->aboutPanel()->isVisible());
     QTest::mouseClick(
@@ -843,7 +834,7 @@ void MainWindowTest::theSplashWindowShowsTitleAndBuild() {
 
 void MainWindowTest::theGridsOwnKeys() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     clickCell(grid, 1, ColNumber);
     grid->setFocus();
@@ -878,7 +869,7 @@ void MainWindowTest::theGridsOwnKeys() {
 
 void MainWindowTest::stepsCopiedInOneWindowPasteIntoAnother() {
     Harness from, to;
-    QVERIFY(QTest::qWaitForWindowExposed(from.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(from.window));
     from.program->steps.setSelectedAll([](int r) { return r == 1; });
     from.program->steps.setFocusRow(1);
     from.window->grid()->pullSelection();
@@ -900,7 +891,7 @@ void MainWindowTest::stepsCopiedInOneWindowPasteIntoAnother() {
 
 void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
     Harness h;
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
     GridView* grid = h.window->grid();
     h.program->steps.setSelectedAll([](int r) { return r == 0; });
     h.program->steps.setFocusRow(0);
@@ -939,7 +930,7 @@ void MainWindowTest::undoAndRedoFromTheKeysAndTheMenu() {
 void MainWindowTest::theWindowComesBackWhereItWasLeft() {
     {
         Harness h("[MAIN]\r\nFirstRun=0\r\nWindowLeft=40\r\nWindowTop=30\r\n");
-        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.window));
         // The client area's corner comes back there (the platform may add its frame's width).
         QTRY_VERIFY(std::abs(h.window->geometry().left() - 40) <= 2 &&
                     std::abs(h.window->geometry().top() - 30) <= 2);
@@ -951,7 +942,7 @@ void MainWindowTest::theWindowComesBackWhereItWasLeft() {
     }
     // A place on no screen gives the default place.
     Harness far("[MAIN]\r\nFirstRun=0\r\nWindowLeft=30000\r\nWindowTop=30000\r\n");
-    QVERIFY(QTest::qWaitForWindowExposed(far.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(far.window));
     QVERIFY(QGuiApplication::screenAt(far.window->frameGeometry().center()) != nullptr);
 }
 
@@ -993,7 +984,7 @@ void MainWindowTest::removeTakesTheRowsTheUserClicked() {
     QFETCH(QString, way);
     Harness h;
     StepList& steps = h.program->steps;
-    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
     GridView* grid = h.window->grid();
     std::vector<Step> six;
     for (int r = 1; r <= 6; ++r) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "Fixture.h"
-#include "platform/sim/SimInternet.h"
 
 namespace quorvin::test {
 namespace {
@@ -44,6 +43,7 @@ class FolderWatch {
 
 class ClosingTest : public ProgramTest {
   protected:
+    explicit ClosingTest(Internet* internet = nullptr) : ProgramTest(false, false, internet) {}
     void start() {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nStepCounter=42\r\n");
         writeFile(data("Data.dat"), kRows);
@@ -198,10 +198,9 @@ TEST_F(ClosingTest, AResetOfTheStepCounterShowsWhatSettingsIniHolds) {
 }
 
 /// A check of an update server that takes the connection and never answers.
-class HungCheckTest : public ClosingTest {
+class HungCheckTest : protected SimNetwork, public ClosingTest {
   protected:
-    HungCheckTest() {
-        graph.updates.setInternet(&net);
+    HungCheckTest() : ClosingTest(&net) {
         net.hang(std::string(kBase) + "CurVersion.txt", sim.loop);
     }
     void start() {
@@ -224,7 +223,6 @@ class HungCheckTest : public ClosingTest {
         EXPECT_EQ(program.settings.read("LastCheck"), "");  // no check was made
     }
     static constexpr const char* kBase = "http://updates.example/quorvin/";
-    sim::SimInternet net;
 };
 
 TEST_F(HungCheckTest, WithoutACloseTheCheckWaitsOutItsTimeOut) {

@@ -10,6 +10,7 @@
 #include "core/startup/Collaborators.h"
 #include "core/startup/Program.h"
 #include "core/startup/Startup.h"
+#include "platform/sim/SimInternet.h"
 #include "platform/sim/SimPlatform.h"
 #include "recording/InputHook.h"
 
@@ -55,7 +56,9 @@ class RecordingCollaborators : public RunControl, public StartupPanels {
 class ProgramTest : public ::testing::Test {
   protected:
     /// desktopTellsInput: the watchers of the keys and the pointer rest between changes.
-    explicit ProgramTest(bool withPlayback = false, bool desktopTellsInput = false);
+    /// internet: what the update check reads from; none: every check finds nothing.
+    explicit ProgramTest(bool withPlayback = false, bool desktopTellsInput = false,
+                         Internet* internet = nullptr);
 
     /// A row as a script line would show it, e.g. "True|||1||100||200||Left Click||||0||5||0".
     std::string row(int r) const;
@@ -73,6 +76,12 @@ class ProgramTest : public ::testing::Test {
     Program& program;
     InputHook& hooks;
     Startup& startup;
+};
+
+/// A simulated network, made before the program that reads from it: a fixture lists it as a
+/// base ahead of ProgramTest and hands &net on.
+struct SimNetwork {
+    sim::SimInternet net;
 };
 
 }  // namespace quorvin::test

@@ -192,13 +192,16 @@ TEST_P(HotkeyTest, TheStopKeyPanelStoresTheChoice) {
 }
 
 TEST_P(HotkeyTest, TheStopKeyEndsARecordingFirst) {
-    std::vector<std::string> calls;
-    Playback recording(program, sim.desktop, [&] { calls.push_back("record"); });
+    struct Clicks : RecordControl {
+        void toggleRecording() override { calls.push_back("record"); }
+        std::vector<std::string> calls;
+    } record;
+    Playback recording(program, sim.desktop, &record);
     program.mode.startRecording("ESCAPE");
     recording.timers.stopTimer().setEnabled(true);
     sim.desktop.userTapKey(27);
     sim.loop.runFor(20);
-    EXPECT_EQ(calls, std::vector<std::string>{"record"});
+    EXPECT_EQ(record.calls, std::vector<std::string>{"record"});
     EXPECT_TRUE(program.run.stopFlag);
     EXPECT_FALSE(recording.timers.stopTimer().enabled());
 }

@@ -655,23 +655,23 @@ TEST_F(RecorderTest, NothingArrivesBetweenRecordingsAndALateClickChangesNothing)
 TEST_F(RecorderTest, AFailureIsLoggedAndTheEndingRunsOnceWhateverItMeets) {
     // A recorder whose ending always fails: the recovery ends it once, and the failing
     // ending is not run again.
-    int endings = 0;
-    Recorder::Links links;
-    links.checkRecordedTexts = [&endings] {
-        ++endings;
-        throw std::runtime_error("texts unreadable");
-    };
-    links.watchStopKey = [this](bool on) { playback.timers.watchStopKey(on); };
+    struct UnreadableTexts : RecordedTextCheck {
+        void checkRecordedTexts(StepList&) override {
+            ++endings;
+            throw std::runtime_error("texts unreadable");
+        }
+        int endings = 0;
+    } texts;
     Recorder failing(
         Recorder::Parts{sim.loop, sim.desktop, sim.dialogs, program.controls, program.runButtons,
                         program.panels, program.mode, program.steps, program.ops, program.store,
                         program.settings, program.options, program.run, playback.hotKeys, hooks,
                         program.log, program.info, program.history},
-        links);
+        Recorder::Links{program.actions, texts, playback.timers});
     failing.toggleRecording();
     ASSERT_EQ(program.runButtons.record().caption, "ESCAPE TO STOP");
     failing.toggleRecording();
-    EXPECT_EQ(endings, 2);  // the ending, and once more in its recovery
+    EXPECT_EQ(texts.endings, 2);  // the ending, and once more in its recovery
     EXPECT_EQ(errorLog(),
               "Quorvin texts unreadable 51 RecordButton 13\r\n"
               "Quorvin texts unreadable 51 RecordButton 13\r\n");

@@ -10,17 +10,15 @@
 namespace quorvin::test {
 namespace {
 
-class UpdateCheckTest : public ProgramTest {
+class UpdateCheckTest : protected SimNetwork, public ProgramTest {
   protected:
-    UpdateCheckTest() : updates(graph.updates) {
-        updates.setInternet(&net);
+    UpdateCheckTest() : ProgramTest(false, false, &net), updates(graph.updates) {
         program.settings.write("UpdateAddress", kBase);
     }
     std::string daysAgo(int days) {
         return shortDate(sim.loop.currentTime() - static_cast<std::time_t>(days) * 86400);
     }
     static constexpr const char* kBase = "http://updates.example/quorvin/";
-    sim::SimInternet net;
     UpdateCheck& updates;
 };
 

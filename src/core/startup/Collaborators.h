@@ -2,8 +2,11 @@
 
 namespace quorvin {
 
-// Small interfaces through which start-up and shutdown reach parts of the program that
-// other layers build. Each is filled in by the layer that owns the part.
+class StepList;
+
+// Small interfaces through which one part of the program reaches a part that another layer
+// builds: start-up and shutdown the run and the panels, the recorder the playback's stop key
+// and typing, the stop key the recorder. Each is filled in by the layer that owns the part.
 
 /// The capture library's life: loaded at start-up, its hooks removed and the library freed
 /// when the program closes.
@@ -23,6 +26,31 @@ class RunControl {
     virtual ~RunControl() = default;
     /// Plays the script; returns when the run has ended.
     virtual void start() = 0;
+};
+
+/// RECORD's click: starts a recording, or ends the one going on; the stop key ends a
+/// recording through it.
+class RecordControl {
+  public:
+    virtual ~RecordControl() = default;
+    virtual void toggleRecording() = 0;
+};
+
+/// The stop key's watch, which a recording keeps on while it lasts.
+class StopKeyWatch {
+  public:
+    virtual ~StopKeyWatch() = default;
+    /// On: the stop key is watched and taken as in a run, and a press before now does not
+    /// count; off: it rests.
+    virtual void watchStopKey(bool on) = 0;
+};
+
+/// The check of the texts a recording leaves: every key a text presses it releases again.
+class RecordedTextCheck {
+  public:
+    virtual ~RecordedTextCheck() = default;
+    /// Balances the Additional text of every step.
+    virtual void checkRecordedTexts(StepList& steps) = 0;
 };
 
 /// The windows and panels that start-up shows besides the main window.

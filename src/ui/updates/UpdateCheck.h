@@ -32,9 +32,8 @@ class UpdateCheck {
         ErrorLog& log;
         const ProgramInfo& info;
     };
-    explicit UpdateCheck(Parts parts) : p_(parts) {}
-    /// The network to read from; none: every check finds nothing.
-    void setInternet(Internet* net) { net_ = net; }
+    /// net is the network to read from; none: every check finds nothing.
+    UpdateCheck(Parts parts, Internet* net) : p_(parts), net_(net) {}
 
     /// The build a server text names: its first three characters after the blanks around it,
     /// or "N/A" when they are not a number.
@@ -68,7 +67,7 @@ class UpdateCheck {
     void changed() const;
 
     Parts p_;
-    Internet* net_ = nullptr;
+    Internet* net_;
     std::function<void()> listener_;
     bool open_ = false, downloadEnabled_ = false;
     std::string caption_, display_;
