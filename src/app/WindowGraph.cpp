@@ -95,6 +95,16 @@ void WindowPanels::hideSplash() {
     splash_.reset();
 }
 
+void WindowPanels::settleMainWindow() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    if (!owner_.window.isVisible()) return;
+    QGuiApplication::sync();  // the window's map request is at the server
+    x11::X11WindowOnScreen onScreen(owner_.window.winId());
+    if (onScreen.waitUntilShown(std::chrono::seconds(2))) {
+        onScreen.waitUntilFocused(std::chrono::milliseconds(500));
+    }
+}
+
 void WindowPanels::checkForUpdates() {
     owner_.graph.updates.checkForUpdates();
 }

@@ -30,6 +30,7 @@ class WindowPanels : public StartupPanels {
     void showRandomTip() override;
     void checkForUpdates() override;
     void raiseTextInput() override;
+    void settleMainWindow() override;
 
   private:
     WindowGraph& owner_;

@@ -70,7 +70,8 @@ play_into() {
     sleep 0.1
   done
   [[ -f "$out" && "$(cat "$out")" == "$text" ]] ||
-    fail "$name: other text arrived: $(head -c 300 "$out" 2>/dev/null)"
+    fail "$name: other text arrived: $(head -c 300 "$out" 2>/dev/null) (the focus is on" \
+      "\"$(xdotool getwindowfocus getwindowname 2>&1)\"; Error.log: $(cat "$home/Error.log" 2>/dev/null))"
   same_map "$name, the program resting"
   kill "$qpid" "$pid"
   wait "$qpid" "$pid" 2>/dev/null || true

@@ -67,6 +67,10 @@ class StartupPanels {
     virtual void checkForUpdates() = 0;
     /// Brings the text input dialog in front of the main window when it is open.
     virtual void raiseTextInput() = 0;
+    /// Returns once the main window stands on the screen and has the focus the window
+    /// manager gives a new window (or after a short limit where it gives none): a run that
+    /// starts with the program must not have its first focus step undone by that.
+    virtual void settleMainWindow() {}
 };
 
 }  // namespace quorvin

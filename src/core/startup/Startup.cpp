@@ -105,6 +105,7 @@ void Startup::startFromCommandLine(const std::string& line) {
 void Startup::play() {
     // The splash would catch the clicks and moves aimed under it: it goes before the run.
     panels_.hideSplash();
+    panels_.settleMainWindow();
     runner_.start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // Xlib's display type, declared here so that this header does not bring in Xlib's macros.
@@ -24,12 +25,18 @@ class X11WindowOnScreen {
     /// Waits, at most `limit`, until neither the window nor its frame is shown any more:
     /// true when so. Anything sent to the server afterwards comes after that.
     bool waitUntilGone(std::chrono::milliseconds limit);
+    /// Waits, at most `limit`, until the keyboard focus is in the window: true when it is.
+    bool waitUntilFocused(std::chrono::milliseconds limit);
 
   private:
     /// Whether the window's frame (the child of the root that holds it) is mapped; nothing
     /// when the window went away while it was looked at.
     std::optional<bool> shown();
+    /// Whether the focus is the window or one of its children.
+    bool focused();
     bool waitFor(bool shown, std::chrono::milliseconds limit);
+    /// Asks `done` every 2 ms until it says yes (true) or `limit` has passed (false).
+    static bool poll(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     Display* display_;
     unsigned long window_;
