@@ -24,6 +24,15 @@ std::function<double()> clockSeededRandom(EventLoop& loop) {
     };
 }
 
+/// The hot keys that start scripts, over the grabs; none without grabs or playback.
+std::unique_ptr<ScriptHotKeys> scriptHotKeysOn(Program& program, Desktop* desktop,
+                                               Playback* playback, KeyGrabs* grabs) {
+    if (!grabs || !playback || !desktop) return nullptr;
+    return std::make_unique<ScriptHotKeys>(
+        ScriptHotKeys::Parts{*grabs, *desktop, program.platform.loop, program.mode,
+                             playback->runner, program.store, program.log});
+}
+
 }  // namespace
 
 CellEditing::Parts editingParts(Program& program) {
@@ -50,13 +59,14 @@ std::unique_ptr<Recorder> recorderOn(Program& program, Desktop* desktop, Playbac
 
 ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                            StartupPanels& panels, RunControl* runnerOverride,
-                           const std::string& captureLibrary, Internet* internet)
+                           const std::string& captureLibrary, Internet* internet, KeyGrabs* grabs)
     : PlayerGraph(platform, dataFolder, desktop, captureLibrary, this),
       recorder(recorderOn(program, desktop, playback.get(), hooks)),
       noPlayback(program.status),
       runner(runnerOverride ? *runnerOverride
              : playback     ? static_cast<RunControl&>(playback->runner)
                             : static_cast<RunControl&>(noPlayback)),
+      scriptHotKeys(scriptHotKeysOn(program, desktop, playback.get(), grabs)),
       startup(program, hooks, runner, panels),
       editing(editingParts(program), cell, [this](int row) { textInput.openOn(row); }),
       commands(commandParts(program), cell),

@@ -6,6 +6,7 @@
 #include "app/PlayerGraph.h"
 #include "app/Unavailable.h"
 #include "core/startup/Startup.h"
+#include "playback/ScriptHotKeys.h"
 #include "recording/Recorder.h"
 #include "ui/about/AboutChoice.h"
 #include "ui/logic/CellEditing.h"
@@ -22,6 +23,7 @@ namespace quorvin {
 
 class Desktop;
 class Internet;
+class KeyGrabs;
 
 /// The cell editors' collaborators, taken from the program.
 CellEditing::Parts editingParts(Program& program);
@@ -41,13 +43,18 @@ struct ProgramGraph : private RecordControl, public PlayerGraph {
     /// START's place for start-up (a test's recorder of calls).
     /// captureLibrary is the capture library's path; empty: the one in the data folder.
     /// internet is what the update check reads from; none: every check finds nothing.
+    /// grabs gives hot keys to this program; none: no hot key starts a script.
     ProgramGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                  StartupPanels& panels, RunControl* runner = nullptr,
-                 const std::string& captureLibrary = {}, Internet* internet = nullptr);
+                 const std::string& captureLibrary = {}, Internet* internet = nullptr,
+                 KeyGrabs* grabs = nullptr);
 
     std::unique_ptr<Recorder> recorder;  ///< none without a desktop
     NoPlayback noPlayback;
     RunControl& runner;  ///< what START does: the playback's run, or the notice that there is none
+    /// The hot keys that start scripts; none without grabs or a desktop. Its bind() takes
+    /// the bindings, at start-up and whenever they change.
+    std::unique_ptr<ScriptHotKeys> scriptHotKeys;
     Startup startup;
     GridCell cell;
     CellEditing editing;

@@ -111,10 +111,10 @@ void WindowPanels::checkForUpdates() {
 
 WindowGraph::WindowGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                          const std::string& captureLibrary, Internet* internet,
-                         const WindowStandIns& standIns)
+                         const WindowStandIns& standIns, KeyGrabs* grabs)
     : panels(*this),
       graph(platform, dataFolder, desktop, standIns.panels ? *standIns.panels : panels,
-            standIns.runner, captureLibrary, internet),
+            standIns.runner, captureLibrary, internet, grabs),
       window(statesOf(graph.program), graph.program.steps, graph.program.options, windowRulesOf(graph),
              editedActions(graph, standIns.editActions)) {}
 

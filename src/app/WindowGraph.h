@@ -51,10 +51,11 @@ struct WindowStandIns {
 /// widget tests.
 struct WindowGraph {
     /// As ProgramGraph's: desktop may be null, captureLibrary empty (the one in the data
-    /// folder) and internet null (no update check finds anything).
+    /// folder), internet null (no update check finds anything) and grabs null (no hot key
+    /// starts a script).
     WindowGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                 const std::string& captureLibrary = {}, Internet* internet = nullptr,
-                const WindowStandIns& standIns = {});
+                const WindowStandIns& standIns = {}, KeyGrabs* grabs = nullptr);
     WindowGraph(const WindowGraph&) = delete;
     WindowGraph& operator=(const WindowGraph&) = delete;
 

@@ -34,8 +34,8 @@ bool Runner::buttonsBalanced() {
     auto& dialogs = p_.dialogs;
     const auto& title = p_.title;
     int left = 0, right = 0;
-    for (int r = 0; r < p_.steps.count(); ++r) {
-        const std::string& b = p_.steps.cell(r, ColButton);
+    for (int r = 0; r < list_->count(); ++r) {
+        const std::string& b = list_->cell(r, ColButton);
         if (b == "Left Down") ++left;
         if (b == "Left Up") --left;
         if (b == "Right Down") ++right;
@@ -72,12 +72,25 @@ void Runner::lockWindow() {
 }
 
 void Runner::start() {
+    run(p_.steps, kFollowRepeat);
+}
+
+void Runner::play(StepList& script, int passes) {
+    run(script, passes);
+}
+
+void Runner::run(StepList& list, int passCount) {
     // A recording holds the window: START waits until it ends.
-    if (p_.steps.empty() || running_ || p_.mode.recording()) return;
-    if (!buttonsBalanced()) return;
-    p_.store.saveSteps(false);
+    if (list.empty() || running_ || p_.mode.recording()) return;
+    list_ = &list;
+    passes_ = passCount;
+    if (!buttonsBalanced()) {
+        backToWindowList();
+        return;
+    }
+    if (playsWindowList()) p_.store.saveSteps(false);
     bool anyChecked = false;
-    for (int r = 0; r < p_.steps.count() && !anyChecked; ++r) anyChecked = p_.steps.at(r).checked;
+    for (int r = 0; r < list.count() && !anyChecked; ++r) anyChecked = list.at(r).checked;
     // The run goes as always; the user learns why it does nothing.
     if (!anyChecked) p_.status.show("No step is checked.", StatusTime::Long);
     // Without the other windows' keys the stop key cannot end the run: STOP still does.
@@ -93,7 +106,7 @@ void Runner::start() {
         p_.timers.mouseSaverTimer().setEnabled(true);
         p_.run.lastPointerX = p_.run.lastPointerY = 0;
     }
-    p_.steps.setSelectedAll([](int) { return false; });
+    list.setSelectedAll([](int) { return false; });
     try {
         passes();
         if (!p_.run.stopFlag) stop();
@@ -104,13 +117,24 @@ void Runner::start() {
     endOfRun();
 }
 
+void Runner::backToWindowList() {
+    list_ = &p_.steps;
+    passes_ = kFollowRepeat;
+}
+
+bool Runner::morePasses(int played) const {
+    if (passes_ == kFollowRepeat) return p_.mode.repeat();
+    return passes_ == kUntilStopped || played < passes_;
+}
+
 void Runner::passes() {
+    int played = 0;
     do {
-        p_.steps.setForeColorAll(kButtonText);
+        list_->setForeColorAll(kButtonText);
         if (p_.run.stopFlag) break;
-        const int n = p_.steps.count();
-        for (int r = 0; r < n && r < p_.steps.count() && !p_.run.stopFlag; ++r) playRow(r);
-    } while (p_.mode.repeat() && !p_.run.stopFlag);
+        const int n = list_->count();
+        for (int r = 0; r < n && r < list_->count() && !p_.run.stopFlag; ++r) playRow(r);
+    } while (morePasses(++played) && !p_.run.stopFlag);
 }
 
 void Runner::countClick() {
@@ -120,24 +144,24 @@ void Runner::countClick() {
 }
 
 std::int16_t Runner::coordinate(int row, int column) {
-    const std::string& cell = p_.steps.cell(row, column);
+    const std::string& cell = list_->cell(row, column);
     if (Rnd::isRnd(cell)) return numbers::floorInt16(numbers::strict(p_.rnd.value(cell, row + 1)));
     return numbers::toInt16(numbers::strict(cell));
 }
 
 double Runner::delayPart(int row, int column) {
-    const std::string& cell = p_.steps.cell(row, column);
+    const std::string& cell = list_->cell(row, column);
     return numbers::strict(Rnd::isRnd(cell) ? p_.rnd.value(cell, row + 1) : cell);
 }
 
 void Runner::playRow(int row) {
-    StepList& steps = p_.steps;
+    StepList& steps = *list_;
     steps.setForeColor(row, kRunBlue);
     // Served once per row, so that a script of steps with no text and no delay stays
     // stoppable by STOP and the stop key.
     p_.loop.processEvents();
     if (!steps.at(row).checked || p_.run.stopFlag) return;
-    countClick();
+    if (playsWindowList()) countClick();
     activeRow_ = row;
     activeRepeat_ = steps.cell(row, ColRepeat);
     const std::string& repeatCell = activeRepeat_;
@@ -167,7 +191,7 @@ void Runner::playRow(int row) {
 }
 
 void Runner::stepLoop(int row, std::int16_t repeat, std::int16_t cellX, std::int16_t cellY) {
-    StepList& steps = p_.steps;
+    StepList& steps = *list_;
     int count = repeat;
     const auto click = parseClickType(steps.cell(row, ColButton));  // once per step
     do {
@@ -206,7 +230,8 @@ void Runner::stop() {
         for (auto b : {ToolButton::Save, ToolButton::Load, ToolButton::Settings}) {
             p_.controls.setToolEnabled(b, true);
         }
-        if (!p_.steps.empty()) {
+        // A hot key's script leaves the window's selection as the user left it.
+        if (playsWindowList() && !p_.steps.empty()) {
             p_.steps.setSelected(0, true);
             p_.steps.setFocusRow(0);
         }
@@ -220,8 +245,8 @@ void Runner::stop() {
 void Runner::endOfRun() {
     // However the run ended, the row that was counting down gets its Repeat text back and
     // nothing the run pressed stays held.
-    if (activeRow_ >= 0 && activeRow_ < p_.steps.count()) {
-        p_.steps.setCell(activeRow_, ColRepeat, activeRepeat_);
+    if (activeRow_ >= 0 && activeRow_ < list_->count()) {
+        list_->setCell(activeRow_, ColRepeat, activeRepeat_);
     }
     activeRow_ = -1;
     p_.input.releaseAll();
@@ -233,7 +258,8 @@ void Runner::endOfRun() {
         p_.settings.load();
         p_.run.firstRun = false;
     }
-    p_.steps.setForeColorAll(kButtonText);
+    list_->setForeColorAll(kButtonText);
+    backToWindowList();
     running_ = false;
     p_.history.pause(false);
 }

@@ -29,6 +29,8 @@ class InputSender;
 class RunTimers;
 
 /// START and STOP: playing the checked steps of the list, pass after pass while REPEAT is on.
+/// A run may also play a script other than the window's list (a hot key's file): then the
+/// window's rows, their selection, the step counter and Data.dat stay as they are.
 class Runner : public RunControl {
   public:
     struct Parts {
@@ -54,11 +56,19 @@ class Runner : public RunControl {
         RunTimers& timers;
         UndoHistory& history;  ///< rests while the run changes the list
     };
-    explicit Runner(Parts parts) : p_(parts) {}
+    explicit Runner(Parts parts) : p_(parts), list_(&parts.steps) {}
+
+    /// play()'s passes: until STOP or the stop key ends the run.
+    static constexpr int kUntilStopped = 0;
 
     /// START: plays the script; returns when the run has ended. The error label is
     /// "StartButton".
     void start() override;
+    /// Plays the script, a list that is not the window's, as START plays the window's:
+    /// passes passes (1 or more), or kUntilStopped; REPEAT is not asked. Returns when the
+    /// run has ended; nothing when a run or a recording is going on. The error label is
+    /// "StartButton".
+    void play(StepList& script, int passes);
     /// STOP: asks the run to end and gives the window back to the user. The error label is
     /// "StopButton".
     void stop();
@@ -67,6 +77,12 @@ class Runner : public RunControl {
     int currentRow() const { return activeRow_; }
 
   private:
+    static constexpr int kFollowRepeat = -1;  // START: pass after pass while REPEAT is on
+    void run(StepList& list, int passCount);
+    bool playsWindowList() const { return list_ == &p_.steps; }
+    void backToWindowList();
+    /// Whether the run goes on after the number of passes played.
+    bool morePasses(int played) const;
     bool buttonsBalanced();
     void lockWindow();
     void passes();
@@ -78,6 +94,8 @@ class Runner : public RunControl {
     void endOfRun();
 
     Parts p_;
+    StepList* list_;  // the list the run plays: the window's but for play()
+    int passes_ = kFollowRepeat;
     bool running_ = false;
     int activeRow_ = -1;        // the row whose Repeat cell counts down
     std::string activeRepeat_;  // that cell's text before the run

@@ -11,9 +11,11 @@
 #include <stdexcept>
 
 #include "Journey.h"
+#include "JourneyGrabs.h"
 #include "PlaybackFixture.h"
 #include "platform/CaptureAbi.h"
 #include "platform/VirtualKeys.h"
+#include "playback/ScriptHotKeys.h"
 
 namespace quorvin::test {
 namespace {
@@ -96,6 +98,27 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+/// "Ctrl+Alt+Shift+Super+KEY", each modifier optional, as a hot key.
+KeyCombo combo(const std::string& text) {
+    KeyCombo c;
+    const std::map<std::string, bool*> modifiers{
+        {"Ctrl", &c.ctrl}, {"Alt", &c.alt}, {"Shift", &c.shift}, {"Super", &c.super}};
+    std::string rest = text;
+    for (auto plus = rest.find('+'); plus != std::string::npos && plus > 0; plus = rest.find('+')) {
+        const auto it = modifiers.find(rest.substr(0, plus));
+        if (it == modifiers.end()) throw CaseError("no such modifier in \"" + text + "\"");
+        *it->second = true;
+        rest = rest.substr(plus + 1);
+    }
+    c.key = keyCode(rest);
+    return c;
+}
+
+/// Made before the program that grabs through them.
+struct WithJourneyGrabs {
+    JourneyGrabs grabs;
+};
+
 constexpr const char* kResting = "resting watchers";
 
 std::string casePath(const std::string& file) {
@@ -110,9 +133,11 @@ bool restingWatchers(const std::string& file) {
     return false;
 }
 
-class JourneyTest : public PlaybackTest, public ::testing::WithParamInterface<std::string> {
+class JourneyTest : public WithJourneyGrabs,
+                    public PlaybackTest,
+                    public ::testing::WithParamInterface<std::string> {
   protected:
-    JourneyTest() : PlaybackTest(restingWatchers(GetParam())) { loadCaptureLibrary(); }
+    JourneyTest() : PlaybackTest(restingWatchers(GetParam()), &grabs) { loadCaptureLibrary(); }
 
     /// The case's commands as actions, each with the time it is due at (-1: in its turn).
     struct Command {
@@ -125,7 +150,8 @@ class JourneyTest : public PlaybackTest, public ::testing::WithParamInterface<st
     Action userCommand(const std::string& verb, const std::vector<std::string>& w,
                        const std::string& args);
     Action show(const std::string& what);
-    Action script(std::vector<std::string> lines);
+    Action script(std::vector<std::string> lines, const std::string& file = {});
+    Action bind(const std::vector<std::string>& w);
 
     // The user, at the clock's time now.
     void raw(int kind, int code, Point p = {});
@@ -137,6 +163,7 @@ class JourneyTest : public PlaybackTest, public ::testing::WithParamInterface<st
     std::string output;
     std::string settingsLines;
     std::size_t traceShown = 0, boxesShown = 0;
+    std::vector<Binding> bindings;
 };
 
 void JourneyTest::raw(int kind, int code, Point p) {
@@ -150,6 +177,7 @@ void JourneyTest::key(int virtualKey, bool down) {
         sim.desktop.userKeyUp(virtualKey);
     }
     raw(down ? QV_RAW_KEY_PRESS : QV_RAW_KEY_RELEASE, virtualKey);
+    grabs.key(virtualKey, down);
 }
 
 void JourneyTest::button(int code, Point p, bool down) {
@@ -222,6 +250,7 @@ Action JourneyTest::command(const std::string& verb, const std::string& args) {
         return [this, t = number(first())] { sim.loop.runFor(t - sim.loop.tickCount()); };
     }
     if (verb == "show") return show(first());
+    if (verb == "bind") return bind(w);
     if (verb == "answer") return [this, a = answer(first())] { sim.dialogs.answer(a); };
     if (verb == "box-time") return [this, ms = number(first())] { sim.dialogs.setBoxDuration(ms); };
     if (verb == "focus") {
@@ -292,14 +321,36 @@ Action JourneyTest::show(const std::string& what) {
     throw CaseError("nothing to show called \"" + what + "\"");
 }
 
-/// The script's lines, with the line ends of a script file, opened as a script is.
-Action JourneyTest::script(std::vector<std::string> lines) {
-    return [this, lines = std::move(lines)] {
+/// The script's lines, with the line ends of a script file, opened as a script is; or,
+/// given a file name, kept in that file of the data folder for a hot key.
+Action JourneyTest::script(std::vector<std::string> lines, const std::string& file) {
+    return [this, file, lines = std::move(lines)] {
         std::string content;
         for (const auto& line : lines) content += line + "\r\n";
-        const std::string path = data("journey.qvs");
+        const std::string path = data(file.empty() ? "journey.qvs" : file);
         writeFile(path, content);
-        EXPECT_TRUE(program.store.loadSteps(path, false)) << "the script was not read";
+        if (file.empty()) {
+            EXPECT_TRUE(program.store.loadSteps(path, false)) << "the script was not read";
+        }
+    };
+}
+
+/// "bind COMBO FILE [toggle | passes N]": one more hot key, playing the file of the data
+/// folder.
+Action JourneyTest::bind(const std::vector<std::string>& w) {
+    if (w.size() < 2) throw CaseError("bind needs a hot key and a file");
+    Binding b{combo(w[0]), w[1], BindingPlay::Passes, 1};
+    if (w.size() == 3 && w[2] == "toggle") {
+        b.play = BindingPlay::Toggle;
+    } else if (w.size() == 4 && w[2] == "passes") {
+        b.passes = static_cast<int>(number(w[3]));
+    } else if (w.size() != 2) {
+        throw CaseError("bind takes \"toggle\" or \"passes N\" after the file");
+    }
+    return [this, b] {
+        bindings.push_back(b);
+        bindings.back().script = data(b.script);
+        graph.scriptHotKeys->bind(bindings);
     };
 }
 
@@ -328,7 +379,7 @@ std::vector<JourneyTest::Command> JourneyTest::parse(const CaseFile& c) {
                 std::vector<std::string> lines;
                 while (++i < c.input.size() && c.input[i] != "end") lines.push_back(c.input[i]);
                 if (i == c.input.size()) throw CaseError("the script has no \"end\" line");
-                cmd.act = script(std::move(lines));
+                cmd.act = script(std::move(lines), args);
             } else {
                 cmd.act = command(verb, args);
             }

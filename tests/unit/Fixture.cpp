@@ -40,10 +40,11 @@ int RecordingCollaborators::count(const std::string& what) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), what));
 }
 
-ProgramTest::ProgramTest(bool withPlayback, bool desktopTellsInput, Internet* internet)
+ProgramTest::ProgramTest(bool withPlayback, bool desktopTellsInput, Internet* internet,
+                         KeyGrabs* grabs)
     : sim(dir.path(), desktopTellsInput),
       graph(Platform{sim.loop, sim.dialogs, sim.system, sim.hooks}, dir.path(),
-            withPlayback ? &sim.desktop : nullptr, others, &others, {}, internet),
+            withPlayback ? &sim.desktop : nullptr, others, &others, {}, internet, grabs),
       program(graph.program),
       hooks(graph.hooks),
       startup(graph.startup) {}

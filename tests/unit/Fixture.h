@@ -57,8 +57,9 @@ class ProgramTest : public ::testing::Test {
   protected:
     /// desktopTellsInput: the watchers of the keys and the pointer rest between changes.
     /// internet: what the update check reads from; none: every check finds nothing.
+    /// grabs: the hot keys that start scripts; none: no hot key does.
     explicit ProgramTest(bool withPlayback = false, bool desktopTellsInput = false,
-                         Internet* internet = nullptr);
+                         Internet* internet = nullptr, KeyGrabs* grabs = nullptr);
 
     /// A row as a script line would show it, e.g. "True|||1||100||200||Left Click||||0||5||0".
     std::string row(int r) const;

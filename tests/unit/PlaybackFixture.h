@@ -8,8 +8,8 @@ namespace quorvin::test {
 /// The program and its playback on the simulated desktop.
 class PlaybackTest : public ProgramTest {
   protected:
-    explicit PlaybackTest(bool desktopTellsInput = false)
-        : ProgramTest(true, desktopTellsInput), playback(*graph.playback) {
+    explicit PlaybackTest(bool desktopTellsInput = false, KeyGrabs* grabs = nullptr)
+        : ProgramTest(true, desktopTellsInput, nullptr, grabs), playback(*graph.playback) {
         writeFile(data("Settings.ini"), "[MAIN]\r\nFirstRun=0\r\nGRepeat=0\r\n");
         program.settings.load();
     }

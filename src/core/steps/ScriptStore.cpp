@@ -109,7 +109,8 @@ std::string ScriptStore::keepUnsaved(const std::vector<std::string>& folders) {
     return {};
 }
 
-void ScriptStore::readLines(const std::string& content, bool fillExisting, ErrorGuard& guard) {
+void ScriptStore::readLines(const std::string& content, bool fillExisting, ErrorGuard& guard,
+                            StepList& into) {
     text::Lines lines(content);
     int k = 0;
     for (int number = 1;; ++number) {
@@ -137,18 +138,27 @@ void ScriptStore::readLines(const std::string& content, bool fillExisting, Error
             inexactRow_ = true;
         }
         if (!fillExisting) {
-            steps_.append(std::move(row));
+            into.append(std::move(row));
             continue;
         }
-        if (++k > steps_.count()) return;
+        if (++k > into.count()) return;
         const int r = k - 1;
-        for (int c = 0; c < 8; ++c) steps_.setCell(r, c, row.cells[c]);
-        steps_.setChecked(r, row.checked);
-        steps_.setTag(r, "");
+        for (int c = 0; c < 8; ++c) into.setCell(r, c, row.cells[c]);
+        into.setChecked(r, row.checked);
+        into.setTag(r, "");
     }
 }
 
 bool ScriptStore::loadSteps(const std::string& path, bool fillExisting) {
+    return load(steps_, path, fillExisting);
+}
+
+bool ScriptStore::readScript(const std::string& path, StepList& into) {
+    into.clear();
+    return !path.empty() && load(into, path, false);
+}
+
+bool ScriptStore::load(StepList& into, const std::string& path, bool fillExisting) {
     ErrorGuard guard(log_, "ReadData");
     const std::string file = path.empty() ? info_.autosavePath : path;
     badLine_ = cutLine_ = 0;
@@ -166,7 +176,7 @@ bool ScriptStore::loadSteps(const std::string& path, bool fillExisting) {
         }
         guard.step(3);
         inexactRow_ = false;
-        readLines(*content, fillExisting, guard);
+        readLines(*content, fillExisting, guard, into);
         if (inexactRow_ && file == info_.autosavePath) autosaveReadInPart_ = true;
         if (cutLine_ && path.empty()) tellCut();
         guard.step(5);

@@ -35,6 +35,10 @@ class ScriptStore {
     /// fillExisting overwriting the existing rows in order without adding any. False when
     /// the file is missing or one of its lines is malformed. The error label is "ReadData".
     bool loadSteps(const std::string& path, bool fillExisting);
+    /// Reads a script file into a list of its own (a hot key's script), in place of what the
+    /// list held, as loadSteps reads it; the window's list and Data.dat stay as they are.
+    /// badLine() and cutLine() tell of it.
+    bool readScript(const std::string& path, StepList& into);
     /// Replaces Data.dat with the content, whole or not at all. When Data.dat was read only
     /// in part, its original is first kept beside it under a name no backup has yet, and the
     /// backup's file name is returned (else an empty text); when that copy cannot be made,
@@ -61,7 +65,9 @@ class ScriptStore {
     std::string keepCopy(const std::string& content) const;
     void tellCut();
 
-    void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard);
+    bool load(StepList& into, const std::string& path, bool fillExisting);
+    void readLines(const std::string& content, bool fillExisting, ErrorGuard& guard,
+                   StepList& into);
 
     const ProgramInfo& info_;
     StepList& steps_;
