@@ -13,7 +13,7 @@ allowed() {  # the include prefixes a layer may use
     core/base | core/keys) echo "$1 platform" ;;
     core/state) echo "core/state core/keys core/base platform" ;;
     core/steps | core/settings | core/net) echo "$1 core/state core/keys core/base platform" ;;
-    core/hotkeys) echo "core/hotkeys core/steps core/state core/keys core/base platform" ;;
+    core/hotkeys) echo "core/hotkeys core/settings core/steps core/state core/keys core/base platform" ;;
     core/startup) echo "core/startup core/hotkeys core/settings core/steps core/state core/keys core/base platform" ;;
     playback | recording) echo "$1 core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
