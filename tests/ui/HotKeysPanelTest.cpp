@@ -8,6 +8,7 @@
 #include "app/ProgramGraph.h"
 #include "core/hotkeys/Bindings.h"
 #include "core/startup/Collaborators.h"
+#include "core/state/ControlsState.h"
 #include "platform/sim/SimPlatform.h"
 #include "ui/controls/Button.h"
 #include "ui/hotkeys/HotKeysChoice.h"
@@ -70,6 +71,7 @@ class HotKeysPanelTest : public QObject {
     void recordsACombinationFromAKeyPress_data();
     void recordsACombinationFromAKeyPress();
     void aTakenCombinationIsRefused();
+    void escapeIsRecordedOrCloses();
 };
 
 void HotKeysPanelTest::recordsACombinationFromAKeyPress_data() {
@@ -127,6 +129,17 @@ void HotKeysPanelTest::aTakenCombinationIsRefused() {
     QCOMPARE(h.panel.list()->count(), 1);
     QCOMPARE(h.panel.list()->item(0)->text(), QStringLiteral("Ctrl+Alt+T   once   /home/u/a.qvs"));
     QCOMPARE(int(h.bindings.size()), 1);
+}
+
+void HotKeysPanelTest::escapeIsRecordedOrCloses() {
+    Harness h;
+    h.graph.program.run.stopKey = 112;  // F1: Escape may be a hot key
+    h.click("cmdRecordHotKey");
+    QTest::keyClick(h.panel.list(), Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(h.text("lblHotKey"), QStringLiteral("Shift+Escape"));
+    QCOMPARE(h.graph.program.controls.cover(), GridCover::HotKeys);
+    QTest::keyClick(h.panel.list(), Qt::Key_Escape);
+    QCOMPARE(h.graph.program.controls.cover(), GridCover::None);
 }
 
 QTEST_MAIN(HotKeysPanelTest)

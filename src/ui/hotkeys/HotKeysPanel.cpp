@@ -216,9 +216,14 @@ void HotKeysPanel::render() {
 }
 
 bool HotKeysPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && choice_.recording()) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
-        if (!press->isAutoRepeat() && choice_.keyPressed(comboOf(*press))) return true;
+        if (choice_.recording()) {
+            if (!press->isAutoRepeat() && choice_.keyPressed(comboOf(*press))) return true;
+        } else if (enterOrEscape(event) == 27) {
+            choice_.close();  // Escape is only a key to record while recording
+            return true;
+        }
     }
     return CoverPanel::eventFilter(watched, event);
 }

@@ -19,7 +19,8 @@ class HotKeysChoice;
 KeyCombo comboOf(const QKeyEvent& press);
 
 /// The "Hot keys" panel: a view of HotKeysChoice, whose rules it forwards to. While it
-/// records, the next key pressed anywhere in the panel becomes the combination.
+/// records, the next key pressed anywhere in the panel becomes the combination; otherwise
+/// Escape closes it.
 class HotKeysPanel : public CoverPanel {
   public:
     HotKeysPanel(HotKeysChoice& choice, QWidget* parent);
