@@ -129,6 +129,16 @@ void HotKeysPanelTest::aTakenCombinationIsRefused() {
     QCOMPARE(h.panel.list()->count(), 1);
     QCOMPARE(h.panel.list()->item(0)->text(), QStringLiteral("Ctrl+Alt+T   once   /home/u/a.qvs"));
     QCOMPARE(int(h.bindings.size()), 1);
+    // A click on the row selects it for Change and Remove.
+    QListWidget* list = h.panel.list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QCOMPARE(h.choice.selected(), std::optional<std::size_t>(0));
+    QCOMPARE(h.text("lblHotKey"), QStringLiteral("Ctrl+Alt+T"));
+    QCOMPARE(h.text("lblHotKeyScript"), QStringLiteral("/home/u/a.qvs"));
+    h.click("cmdRemoveHotKey");
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(h.text("lblHotKeyMessage"), QStringLiteral("Ctrl+Alt+T is no longer a hot key."));
 }
 
 void HotKeysPanelTest::escapeIsRecordedOrCloses() {

@@ -31,13 +31,15 @@ class HotKeysChoice {
         const ProgramInfo& info;  ///< where Settings.ini is
         ErrorLog& log;
     };
-    /// Grabs the combination for a moment to learn whether it can be had, and lets it go.
+    /// Grabs the combination for a moment to learn whether it can be had, and lets it go
+    /// (the program grabs it under a spare id and ungrabs that id).
     using GrabTest = std::function<GrabResult(const KeyCombo&)>;
 
     explicit HotKeysChoice(Parts parts) : p_(parts) {}
     /// What Add and Change ask of a combination no binding holds yet before they bind it: one
-    /// that another program holds is refused ("Another program holds Ctrl+Alt+T."). Without
-    /// a test, every combination is taken to be free.
+    /// that another program holds is refused ("Another program holds Ctrl+Alt+T."), and so is
+    /// every one on a desktop that cannot grab (grabMessage's text). Without a test, every
+    /// combination is taken to be free.
     void setGrabTest(GrabTest test) { grabTest_ = std::move(test); }
 
     /// Shows the panel in the grid's place, with nothing selected.
