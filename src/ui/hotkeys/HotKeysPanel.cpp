@@ -199,9 +199,18 @@ void HotKeysPanel::watch(QWidget* w) {
 
 void HotKeysPanel::render() {
     rendering_ = true;
+    // Rows are rewritten in place: a click on a row renders while the list handles it.
     const auto rows = choice_.rows();
-    list_->clear();
-    for (const auto& r : rows) list_->addItem(QString::fromStdString(r));
+    while (list_->count() > static_cast<int>(rows.size()))
+        delete list_->takeItem(list_->count() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString text = QString::fromStdString(rows[i]);
+        const int row = static_cast<int>(i);
+        if (row >= list_->count())
+            list_->addItem(text);
+        else if (list_->item(row)->text() != text)
+            list_->item(row)->setText(text);
+    }
     list_->setCurrentRow(choice_.selected() ? static_cast<int>(*choice_.selected()) : -1);
     const Binding& draft = choice_.draft();
     combo_->setText(QString::fromStdString(choice_.comboShown()));
