@@ -170,17 +170,17 @@ void HotKeysPanel::buildDraft() {
 
 void HotKeysPanel::buildButtons() {
     auto* row = new QHBoxLayout;
+    HotKeysChoice& c = choice_;
     const struct {
         const char *name, *caption;
-        void (HotKeysChoice::*action)();
-    } buttons[] = {{"cmdAddHotKey", "Add", &HotKeysChoice::add},
-                   {"cmdChangeHotKey", "Change", &HotKeysChoice::change},
-                   {"cmdRemoveHotKey", "Remove", &HotKeysChoice::remove},
-                   {"cmdCloseHotKeys", "Close", &HotKeysChoice::close}};
+        std::function<void()> action;
+    } buttons[] = {{"cmdAddHotKey", "Add", [&c] { c.add(); }},
+                   {"cmdChangeHotKey", "Change", [&c] { c.change(); }},
+                   {"cmdRemoveHotKey", "Remove", [&c] { c.remove(); }},
+                   {"cmdCloseHotKeys", "Close", [&c] { c.close(); }}};
     for (const auto& b : buttons) {
-        const auto action = b.action;
-        watch(addButton(row, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
-                        [this, action] { (choice_.*action)(); }));
+        watch(
+            addButton(row, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.action));
     }
     body()->addLayout(row);
 }
