@@ -13,16 +13,16 @@ allowed() {  # the include prefixes a layer may use
     core/base | core/keys) echo "$1 platform" ;;
     core/state) echo "core/state core/keys core/base platform" ;;
     core/steps | core/settings | core/net) echo "$1 core/state core/keys core/base platform" ;;
-    core/hotkeys) echo "core/hotkeys core/steps core/state core/keys core/base platform" ;;
+    core/hotkeys) echo "core/hotkeys core/settings core/steps core/state core/keys core/base platform" ;;
     core/startup) echo "core/startup core/hotkeys core/settings core/steps core/state core/keys core/base platform" ;;
     playback | recording) echo "$1 core platform" ;;
     ui/controls) echo "ui/controls platform" ;;
     ui/logic) echo "ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no toolkit) and its widget; the settings panel
-    # offers the stop key panel.
-    ui/stopkey | ui/tips | ui/about | ui/updates | ui/dialogs) echo "$1 ui/controls ui/logic playback recording core platform" ;;
-    ui/settings) echo "ui/settings ui/stopkey ui/controls ui/logic playback recording core platform" ;;
-    ui/main) echo "ui/main ui/stopkey ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
+    # offers the stop key and hot keys panels.
+    ui/stopkey | ui/hotkeys | ui/tips | ui/about | ui/updates | ui/dialogs) echo "$1 ui/controls ui/logic playback recording core platform" ;;
+    ui/settings) echo "ui/settings ui/stopkey ui/hotkeys ui/controls ui/logic playback recording core platform" ;;
+    ui/main) echo "ui/main ui/stopkey ui/hotkeys ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
     app) echo "*" ;;
     *) echo "" ;;
   esac

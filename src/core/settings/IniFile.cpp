@@ -123,4 +123,51 @@ bool write(const std::string& path, const std::string& section, const std::strin
     return true;
 }
 
+Entries readSection(const std::string& path, const std::string& section) {
+    Entries out;
+    if (oversized(path)) return out;
+    const auto content = fileio::readAll(path);
+    if (!content) return out;
+    const std::string want = text::toLower(section);
+    bool inSection = false;
+    for (const auto& line : lines(*content)) {
+        if (auto s = sectionOf(line)) {
+            inSection = (*s == want);
+        } else if (inSection && keyOf(line)) {
+            const auto eq = line.find('=');
+            const auto value = line.find_first_not_of(" \t", eq + 1);
+            out.emplace_back(trimBlanks(line.substr(0, eq)),
+                             value == std::string::npos ? std::string() : line.substr(value));
+        }
+    }
+    return out;
+}
+
+void replaceSection(const std::string& path, const std::string& section, const Entries& entries) {
+    if (oversized(path)) {
+        throw Failure(Failure::kPathAccess, "Cannot write " + path + ": larger than 1 MiB");
+    }
+    const std::string want = text::toLower(section);
+    std::vector<std::string> kept, mine;
+    for (const auto& [key, value] : entries) mine.push_back(key + "=" + value);
+    std::optional<std::size_t> place;
+    bool inSection = false;
+    for (auto& line : lines(fileio::readAll(path).value_or(""))) {
+        if (auto s = sectionOf(line)) inSection = (*s == want);
+        if (!inSection) {
+            kept.push_back(std::move(line));
+        } else if (!place) {
+            place = kept.size();
+        }
+    }
+    if (!mine.empty()) {
+        mine.insert(mine.begin(), "[" + section + "]");
+        // A section in the middle keeps a blank line before the next one.
+        if (place && *place < kept.size()) mine.emplace_back();
+        kept.insert(kept.begin() + static_cast<long>(place.value_or(kept.size())), mine.begin(),
+                    mine.end());
+    }
+    fileio::writeAtomic(path, text::join(kept, "\r\n") + "\r\n");
+}
+
 }  // namespace quorvin::ini

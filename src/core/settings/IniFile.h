@@ -33,4 +33,14 @@ void writeAll(const std::string& path, const std::string& section, const Entries
 bool write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value);
 
+/// Every "key=value" line of the section (of each section of the name, in file order), the
+/// key trimmed and the value as it stands after "=" and the blanks that follow it: not cut,
+/// no quotes taken away, trailing blanks kept. Empty when the file or the section is missing.
+Entries readSection(const std::string& path, const std::string& section);
+
+/// Gives the section exactly the entries, in their order, in one replacement of the file:
+/// its old lines go (a section of the name met twice becomes one, where the first stood), the
+/// other sections stay as they were; no entries, no section. Throws a Failure as writeAll.
+void replaceSection(const std::string& path, const std::string& section, const Entries& entries);
+
 }  // namespace quorvin::ini

@@ -15,7 +15,7 @@ inline constexpr std::array<const char*, kToolButtonCount> kToolButtonCaptions{
     "Save", "Load", "Settings", "About", "Help", "Exit"};
 
 /// What stands in the grid's place in the main window: the grid, or one panel over it.
-enum class GridCover { None, Steps, StopKey, Tips };
+enum class GridCover { None, Steps, StopKey, Tips, HotKeys };
 
 /// The main window's controls as the program's rules leave them: which toolbar buttons, the
 /// grid and the status bar take input, the hourglass, what covers the grid and how the grid

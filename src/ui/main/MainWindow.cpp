@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -47,6 +48,8 @@
 #include "ui/main/StepTableModel.h"
 #include "ui/main/StepsPanel.h"
 #include "ui/controls/Twips.h"
+#include "ui/hotkeys/HotKeysChoice.h"
+#include "ui/hotkeys/HotKeysPanel.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/stopkey/StopKeyPanel.h"
 
@@ -92,6 +95,10 @@ MainWindow::MainWindow(WindowStates states, StepList& steps, const Options& opti
     buildStatusBar();
     stepsPanel_ = new StepsPanel(rules_.commands, this);
     stopKeyPanel_ = new StopKeyPanel(rules_.stopKey, this);
+    if (rules_.hotKeys) {
+        hotKeysPanel_ = new HotKeysPanel(*rules_.hotKeys, this);
+        rules_.hotKeys->setListener([this] { hotKeysPanel_->render(); });
+    }
     textInputDialog_ = new TextInputDialog(rules_.textInput, this);
     tipsPanel_ = new TipsPanel(rules_.tips, actions_.help, this);
     settingsPanel_ = new SettingsPanel(rules_.settings, this);
@@ -247,6 +254,11 @@ void MainWindow::renderPanels() {
         const bool stopKey = controls_.cover() == GridCover::StopKey;
         if (stopKey) stopKeyPanel_->render();
         showPanel(stopKeyPanel_, stopKey, stopKeyPanel_->list());
+    }
+    if (hotKeysPanel_) {
+        const bool hotKeys = controls_.cover() == GridCover::HotKeys;
+        if (hotKeys) hotKeysPanel_->render();
+        showPanel(hotKeysPanel_, hotKeys, hotKeysPanel_->list());
     }
     const bool steps = controls_.cover() == GridCover::Steps;
     if (steps) stepsPanel_->render();

@@ -30,6 +30,8 @@ struct GridCell;
 class PanelActions;
 class StopKeyChoice;
 class StopKeyPanel;
+class HotKeysChoice;
+class HotKeysPanel;
 class TextInput;
 class DidYouKnow;
 class AboutChoice;
@@ -55,6 +57,7 @@ struct WindowRules {
     SettingsChoice& settings;
     AboutChoice& about;
     UpdateCheck& updates;
+    HotKeysChoice* hotKeys = nullptr;  ///< none: no hot keys panel
 };
 
 /// What the window's controls do; the rules behind them live below ui/.
@@ -86,6 +89,8 @@ class MainWindow : public QMainWindow {
     GridView* grid() const { return grid_; }
     StepsPanel* stepsPanel() const { return stepsPanel_; }
     StopKeyPanel* stopKeyPanel() const { return stopKeyPanel_; }
+    /// The hot keys panel; none when the rules have no hot keys.
+    HotKeysPanel* hotKeysPanel() const { return hotKeysPanel_; }
     TextInputDialog* textInputDialog() const { return textInputDialog_; }
     TipsPanel* tipsPanel() const { return tipsPanel_; }
     SettingsPanel* settingsPanel() const { return settingsPanel_; }
@@ -134,6 +139,7 @@ class MainWindow : public QMainWindow {
     WindowRules rules_;
     StepsPanel* stepsPanel_ = nullptr;
     StopKeyPanel* stopKeyPanel_ = nullptr;
+    HotKeysPanel* hotKeysPanel_ = nullptr;
     TextInputDialog* textInputDialog_ = nullptr;
     TipsPanel* tipsPanel_ = nullptr;
     bool positionRestored_ = false;

@@ -5,6 +5,7 @@
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/SettingsCaptions.h"
+#include "ui/hotkeys/HotKeysChoice.h"
 #include "ui/stopkey/StopKeyChoice.h"
 
 namespace quorvin {
@@ -69,6 +70,11 @@ void SettingsChoice::setValue(const OptionBox& box, bool on) {
 void SettingsChoice::changeStopKey() {
     hide();
     stopKey_.open();
+}
+
+void SettingsChoice::changeHotKeys() {
+    hide();
+    if (hotKeys_) hotKeys_->open();
 }
 
 void SettingsChoice::resetStepCounter() {

@@ -11,6 +11,7 @@ class ControlsState;
 class WindowState;
 class PanelActions;
 class StopKeyChoice;
+class HotKeysChoice;
 
 /// One check box of the settings panel: the option it is the live view of.
 struct OptionBox {
@@ -27,13 +28,15 @@ class SettingsChoice {
     static const std::array<OptionBox, 9>& boxes();
 
     SettingsChoice(ControlsState& controls, WindowState& window, Options& options,
-                   PanelActions& panels, StopKeyChoice& stopKey, ListCommands& commands)
+                   PanelActions& panels, StopKeyChoice& stopKey, ListCommands& commands,
+                   HotKeysChoice* hotKeys = nullptr)
         : controls_(controls),
           window_(window),
           options_(options),
           panels_(panels),
           stopKey_(stopKey),
-          commands_(commands) {}
+          commands_(commands),
+          hotKeys_(hotKeys) {}
 
     void show();
     void hide();
@@ -43,6 +46,8 @@ class SettingsChoice {
     void setValue(const OptionBox& box, bool on);
 
     void changeStopKey();
+    /// "Hot keys": hides the panel and opens the hot keys panel, when there is one.
+    void changeHotKeys();
     void resetStepCounter();
     void changeSteps();
 
@@ -53,6 +58,7 @@ class SettingsChoice {
     PanelActions& panels_;
     StopKeyChoice& stopKey_;
     ListCommands& commands_;
+    HotKeysChoice* hotKeys_;
 };
 
 }  // namespace quorvin

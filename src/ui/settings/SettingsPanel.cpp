@@ -83,6 +83,10 @@ void SettingsPanel::buildButtons(QWidget* frame) {
          "Click here to change StopKey, which is used to stop anything Quorvin is doing.  You can "
          "also click Stop button, which does the same thing as pressing StopKey.",
          [&r] { r.changeStopKey(); }},
+        {"cmdHotKeys", "Hot keys",
+         "Click here to bind hot keys to scripts: each plays its script from anywhere on the "
+         "desktop, once, a number of passes, or until it is pressed again or StopKey is pressed.",
+         [&r] { r.changeHotKeys(); }},
         {"cmdResetStepCounter", sc::kResetStepCounter, "Click here to reset step counter.",
          [&r] { r.resetStepCounter(); }},
         {"cmdChangeSteps", sc::kChangeSteps,
