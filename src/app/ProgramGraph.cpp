@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/hotkeys/BindingRules.h"
 #include "platform/Desktop.h"
 #include "platform/EventLoop.h"
 
@@ -73,8 +74,10 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
       panelActions(platform.dialogs, program.info.title, program.settings, program.panels),
       stopKeyChoice(program.controls, program.panels, program.run, program.settings,
                     program.status),
+      hotKeysChoice(HotKeysChoice::Parts{program.controls, program.bindings, program.run,
+                                         program.platform.dialogs, program.info, program.log}),
       settingsChoice(program.controls, program.window, program.options, panelActions, stopKeyChoice,
-                     commands),
+                     commands, &hotKeysChoice),
       about(program.controls, program.settings, program.platform.dialogs, program.info,
             [this] { updates.open(); }),
       updates(UpdateCheck::Parts{program.controls, program.window, program.settings,
@@ -90,6 +93,26 @@ ProgramGraph::ProgramGraph(Platform platform, const std::string& dataFolder, Des
            clockSeededRandom(program.platform.loop)) {
     if (desktop && !desktop->capabilities().has(Capability::RawCapture)) {
         hooks.desktopCannotCapture(program.status);
+    }
+    if (!scriptHotKeys) {
+        hotKeysChoice.setGrabTest([](const KeyCombo&) { return GrabResult::Unsupported; });
+        return;
+    }
+    hotKeysChoice.setGrabTest([grabs](const KeyCombo& combo) {
+        const int probe = -1;  // never a binding's id: those are the list's indexes
+        const GrabResult result = grabs->grab(probe, combo);
+        grabs->ungrab(probe);
+        return result;
+    });
+    program.bindings.setListener([this] { grabBindings(); });
+}
+
+void ProgramGraph::grabBindings() {
+    const std::vector<Binding>& bound = program.bindings.all();
+    const std::vector<GrabResult> results = scriptHotKeys->bind(bound);
+    for (std::size_t i = 0; i < results.size() && i < bound.size(); ++i) {
+        const std::string message = grabMessage(bound[i].combo, results[i]);
+        if (!message.empty()) program.log.note(message);
     }
 }
 

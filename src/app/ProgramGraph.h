@@ -14,6 +14,7 @@
 #include "ui/logic/ListCommands.h"
 #include "ui/logic/PanelActions.h"
 #include "ui/logic/TextInput.h"
+#include "ui/hotkeys/HotKeysChoice.h"
 #include "ui/settings/SettingsChoice.h"
 #include "ui/stopkey/StopKeyChoice.h"
 #include "ui/tips/DidYouKnow.h"
@@ -61,6 +62,7 @@ struct ProgramGraph : private RecordControl, public PlayerGraph {
     ListCommands commands;
     PanelActions panelActions;
     StopKeyChoice stopKeyChoice;
+    HotKeysChoice hotKeysChoice;
     SettingsChoice settingsChoice;
     AboutChoice about;
     UpdateCheck updates;
@@ -71,6 +73,8 @@ struct ProgramGraph : private RecordControl, public PlayerGraph {
     /// RECORD's click as the stop key makes it: the playback is built before the recorder
     /// that it ends, so it is given this, which clicks the recorder once there is one.
     void toggleRecording() override;
+    /// Grabs the bound hot keys anew and says which ones another program holds.
+    void grabBindings();
 };
 
 }  // namespace quorvin

@@ -19,7 +19,8 @@ WindowStates statesOf(Program& p) {
 
 WindowRules windowRulesOf(ProgramGraph& g) {
     return WindowRules{g.cell,      g.editing, g.commands,       g.panelActions, g.stopKeyChoice,
-                       g.textInput, g.tips,    g.settingsChoice, g.about,        g.updates};
+                       g.textInput, g.tips,    g.settingsChoice, g.about,        g.updates,
+                       &g.hotKeysChoice};
 }
 
 MainWindowActions editedActions(ProgramGraph& graph,

@@ -1,5 +1,6 @@
 #include "core/startup/Collaborators.h"
 #include "core/state/Layout.h"
+#include "core/hotkeys/BindingsFile.h"
 #include "core/startup/Program.h"
 #include "core/startup/Startup.h"
 #include "core/base/Text.h"
@@ -32,6 +33,7 @@ void Startup::init(bool skipAutosave) {
         p_.window.setCaption(p_.info.title);
         guard.step(10);
         p_.settings.load();
+        p_.bindings.setAll(readBindings(p_.info.settingsPath, p_.log));
         guard.step(11);
         if (!skipAutosave) p_.store.loadSteps("", false);
         guard.step(12);

@@ -2,6 +2,7 @@
 
 #include "core/state/ControlsState.h"
 #include "core/base/ErrorLog.h"
+#include "core/hotkeys/Bindings.h"
 #include "core/steps/FileDialogs.h"
 #include "core/settings/Options.h"
 #include "core/base/ProgramInfo.h"
@@ -55,6 +56,7 @@ class Program {
     StatusLine status;
     ErrorLog log;
     Settings settings;
+    Bindings bindings;  ///< the hot keys bound to scripts, from Settings.ini's [HOTKEYS]
     StepOps ops;
     ScriptStore store;
     FileDialogs fileDialogs;
