@@ -70,7 +70,7 @@ bool X11KeyState::isTaken(unsigned keycode) const {
 bool X11KeyState::grab(unsigned keycode) {
     // While the grab is active the server gives this program the master keyboard's raw
     // events through the grab, not through the root window's selection: they are asked for
-    // here (the key events it brings are not read).
+    // here (the key events it brings go to the hot keys, which pass over this key's).
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(mask, XI_KeyPress);
     XISetMask(mask, XI_KeyRelease);
@@ -181,6 +181,11 @@ void X11KeyState::handleEvent(XEvent& e) {
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail), type == XI_RawKeyPress,
                   (raw->flags & XIKeyRepeat) != 0);
+    } else if ((type == XI_KeyPress || type == XI_KeyRelease) && grabbedKeys_) {
+        // Only a grab brings these: the root window's selection asks for raw events alone.
+        const auto* key = static_cast<const XIDeviceEvent*>(e.xcookie.data);
+        grabbedKeys_(static_cast<unsigned>(key->detail), static_cast<unsigned>(key->mods.effective),
+                     type == XI_KeyPress, (key->flags & XIKeyRepeat) != 0);
     }
 }
 

@@ -42,6 +42,14 @@ class X11KeyState {
     /// Told of every key the user presses or lets go of, and of every move of the pointer
     /// (raw motion of any device, the program's own moves too), as the events are read.
     void setChanges(std::function<void(InputChange)> handler) { changes_ = std::move(handler); }
+    /// Told of the key events a grab of this program brings (a taken key's, a hot key's):
+    /// the key's code, the modifiers in effect, press or release, and whether a press is the
+    /// key's autorepeat.
+    void setGrabbedKeys(
+        std::function<void(unsigned keycode, unsigned modifiers, bool press, bool repeat)>
+            handler) {
+        grabbedKeys_ = std::move(handler);
+    }
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
@@ -83,6 +91,7 @@ class X11KeyState {
     std::array<bool, 256> pressedSince_{};
     std::function<void(XEvent&)> otherEvents_;
     std::function<void(InputChange)> changes_;
+    std::function<void(unsigned, unsigned, bool, bool)> grabbedKeys_;
 };
 
 }  // namespace quorvin::x11
