@@ -20,6 +20,8 @@
 namespace quorvin::test {
 namespace {
 
+using Lines = std::vector<std::string>;
+
 constexpr unsigned kCtrlAlt = ControlMask | Mod1Mask;  // Alt_L is on Mod1 on the test display
 
 /// Another client on the display: the user's hands (XTest keys) or a program with hot keys.
@@ -162,6 +164,26 @@ TEST_F(X11KeyGrabsTest, AHeldComboIsOnePressWhileItsKeyRepeats) {
     desktop->asyncKeyState(vk::F1 + 11);
     EXPECT_EQ(told, (std::vector<std::string>{"3 down", "3 up"}));
     EXPECT_TRUE(c->lines("key press t").empty());  // the window got none of it
+}
+
+TEST_F(X11KeyGrabsTest, KeysTheProgramSendsWhileTheComboIsHeldGoToTheWindow) {
+    auto c = client("Quorvin Test Held", {100, 100, 300, 200});
+    ASSERT_EQ(grabs->grab(6, {'T', true, true}), GrabResult::Grabbed);
+    hands.key(XK_Control_L, true);
+    hands.key(XK_Alt_L, true);
+    hands.key(XK_t, true);
+    ASSERT_TRUE(toldAtLeast(1));
+    // A script the hot key starts types while the user still holds it.
+    desktop->keyEvent('Q', false);
+    desktop->keyEvent('Q', true);
+    desktop->flush();
+    EXPECT_TRUE(c->waitFor([&] { return !c->lines("key release q").empty(); }));
+    EXPECT_EQ(c->lines("key press q"), Lines{"key press q 12"});  // with the user's Ctrl+Alt
+    hands.key(XK_t, false);
+    EXPECT_TRUE(toldAtLeast(2));  // the release is told though the grab ended
+    hands.key(XK_Alt_L, false);
+    hands.key(XK_Control_L, false);
+    EXPECT_EQ(told, (Lines{"6 down", "6 up"}));
 }
 
 TEST_F(X11KeyGrabsTest, AComboAnotherProgramHoldsIsTakenAndNothingOfItStaysGrabbed) {

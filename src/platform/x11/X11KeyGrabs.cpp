@@ -13,12 +13,13 @@
 namespace quorvin::x11 {
 
 X11KeyGrabs::X11KeyGrabs(Display* display, X11KeyState& keys, bool listening)
-    : display_(display), listening_(listening) {
+    : display_(display), keys_(keys), listening_(listening) {
     if (!listening_) return;
     readModifierMap();
     keys.setGrabbedKeys([this](unsigned keycode, unsigned modifiers, bool press, bool repeat) {
         keyEvent(keycode, modifiers, press, repeat);
     });
+    keys.setReleases([this](unsigned keycode) { released(keycode); });
 }
 
 X11KeyGrabs::~X11KeyGrabs() {
@@ -168,16 +169,27 @@ void X11KeyGrabs::keyEvent(unsigned keycode, unsigned modifiers, bool press, boo
     // A key held down repeats: that is not a press. The release ends the press whatever
     // modifiers are let go of before it.
     if (repeat) return;
+    if (!press) {
+        released(keycode);
+        return;
+    }
     const unsigned locks = LockMask | numLock_ | scrollLock_;
     for (auto& [id, entry] : entries_) {
-        if (entry.grab.keycode != keycode || entry.grab.keycode == 0) continue;
-        if (press &&
-            (entry.down || (modifiers & 0xFFu & ~(locks & ~entry.modifiers)) != entry.modifiers)) {
-            continue;
-        }
-        if (!press && !entry.down) continue;
-        entry.down = press;
-        if (listener_) listener_(id, press);
+        if (entry.grab.keycode != keycode || entry.grab.keycode == 0 || entry.down) continue;
+        if ((modifiers & 0xFFu & ~(locks & ~entry.modifiers)) != entry.modifiers) continue;
+        entry.down = true;
+        keys_.grabActivated(keycode);
+        if (listener_) listener_(id, true);
+        return;
+    }
+}
+
+void X11KeyGrabs::released(unsigned keycode) {
+    // The grab's release and the raw one both come while the grab lasts: the first tells.
+    for (auto& [id, entry] : entries_) {
+        if (entry.grab.keycode != keycode || !entry.down) continue;
+        entry.down = false;
+        if (listener_) listener_(id, false);
         return;
     }
 }

@@ -18,7 +18,10 @@ class X11KeyState;
 /// modifiers together with each combination of the lock modifiers (CapsLock, and the
 /// modifiers that hold NumLock and ScrollLock in the modifier map). A combination that
 /// another client grabs already, with a core grab or an XInput2 one, is not grabbed at all.
-/// The grab's key events come through the key state's reading of the connection.
+/// The grab's key events come through the key state's reading of the connection. While a
+/// combination is held its grab is active and every key comes to this program, until the
+/// program sends a key of its own: the grab ends then, so that the key (a script the hot key
+/// started) goes to the window with the focus, and the hot key's release is still told.
 class X11KeyGrabs : public KeyGrabs {
   public:
     /// listening: whether the server has XInput2 (without it nothing can be grabbed).
@@ -57,8 +60,10 @@ class X11KeyGrabs : public KeyGrabs {
     bool take(const Grab& grab);
     void release(const Grab& grab);
     void keyEvent(unsigned keycode, unsigned modifiers, bool press, bool repeat);
+    void released(unsigned keycode);
 
     Display* display_;
+    X11KeyState& keys_;
     bool listening_;
     unsigned alt_ = 0, super_ = 0, numLock_ = 0, scrollLock_ = 0;
     std::map<int, Entry> entries_;

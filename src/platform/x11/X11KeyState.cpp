@@ -209,6 +209,7 @@ void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool
     } else if (!press && keycode == activeGrabKey_) {
         activeGrabKey_ = 0;
     }
+    if (!press && releases_) releases_(keycode);
     // A key the program holds down repeats on its own; that is not the user pressing it.
     if (repeat && keycode < ownDown_.size() && ownDown_[keycode]) return;
     const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0);

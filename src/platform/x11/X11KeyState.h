@@ -50,6 +50,15 @@ class X11KeyState {
             handler) {
         grabbedKeys_ = std::move(handler);
     }
+    /// Told of each key let go of, whoever's window gets the release (a grab ended early
+    /// gives it to the focus).
+    void setReleases(std::function<void(unsigned keycode)> handler) {
+        releases_ = std::move(handler);
+    }
+    /// Another grab of this program is active since the press of this key (a hot key's):
+    /// like a taken key's, it ends before the program's next key, which goes to the window
+    /// with the focus.
+    void grabActivated(unsigned keycode) { activeGrabKey_ = keycode; }
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
@@ -92,6 +101,7 @@ class X11KeyState {
     std::function<void(XEvent&)> otherEvents_;
     std::function<void(InputChange)> changes_;
     std::function<void(unsigned, unsigned, bool, bool)> grabbedKeys_;
+    std::function<void(unsigned)> releases_;
 };
 
 }  // namespace quorvin::x11
