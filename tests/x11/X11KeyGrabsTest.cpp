@@ -186,6 +186,30 @@ TEST_F(X11KeyGrabsTest, KeysTheProgramSendsWhileTheComboIsHeldGoToTheWindow) {
     EXPECT_EQ(told, (Lines{"6 down", "6 up"}));
 }
 
+TEST_F(X11KeyGrabsTest, AComboAndATakenKeyOnTheSameKeyKeepEachOthersGrabs) {
+    const unsigned t = hands.keycode(XK_t);
+    const auto othersCanGrab = [&](unsigned mask) {
+        OtherClient other;
+        return other.xiGrab(t, {mask});
+    };
+    ASSERT_EQ(grabs->grab(1, {'T', true, true}), GrabResult::Grabbed);
+    // The stop key taken for a run and given back leaves the hot key grabbed.
+    desktop->takeKey('T', true);
+    EXPECT_FALSE(othersCanGrab(ShiftMask));
+    desktop->takeKey('T', false);
+    EXPECT_TRUE(othersCanGrab(ShiftMask));
+    for (unsigned mask : withLocks(kCtrlAlt)) EXPECT_FALSE(othersCanGrab(mask)) << mask;
+    hands.tap({XK_Control_L, XK_Alt_L, XK_t});
+    EXPECT_TRUE(toldAtLeast(2));
+    EXPECT_EQ(told, (Lines{"1 down", "1 up"}));
+    // The hot key let go of while the key is taken leaves the taken key whole.
+    desktop->takeKey('T', true);
+    grabs->ungrab(1);
+    for (unsigned mask : withLocks(kCtrlAlt)) EXPECT_FALSE(othersCanGrab(mask)) << mask;
+    desktop->takeKey('T', false);
+    EXPECT_TRUE(othersCanGrab(kCtrlAlt));
+}
+
 TEST_F(X11KeyGrabsTest, AComboAnotherProgramHoldsIsTakenAndNothingOfItStaysGrabbed) {
     const unsigned t = hands.keycode(XK_t);
     struct Case {

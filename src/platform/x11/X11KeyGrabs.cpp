@@ -20,9 +20,13 @@ X11KeyGrabs::X11KeyGrabs(Display* display, X11KeyState& keys, bool listening)
         keyEvent(keycode, modifiers, press, repeat);
     });
     keys.setReleases([this](unsigned keycode) { released(keycode); });
+    keys.setGrabsLost([this](unsigned keycode) { grabAgain(keycode); });
 }
 
 X11KeyGrabs::~X11KeyGrabs() {
+    keys_.setGrabbedKeys(nullptr);
+    keys_.setReleases(nullptr);
+    keys_.setGrabsLost(nullptr);
     for (const auto& [id, entry] : entries_) release(entry.grab);
     if (!entries_.empty()) XFlush(display_);
 }
@@ -122,6 +126,14 @@ void X11KeyGrabs::release(const Grab& grab) {
     XIUngrabKeycode(display_, XIAllMasterDevices, static_cast<int>(grab.keycode),
                     DefaultRootWindow(display_), static_cast<int>(modifiers.size()),
                     modifiers.data());
+    // A key the program takes (the stop key) loses its grab for these modifiers with them.
+    keys_.retake(grab.keycode);
+}
+
+void X11KeyGrabs::grabAgain(unsigned keycode) {
+    for (auto& [id, entry] : entries_) {
+        if (entry.grab.keycode == keycode && !take(entry.grab)) entry.grab = Grab{};
+    }
 }
 
 GrabResult X11KeyGrabs::grab(int id, const KeyCombo& combo) {

@@ -61,6 +61,9 @@ class X11KeyGrabs : public KeyGrabs {
     void release(const Grab& grab);
     void keyEvent(unsigned keycode, unsigned modifiers, bool press, bool repeat);
     void released(unsigned keycode);
+    /// Every grab of the key was let go of (a taken key given back): its combinations'
+    /// grabs are made again.
+    void grabAgain(unsigned keycode);
 
     Display* display_;
     X11KeyState& keys_;

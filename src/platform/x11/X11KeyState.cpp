@@ -68,6 +68,18 @@ bool X11KeyState::isTaken(unsigned keycode) const {
 }
 
 bool X11KeyState::grab(unsigned keycode) {
+    if (!grabKeycode(keycode)) return false;
+    grabbed_.push_back(keycode);
+    return true;
+}
+
+void X11KeyState::retake(unsigned keycode) {
+    if (std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end()) {
+        grabKeycode(keycode);
+    }
+}
+
+bool X11KeyState::grabKeycode(unsigned keycode) {
     // While the grab is active the server gives this program the master keyboard's raw
     // events through the grab, not through the root window's selection: they are asked for
     // here (the key events it brings go to the hot keys, which pass over this key's).
@@ -82,9 +94,7 @@ bool X11KeyState::grab(unsigned keycode) {
     const int failed = XIGrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                                      DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync,
                                      False, &events, 1, &any);
-    if (failed != 0 || any.status != 0) return false;
-    grabbed_.push_back(keycode);
-    return true;
+    return failed == 0 && any.status == 0;
 }
 
 void X11KeyState::ungrab(unsigned keycode) {
@@ -92,6 +102,8 @@ void X11KeyState::ungrab(unsigned keycode) {
     XIUngrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                     DefaultRootWindow(display_), 1, &any);
     grabbed_.erase(std::remove(grabbed_.begin(), grabbed_.end(), keycode), grabbed_.end());
+    // The ungrab of any modifiers lets go of every grab of the key the program has.
+    if (grabsLost_) grabsLost_(keycode);
 }
 
 void X11KeyState::listenToMotion(bool on) {

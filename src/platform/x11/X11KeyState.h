@@ -59,6 +59,14 @@ class X11KeyState {
     /// like a taken key's, it ends before the program's next key, which goes to the window
     /// with the focus.
     void grabActivated(unsigned keycode) { activeGrabKey_ = keycode; }
+    /// Told when every grab of the key by this program was let go of (a taken key given
+    /// back), so that another grab of it (a hot key's) is made again.
+    void setGrabsLost(std::function<void(unsigned keycode)> handler) {
+        grabsLost_ = std::move(handler);
+    }
+    /// Grabs a taken key again, after another grab of its code by this program was let go
+    /// of: that takes the taken key's grab with it for that grab's modifiers.
+    void retake(unsigned keycode);
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
@@ -83,6 +91,7 @@ class X11KeyState {
     void findXtestKeyboard();
     void selectEvents();
     bool grab(unsigned keycode);
+    bool grabKeycode(unsigned keycode);
     void ungrab(unsigned keycode);
     bool isTaken(unsigned keycode) const;
 
@@ -102,6 +111,7 @@ class X11KeyState {
     std::function<void(InputChange)> changes_;
     std::function<void(unsigned, unsigned, bool, bool)> grabbedKeys_;
     std::function<void(unsigned)> releases_;
+    std::function<void(unsigned)> grabsLost_;
 };
 
 }  // namespace quorvin::x11
