@@ -250,7 +250,11 @@ TEST_F(X11KeyGrabsTest, AnUngrabbedComboIsFreeForOthersAgain) {
 }
 
 TEST_F(X11KeyGrabsTest, AGrabFollowsItsKeyToAnotherLayout) {
-    const std::string before = run("setxkbmap -query | sed -n 's/^layout: *//p'");
+    // The layout as it was, however the test ends.
+    struct Restore {
+        std::string layout = run("setxkbmap -query | sed -n 's/^layout: *//p'");
+        ~Restore() { run("setxkbmap " + (layout.empty() ? std::string("us") : layout)); }
+    } restore;
     const unsigned usZ = hands.keycode(XK_z), usY = hands.keycode(XK_y);
     ASSERT_EQ(grabs->grab(2, {'Z', true, true}), GrabResult::Grabbed);
     ASSERT_EQ(run("setxkbmap de && echo ok"), "ok\n");
@@ -268,7 +272,6 @@ TEST_F(X11KeyGrabsTest, AGrabFollowsItsKeyToAnotherLayout) {
     }
     EXPECT_TRUE(toldAtLeast(2));
     EXPECT_EQ(told, (std::vector<std::string>{"2 down", "2 up"}));
-    run("setxkbmap " + (before.empty() ? std::string("us") : before));
 }
 
 TEST_F(X11KeyGrabsTest, TheDesktopLetsItsCombosGoWhenItCloses) {
