@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Geometry.h"
+#include "KeyGrabs.h"
 
 namespace quorvin {
 
@@ -51,12 +52,13 @@ enum class Capability : unsigned {
     WindowsByTitle = 1u << 2,  ///< findWindow() finds other programs' windows by caption
     RawCapture = 1u << 3,      ///< a capture of the user's input (a HookSystem) for recording
     KeymapChanges = 1u << 4,   ///< keys can be bound for characters no key of the layout makes
+    HotKeyGrabs = 1u << 5,     ///< keyGrabs() gives key combinations to this program alone
 };
 
 /// Every capability, for walking them in order.
-inline constexpr std::array<Capability, 5> kCapabilities{
+inline constexpr std::array<Capability, 6> kCapabilities{
     Capability::ReadPointer, Capability::GlobalKeyState, Capability::WindowsByTitle,
-    Capability::RawCapture, Capability::KeymapChanges};
+    Capability::RawCapture,  Capability::KeymapChanges,  Capability::HotKeyGrabs};
 
 /// A set of capabilities.
 class Capabilities {
@@ -146,6 +148,9 @@ class Desktop {
         (void)virtualKey;
         (void)on;
     }
+    /// The hot keys this desktop can give to the program alone (Capability::HotKeyGrabs),
+    /// owned by the desktop and living as long as it; nullptr on a desktop that cannot.
+    virtual KeyGrabs* keyGrabs() { return nullptr; }
     /// Whether the pointer's moves are told to the listeners (at first they are). A watcher
     /// that looks at the pointer by itself for a while turns them off meanwhile: every move
     /// told costs the server and the program an event, and a run makes thousands a second.

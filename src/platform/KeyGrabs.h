@@ -27,6 +27,9 @@ class KeyGrabs {
   public:
     virtual ~KeyGrabs() = default;
     /// Grabs the combination under the id; an id grabbed again is moved to the new one.
+    /// Taken or Unsupported leave the id with nothing grabbed (Unsupported also when no key
+    /// of the keyboard makes the combination's key); a combination the program grabbed
+    /// already under another id moves to this one.
     virtual GrabResult grab(int id, const KeyCombo& combo) = 0;
     /// Lets the combination of the id go again; an unknown id is passed over.
     virtual void ungrab(int id) = 0;

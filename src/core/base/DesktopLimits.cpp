@@ -16,6 +16,8 @@ std::string lackingMessage(Capability capability) {
         case Capability::KeymapChanges:
             return "This desktop cannot type characters that no key of the keyboard layout "
                    "makes.";
+        case Capability::HotKeyGrabs:
+            return "This desktop cannot give hot keys to Quorvin.";
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/VirtualKeys.h"
 #include "platform/sim/SimEventLoop.h"
 
 namespace quorvin::sim {
@@ -146,15 +147,66 @@ std::uint16_t SimDesktop::asyncKeyState(int virtualKey) {
     return state;
 }
 
+KeyGrabs* SimDesktop::keyGrabs() {
+    require(Capability::HotKeyGrabs, "hot key grabs");
+    return &keyGrabs_;
+}
+
+namespace {
+
+// The modifier keys, either side.
+constexpr int kCtrls[] = {vk::Control, 0xA2, 0xA3};
+constexpr int kAlts[] = {vk::Menu, 0xA4, 0xA5};
+constexpr int kShifts[] = {vk::Shift, 0xA0, 0xA1};
+constexpr int kSupers[] = {vk::LWin, 0x5C};
+
+}  // namespace
+
+KeyCombo SimDesktop::comboOf(int virtualKey) const {
+    const auto held = [&](const auto& keys) {
+        return std::any_of(std::begin(keys), std::end(keys),
+                           [&](int k) { return k != virtualKey && down_.count(k) > 0; });
+    };
+    return {virtualKey, held(kCtrls), held(kAlts), held(kShifts), held(kSupers)};
+}
+
+void SimDesktop::toFocus(int virtualKey, const char* what) {
+    focusKeys_.push_back(std::to_string(virtualKey) + " " + what);
+}
+
 void SimDesktop::userKeyDown(int virtualKey) {
+    if (!keyGrabs_.press(comboOf(virtualKey))) toFocus(virtualKey, "down");
     down_.insert(virtualKey);
     pressedSince_.insert(virtualKey);
     tell({InputChange::Key, virtualKey});
 }
 
 void SimDesktop::userKeyUp(int virtualKey) {
+    if (!keyGrabs_.release(virtualKey)) toFocus(virtualKey, "up");
     down_.erase(virtualKey);
     tell({InputChange::Key, virtualKey});
+}
+
+void SimDesktop::userRepeatKey(int virtualKey) {
+    if (down_.count(virtualKey) == 0) return;  // only a key held down repeats
+    if (!keyGrabs_.repeat()) toFocus(virtualKey, "repeat");
+    tell({InputChange::Key, virtualKey});
+}
+
+void SimDesktop::userPressCombo(const KeyCombo& combo) {
+    if (combo.ctrl) userKeyDown(vk::Control);
+    if (combo.alt) userKeyDown(vk::Menu);
+    if (combo.shift) userKeyDown(vk::Shift);
+    if (combo.super) userKeyDown(vk::LWin);
+    userKeyDown(combo.key);
+}
+
+void SimDesktop::userReleaseCombo(const KeyCombo& combo) {
+    userKeyUp(combo.key);
+    if (combo.super) userKeyUp(vk::LWin);
+    if (combo.shift) userKeyUp(vk::Shift);
+    if (combo.alt) userKeyUp(vk::Menu);
+    if (combo.ctrl) userKeyUp(vk::Control);
 }
 
 void SimDesktop::userTapKey(int virtualKey) {

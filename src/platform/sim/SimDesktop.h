@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/sim/SimKeyGrabs.h"
 #include "platform/sim/SimLayout.h"
 
 namespace quorvin::sim {
@@ -51,6 +52,8 @@ class SimDesktop : public Desktop {
     void takeKey(int virtualKey, bool on) override;
     /// The keys given to the program now.
     std::set<int> takenKeys() const;
+    /// The hot keys (SimKeyGrabs); asking a desktop that withholds them fails the test.
+    KeyGrabs* keyGrabs() override;
     Size screenSize() override { return screen_; }
     int doubleClickTime() override { return doubleClickTime_; }
 
@@ -75,8 +78,22 @@ class SimDesktop : public Desktop {
     /// the user's input asked of it fails the test (std::logic_error).
     void withhold(Capability capability) { capabilities_ = capabilities_.without(capability); }
     void userMovePointer(Point p);
+    /// The user's keys. One that makes a grabbed combination with the modifiers held goes
+    /// to the hot key's listener, as does every key while the combination's key is down;
+    /// the others go to the window with the focus (focusKeys()). The key state hears them
+    /// all, as the x11 back end's does.
     void userKeyDown(int virtualKey);
     void userKeyUp(int virtualKey);
+    /// A key held down repeats: not a press, for the key state nor for a hot key.
+    void userRepeatKey(int virtualKey);
+    /// The modifiers of the combination go down in the order Ctrl, Alt, Shift, Super, then
+    /// its key; let go of, the key first and the modifiers the other way round.
+    void userPressCombo(const KeyCombo& combo);
+    void userReleaseCombo(const KeyCombo& combo);
+    /// The user's keys the window with the focus got, as "84 down", "84 repeat", "84 up".
+    const std::vector<std::string>& focusKeys() const { return focusKeys_; }
+    /// The hot key table, to see what is grabbed and to have other programs hold some.
+    SimKeyGrabs& hotKeys() { return keyGrabs_; }
     /// A key pressed and released between two polls: only "pressed since" remains.
     void userTapKey(int virtualKey);
     /// Opens a window at the front of the stack, with the focus.
@@ -104,6 +121,9 @@ class SimDesktop : public Desktop {
     void record(std::string what);
     SimWindow* find(WindowId w);
     void tell(InputChange change);
+    /// The combination the key makes with the modifiers down now.
+    KeyCombo comboOf(int virtualKey) const;
+    void toFocus(int virtualKey, const char* what);
     /// Throws when the program asks for what the desktop lacks.
     void require(Capability capability, const char* what) const;
 
@@ -123,6 +143,8 @@ class SimDesktop : public Desktop {
     bool pointerMovesTold_ = true;
     std::map<int, int> takes_;  // by virtual-key code: how many asked to take it
     std::vector<std::function<void(InputChange)>> listeners_;
+    SimKeyGrabs keyGrabs_;
+    std::vector<std::string> focusKeys_;
 };
 
 }  // namespace quorvin::sim

@@ -15,6 +15,7 @@
 
 #include "platform/x11/X11Buttons.h"
 #include "platform/x11/X11HeldRecord.h"
+#include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyReaders.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keymap.h"
@@ -47,6 +48,7 @@ X11Desktop::X11Desktop(Display* display, int xkbEventBase)
       windows_(*windowsPtr_),
       keyState_(std::make_unique<x11::X11KeyState>(display)),
       buttons_(std::make_unique<x11::X11Buttons>(display)),
+      keyGrabs_(std::make_unique<x11::X11KeyGrabs>(display, *keyState_, keyState_->listening())),
       held_(std::make_unique<x11::X11HeldRecord>(display, x11::X11HeldRecord::defaultFolder())),
       keymap_(std::make_unique<x11::X11Keymap>(display, held_.get())),
       readers_(std::make_unique<x11::X11KeyReaders>(display)),
@@ -64,7 +66,8 @@ X11Desktop::~X11Desktop() {
     if (inBurst_) endBurst();
     // However the program ends, the last text keeps its keys until it has been read.
     if (keymap_->hasBindings()) awaitReaders(x11::X11KeyReaders::kHold);
-    keymap_.reset();  // empties the spare keys
+    keyGrabs_.reset();  // lets the hot keys go
+    keymap_.reset();    // empties the spare keys
     readers_.reset();
     held_->releaseHeld(display_);
     XCloseDisplay(display_);
@@ -120,6 +123,10 @@ void X11Desktop::takeKeys() {
     keyState_->take(codes);
 }
 
+KeyGrabs* X11Desktop::keyGrabs() {
+    return keyGrabs_.get();
+}
+
 void X11Desktop::tellPointerMoves(bool on) {
     keyState_->listenToMotion(on);
 }
@@ -148,6 +155,7 @@ void X11Desktop::keymapChanged(XEvent& e) {
     }
     keymap_->invalidate();
     keycodes_.fill(-1);
+    keyGrabs_->keymapChanged();
     // A taken key may have moved to another keycode: taken again at its next query.
     takenStale_ = !keyState_->taken().empty();
 }

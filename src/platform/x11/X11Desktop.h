@@ -26,6 +26,7 @@ class X11KeyState;
 class X11Keymap;
 class X11KeyReaders;
 class X11HeldRecord;
+class X11KeyGrabs;
 }  // namespace x11
 
 /// The real desktop on X11: pointer, buttons and keys synthesized through XTest, the key
@@ -42,8 +43,9 @@ class X11Desktop : public Desktop {
     static std::unique_ptr<X11Desktop> open(const char* displayName = nullptr);
     ~X11Desktop() override;
 
-    /// Every capability: XInput2 hears the keys, EWMH lists the windows, XKB binds spare
-    /// keys, and the RECORD extension captures the input for recording (X11Capture).
+    /// Every capability: XInput2 hears the keys and grabs the hot keys, EWMH lists the
+    /// windows, XKB binds spare keys, and the RECORD extension captures the input for
+    /// recording (X11Capture).
     Capabilities capabilities() const override { return Capabilities::all(); }
     Point cursorPos() override;
     void setCursorPos(Point p) override;
@@ -57,6 +59,9 @@ class X11Desktop : public Desktop {
     bool addInputListener(std::function<void(InputChange)> listener) override;
     void tellPointerMoves(bool on) override;
     void takeKey(int virtualKey, bool on) override;
+    /// Passive grabs of the master keyboards (X11KeyGrabs); their presses are told as the
+    /// events are read, on the event loop once the desktop has one.
+    KeyGrabs* keyGrabs() override;
     Size screenSize() override;
     int doubleClickTime() override;
 
@@ -99,6 +104,7 @@ class X11Desktop : public Desktop {
     x11::X11Windows& windows_;
     std::unique_ptr<x11::X11KeyState> keyState_;
     std::unique_ptr<x11::X11Buttons> buttons_;
+    std::unique_ptr<x11::X11KeyGrabs> keyGrabs_;
     std::array<int, 256> keycodes_;             // by virtual-key code, -1 until looked up
     std::unique_ptr<x11::X11HeldRecord> held_;  // what a crash would leave held or bound
     std::unique_ptr<x11::X11Keymap> keymap_;

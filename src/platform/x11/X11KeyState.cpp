@@ -68,9 +68,21 @@ bool X11KeyState::isTaken(unsigned keycode) const {
 }
 
 bool X11KeyState::grab(unsigned keycode) {
+    if (!grabKeycode(keycode)) return false;
+    grabbed_.push_back(keycode);
+    return true;
+}
+
+void X11KeyState::retake(unsigned keycode) {
+    if (std::find(grabbed_.begin(), grabbed_.end(), keycode) != grabbed_.end()) {
+        grabKeycode(keycode);
+    }
+}
+
+bool X11KeyState::grabKeycode(unsigned keycode) {
     // While the grab is active the server gives this program the master keyboard's raw
     // events through the grab, not through the root window's selection: they are asked for
-    // here (the key events it brings are not read).
+    // here (the key events it brings go to the hot keys, which pass over this key's).
     unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(mask, XI_KeyPress);
     XISetMask(mask, XI_KeyRelease);
@@ -82,9 +94,7 @@ bool X11KeyState::grab(unsigned keycode) {
     const int failed = XIGrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                                      DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync,
                                      False, &events, 1, &any);
-    if (failed != 0 || any.status != 0) return false;
-    grabbed_.push_back(keycode);
-    return true;
+    return failed == 0 && any.status == 0;
 }
 
 void X11KeyState::ungrab(unsigned keycode) {
@@ -92,6 +102,8 @@ void X11KeyState::ungrab(unsigned keycode) {
     XIUngrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                     DefaultRootWindow(display_), 1, &any);
     grabbed_.erase(std::remove(grabbed_.begin(), grabbed_.end(), keycode), grabbed_.end());
+    // The ungrab of any modifiers lets go of every grab of the key the program has.
+    if (grabsLost_) grabsLost_(keycode);
 }
 
 void X11KeyState::listenToMotion(bool on) {
@@ -181,6 +193,11 @@ void X11KeyState::handleEvent(XEvent& e) {
         const auto* raw = static_cast<const XIRawEvent*>(e.xcookie.data);
         handleRaw(raw->sourceid, static_cast<unsigned>(raw->detail), type == XI_RawKeyPress,
                   (raw->flags & XIKeyRepeat) != 0);
+    } else if ((type == XI_KeyPress || type == XI_KeyRelease) && grabbedKeys_) {
+        // Only a grab brings these: the root window's selection asks for raw events alone.
+        const auto* key = static_cast<const XIDeviceEvent*>(e.xcookie.data);
+        grabbedKeys_(static_cast<unsigned>(key->detail), static_cast<unsigned>(key->mods.effective),
+                     type == XI_KeyPress, (key->flags & XIKeyRepeat) != 0);
     }
 }
 
@@ -204,6 +221,7 @@ void X11KeyState::handleRaw(int sourceDevice, unsigned keycode, bool press, bool
     } else if (!press && keycode == activeGrabKey_) {
         activeGrabKey_ = 0;
     }
+    if (!press && releases_) releases_(keycode);
     // A key the program holds down repeats on its own; that is not the user pressing it.
     if (repeat && keycode < ownDown_.size() && ownDown_[keycode]) return;
     const KeySym sym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0);

@@ -42,6 +42,31 @@ class X11KeyState {
     /// Told of every key the user presses or lets go of, and of every move of the pointer
     /// (raw motion of any device, the program's own moves too), as the events are read.
     void setChanges(std::function<void(InputChange)> handler) { changes_ = std::move(handler); }
+    /// Told of the key events a grab of this program brings (a taken key's, a hot key's):
+    /// the key's code, the modifiers in effect, press or release, and whether a press is the
+    /// key's autorepeat.
+    void setGrabbedKeys(
+        std::function<void(unsigned keycode, unsigned modifiers, bool press, bool repeat)>
+            handler) {
+        grabbedKeys_ = std::move(handler);
+    }
+    /// Told of each key let go of, whoever's window gets the release (a grab ended early
+    /// gives it to the focus).
+    void setReleases(std::function<void(unsigned keycode)> handler) {
+        releases_ = std::move(handler);
+    }
+    /// Another grab of this program is active since the press of this key (a hot key's):
+    /// like a taken key's, it ends before the program's next key, which goes to the window
+    /// with the focus.
+    void grabActivated(unsigned keycode) { activeGrabKey_ = keycode; }
+    /// Told when every grab of the key by this program was let go of (a taken key given
+    /// back), so that another grab of it (a hot key's) is made again.
+    void setGrabsLost(std::function<void(unsigned keycode)> handler) {
+        grabsLost_ = std::move(handler);
+    }
+    /// Grabs a taken key again, after another grab of its code by this program was let go
+    /// of: that takes the taken key's grab with it for that grab's modifiers.
+    void retake(unsigned keycode);
     /// Whether the pointer's raw motion is listened to (at first it is).
     void listenToMotion(bool on);
 
@@ -66,6 +91,7 @@ class X11KeyState {
     void findXtestKeyboard();
     void selectEvents();
     bool grab(unsigned keycode);
+    bool grabKeycode(unsigned keycode);
     void ungrab(unsigned keycode);
     bool isTaken(unsigned keycode) const;
 
@@ -83,6 +109,9 @@ class X11KeyState {
     std::array<bool, 256> pressedSince_{};
     std::function<void(XEvent&)> otherEvents_;
     std::function<void(InputChange)> changes_;
+    std::function<void(unsigned, unsigned, bool, bool)> grabbedKeys_;
+    std::function<void(unsigned)> releases_;
+    std::function<void(unsigned)> grabsLost_;
 };
 
 }  // namespace quorvin::x11
