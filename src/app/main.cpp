@@ -103,8 +103,12 @@ int main(int argc, char** argv) {
     HookSystem& captureSystem =
         recording.capture ? static_cast<HookSystem&>(*recording.capture) : noCapture;
     net::CurlInternet internet;
+    // Hot keys that start scripts: where the desktop can give a key to this program alone.
+    KeyGrabs* grabs = desktop && desktop->capabilities().has(Capability::HotKeyGrabs)
+                          ? desktop->keyGrabs()
+                          : nullptr;
     WindowGraph windowGraph(Platform{loop, dialogs, system, captureSystem}, folder, desktop.get(),
-                            captureLibraryPath(), &internet);
+                            captureLibraryPath(), &internet, {}, grabs);
     ProgramGraph& graph = windowGraph.graph;
     Program& program = graph.program;
     Playback* playback = graph.playback.get();
