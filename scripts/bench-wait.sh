@@ -4,7 +4,9 @@
 # /proc entries (time on a processor from schedstat, in nanoseconds; wake-ups as the context
 # switches of all its threads), beside a minimal Qt program (a window with a text field)
 # idle in the same rounds. Neither the pointer nor a key moves meanwhile.
-#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n, IDLE_SECONDS=n
+#   QUORVIN=path, QUORVIN_BASELINE=path (another build beside it), ROUNDS=n, IDLE_SECONDS=n,
+#   BINDINGS=n (the program has n hot keys bound to scripts; the baseline, the same build
+#   unless given, none: the cost of waiting for hot keys)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,6 +18,8 @@ fi
 peer=$PWD/build/release/tests/x11/client/quorvin-test-textfield
 [[ -x $peer ]] || release_build quorvin-test-textfield
 rounds=${ROUNDS:-5}
+bindings=${BINDINGS:-0}
+[[ $bindings -gt 0 && -z "${QUORVIN_BASELINE:-}" ]] && QUORVIN_BASELINE=$QUORVIN
 idle=${IDLE_SECONDS:-30}
 bench_display
 
@@ -50,10 +54,17 @@ print("%.4f %.2f" % (ns / 1e9 / s * 100, switches / s))' "$work/before.$p" "$sec
   done
 }
 
-# start_program <folder> <binary> [script]: starts the program with its own data folder.
+# start_program <folder> <binary> [script] [bindings]: starts the program with its own data
+# folder and that many hot keys (Ctrl+Alt+Shift+F1, ...) bound to a script.
 start_program() {
   mkdir -p "$1"
   printf '[MAIN]\r\nFirstRun=0\r\nWindowLeft=0\r\nWindowTop=0\r\n' > "$1/Settings.ini"
+  if [[ ${4:-0} -gt 0 ]]; then
+    printf '[HOTKEYS]\r\n' >> "$1/Settings.ini"
+    for k in $(seq 1 "$4"); do
+      printf 'Key%d=Ctrl+Alt+Shift+F%d|passes=1|%s\r\n' "$k" "$k" "$work/wait.qvs" >> "$1/Settings.ini"
+    done
+  fi
   QUORVIN_HOME=$1 "$2" ${3:+"$3"} >/dev/null 2>&1 &
   echo $!
 }
@@ -63,7 +74,7 @@ declare -A cpu wake
 for r in $(seq 1 "$rounds"); do
   "$peer" bench-peer "$work/peer.txt" > /dev/null 2>&1 &
   peer_pid=$!
-  pids=("$(start_program "$work/q$r" "$QUORVIN")")
+  pids=("$(start_program "$work/q$r" "$QUORVIN" "" "$bindings")")
   [[ -n "${QUORVIN_BASELINE:-}" ]] && pids+=("$(start_program "$work/b$r" "$QUORVIN_BASELINE")")
   sleep 4  # the windows are up and settled
   read -r -a names <<< "quorvin${QUORVIN_BASELINE:+ baseline} peer"
@@ -75,7 +86,7 @@ for r in $(seq 1 "$rounds"); do
   wait "${pids[@]}" 2>/dev/null || true
 
   # A run's step delay: 10 s from its third second on.
-  pids=("$(start_program "$work/w$r" "$QUORVIN" "$work/wait.qvs")")
+  pids=("$(start_program "$work/w$r" "$QUORVIN" "$work/wait.qvs" "$bindings")")
   [[ -n "${QUORVIN_BASELINE:-}" ]] && pids+=("$(start_program "$work/v$r" "$QUORVIN_BASELINE" "$work/wait.qvs")")
   sleep 5
   i=0
