@@ -105,9 +105,10 @@ bool X11KeyGrabs::take(const Grab& grab) {
     // The raw events are asked for too: while the grab is active the server sends this
     // program's raw key events through it, and the key state goes on hearing them.
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    for (int type : {XI_KeyPress, XI_KeyRelease, XI_RawKeyPress, XI_RawKeyRelease}) {
-        XISetMask(bits, type);
-    }
+    XISetMask(bits, XI_KeyPress);
+    XISetMask(bits, XI_KeyRelease);
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
     XIEventMask events{XIAllMasterDevices, sizeof bits, bits};
     auto modifiers = grabModifiers(grab.masks);
     // Asynchronous: nothing is frozen while the key is down, whatever this program does.
