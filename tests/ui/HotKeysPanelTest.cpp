@@ -13,20 +13,11 @@
 #include "ui/controls/Button.h"
 #include "ui/hotkeys/HotKeysChoice.h"
 #include "ui/hotkeys/HotKeysPanel.h"
+#include "Nothing.h"
 
 using namespace quorvin;
 
 namespace {
-
-class Nothing : public RunControl, public StartupPanels {
-  public:
-    void start() override {}
-    void showSplash() override {}
-    void hideSplash() override {}
-    void showRandomTip() override {}
-    void checkForUpdates() override {}
-    void raiseTextInput() override {}
-};
 
 // The panel over a fresh folder, open and shown; the grab test answers Taken for `taken`.
 struct Harness {

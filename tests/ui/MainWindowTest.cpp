@@ -42,20 +42,11 @@
 #include "ui/stopkey/StopKeyPanel.h"
 #include "ui/tips/TipsPanel.h"
 #include "ui/updates/UpdatesWindow.h"
+#include "Nothing.h"
 
 using namespace quorvin;
 
 namespace {
-
-class Nothing : public RunControl, public StartupPanels {
-  public:
-    void start() override {}
-    void showSplash() override {}
-    void hideSplash() override {}
-    void showRandomTip() override {}
-    void checkForUpdates() override {}
-    void raiseTextInput() override {}
-};
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
