@@ -373,6 +373,25 @@ TEST(CommandLineTest, HelpAndVersionAnswerAloneAndAnythingElseKeepsItsMeaning) {
     EXPECT_FALSE(informationRequest({"--help", "/norep"}));
     EXPECT_FALSE(informationRequest({"script.qvs"}));
     EXPECT_FALSE(informationRequest({}));
+    EXPECT_NE(help->find("--tray"), std::string::npos);
+}
+
+TEST(CommandLineTest, TheTrayOptionIsTakenOutWhereverItStands) {
+    struct Case {
+        std::vector<std::string> args, rest;
+        bool tray;
+    };
+    const Case cases[] = {
+        {{"--tray"}, {}, true},
+        {{"--tray", "a.qvs", "/nostart"}, {"a.qvs", "/nostart"}, true},
+        {{"a.qvs", "--tray"}, {"a.qvs"}, true},
+        {{"a.qvs", "/norep"}, {"a.qvs", "/norep"}, false},
+        {{"--traymore"}, {"--traymore"}, false},
+    };
+    for (Case c : cases) {
+        EXPECT_EQ(takeTrayOption(c.args), c.tray) << c.rest.size();
+        EXPECT_EQ(c.args, c.rest);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class Startup {
     /// The program is being ended from outside (a signal): from now on no close is refused;
     /// a list that cannot be saved is kept aside and the place told.
     void endFromOutside() { endingFromOutside_ = true; }
+    bool endingFromOutside() const { return endingFromOutside_; }
 
   private:
     void showWindow();
