@@ -148,8 +148,10 @@ bool WindowGraph::queryClose() {
     return closes;
 }
 
-void WindowGraph::startInTray() {
-    if (tray.startInTray()) hideToTray();
+bool WindowGraph::startInTray() {
+    if (!tray.startInTray()) return false;
+    hideToTray();
+    return true;
 }
 
 void WindowGraph::hideToTray() {
@@ -157,6 +159,7 @@ void WindowGraph::hideToTray() {
     QApplication::setQuitOnLastWindowClosed(false);  // a message box's close would end it
     graph.program.window.setVisible(false);
     window.hide();
+    if (trayIcon) trayIcon->render();  // the bindings as they are now
 }
 
 void WindowGraph::showFromTray() {

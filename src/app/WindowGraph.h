@@ -62,8 +62,9 @@ struct WindowGraph {
     WindowGraph(const WindowGraph&) = delete;
     WindowGraph& operator=(const WindowGraph&) = delete;
 
-    /// Start-up was asked for the tray (--tray): the window goes there, where there is one.
-    void startInTray();
+    /// Start-up was asked for the tray (--tray): the window goes there, where there is one;
+    /// false when there is none (the window stays).
+    bool startInTray();
     /// The window leaves the screen; the tray icon stays, and its hot keys play.
     void hideToTray();
     /// The tray brings the window back.

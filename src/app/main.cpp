@@ -129,6 +129,9 @@ int main(int argc, char** argv) {
     if (!graph.startup.start(CommandLine::join(args))) return 0;
     if (terminated && !program.window.unloaded()) closeOnSignal(playback, window);
     if (program.window.unloaded()) return 0;
-    if (inTray) windowGraph.startInTray();
+    // Started from a session's autostart, say: the terminal is told too.
+    if (inTray && !windowGraph.startInTray()) {
+        std::fprintf(stderr, "quorvin: %s\n", TrayChoice::kNoTrayNotice);
+    }
     return QApplication::exec();
 }
