@@ -125,7 +125,8 @@ WindowGraph::WindowGraph(Platform platform, const std::string& dataFolder, Deskt
                            })),
       tray(TrayChoice::Parts{graph.program.bindings, graph.scriptHotKeys.get(),
                              graph.program.settings, graph.program.platform.dialogs,
-                             graph.program.status},
+                             graph.program.status,
+                             [this] { return graph.startup.endingFromOutside(); }},
            [this] { showFromTray(); }, [this] { quit(); }) {
     tray.setTrayAvailable(TrayIcon::available());
     if (!tray.trayAvailable()) return;
@@ -138,7 +139,7 @@ WindowGraph::~WindowGraph() = default;
 bool WindowGraph::queryClose() {
     // A close from a signal or the tray's Quit ends the program; so does a user's close
     // unless the tray keeps it.
-    if (!quitting_ && !graph.startup.endingFromOutside() && tray.closeToTray()) {
+    if (!quitting_ && tray.closeToTray()) {
         hideToTray();
         return false;
     }

@@ -245,7 +245,8 @@ class TrayChoiceTest : public ScriptHotKeysTest {
   protected:
     TrayChoiceTest()
         : tray(TrayChoice::Parts{program.bindings, &hotKeys, program.settings,
-                                 program.platform.dialogs, program.status},
+                                 program.platform.dialogs, program.status,
+                                 [this] { return ending(); }},
                [this] { ++shown; }, [this] { ++quits; }) {
         tray.setTrayAvailable(true);
     }
@@ -260,6 +261,7 @@ class TrayChoiceTest : public ScriptHotKeysTest {
 
     TrayChoice tray;
     int shown = 0, quits = 0;
+    std::function<bool()> ending = [] { return false; };
 };
 
 TEST_F(TrayChoiceTest, TheMenuListsEachBindingBetweenTheWindowAndThePause) {
@@ -339,6 +341,22 @@ TEST_F(TrayChoiceTest, TheCloseQuestionIsAskedOnceAndTheAnswerKept) {
         EXPECT_EQ(sim.dialogs.boxes().back().buttons, MessageButtons::YesNo);
         EXPECT_EQ(program.settings.read(TrayChoice::kCloseToTrayKey), yes ? "1" : "0");
     }
+}
+
+TEST_F(TrayChoiceTest, AnEndFromOutsideClosesAndKeepsNoAnswer) {
+    program.bindings.setAll({binding(kF5, data("one.txt"))});
+    program.settings.write(TrayChoice::kCloseToTrayKey, "1");
+    ending = [] { return true; };
+    EXPECT_FALSE(tray.closeToTray());
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+    // The signal comes while the question is open: the box's answer is not kept.
+    program.settings.write(TrayChoice::kCloseToTrayKey, "");
+    int asked = 0;
+    ending = [&asked] { return asked++ > 0; };
+    sim.dialogs.answer(MessageAnswer::No);
+    EXPECT_FALSE(tray.closeToTray());
+    EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(program.settings.read(TrayChoice::kCloseToTrayKey), "");
 }
 
 TEST_F(TrayChoiceTest, WithoutATrayTheWindowStaysAndSaysSo) {

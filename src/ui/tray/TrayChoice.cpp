@@ -47,12 +47,15 @@ bool TrayChoice::startInTray() {
 }
 
 bool TrayChoice::closeToTray() {
-    if (!available_ || p_.bindings.size() == 0) return false;
+    const auto ending = [this] { return p_.ending && p_.ending(); };
+    if (!available_ || p_.bindings.size() == 0 || ending()) return false;
     const std::string kept = p_.settings.read(kCloseToTrayKey);
     if (kept == "1" || kept == "0") return kept == "1";
     const MessageAnswer answer = p_.dialogs.messageBox(
         "Keep Quorvin running in the tray, so that its hot keys still play their scripts?",
         MessageButtons::YesNo, MessageIcon::Question, ProgramInfo::kName);
+    // A signal closes the box: its answer is nobody's, and the close goes on.
+    if (ending()) return false;
     const bool yes = answer == MessageAnswer::Yes;
     p_.settings.write(kCloseToTrayKey, yes ? "1" : "0");
     return yes;

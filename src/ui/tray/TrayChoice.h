@@ -39,6 +39,9 @@ class TrayChoice {
         Settings& settings;
         Dialogs& dialogs;
         StatusLine& status;
+        /// Whether the program is being ended from outside (a signal): then no close goes
+        /// to the tray, and an answer the question got meanwhile is not the user's.
+        std::function<bool()> ending;
     };
     /// showWindow brings the window back, quit ends the program as its close would.
     TrayChoice(Parts parts, std::function<void()> showWindow, std::function<void()> quit)
@@ -57,7 +60,7 @@ class TrayChoice {
     bool startInTray();
     /// The user closes the window: true when it goes to the tray instead of closing. With
     /// hot keys bound and a tray, the user is asked once whether it should; the answer is
-    /// kept. Without bindings or a tray the window closes.
+    /// kept. Without bindings or a tray, or when ending from outside, the window closes.
     bool closeToTray();
 
   private:
