@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     });
 
     const bool inTray = takeTrayOption(args);
+    if (inTray && windowGraph.tray.trayAvailable()) graph.startup.startHidden();
     if (!graph.startup.start(CommandLine::join(args))) return 0;
     if (terminated && !program.window.unloaded()) closeOnSignal(playback, window);
     if (program.window.unloaded()) return 0;

@@ -242,6 +242,19 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     EXPECT_EQ(others.calls.back(), "hideSplash");
 }
 
+TEST_F(StartupTest, AStartInTheTrayShowsNeitherTheWindowNorATip) {
+    // "DYK" is on: a start with the window would show a tip.
+    for (const char* line : {"", "s.qvs /nostart"}) {
+        others.calls.clear();
+        existingSettings("FirstRun=0\r\nDYK=1\r\n");
+        writeFile(data("s.qvs"), kRow);
+        startup.startHidden();
+        ASSERT_TRUE(startup.start(*line ? data(line) : ""));
+        EXPECT_FALSE(program.window.visible()) << line;
+        EXPECT_EQ(others.count("tip"), 0) << line;
+    }
+}
+
 TEST_F(StartupTest, TheSplashIsGoneBeforeStartUpPlays) {
     // A script on the command line, and "Auto Start on Load" without one.
     const struct {
