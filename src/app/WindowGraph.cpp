@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <chrono>
 
+#include "core/state/WindowShowRule.h"
 #include "platform/Dialogs.h"
 #include "platform/x11/X11WindowOnScreen.h"
 #include "ui/about/AboutPanel.h"
@@ -166,7 +167,11 @@ void WindowGraph::hideToTray() {
 void WindowGraph::showFromTray() {
     inTray_ = false;
     QApplication::setQuitOnLastWindowClosed(true);
-    graph.program.window.setVisible(true);
+    Program& program = graph.program;
+    program.window.setVisible(true);
+    // In its normal state, and with "Keep Quorvin on top" in the topmost band, as at start.
+    followWindowShow(program.window, program.controls, WindowShow::Normal,
+                     program.options.keepOnTop());
     window.show();
     window.raise();
     window.activateWindow();
