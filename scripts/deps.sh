@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxkbcommon-x11-dev libcurl4-openssl-dev
   xvfb openbox xdotool x11-apps x11-utils x11-xserver-utils x11-xkb-utils xinput xterm xautomation zenity time bc
-  python3 python3-pyftpdlib
+  python3 python3-pyftpdlib python3-dbus python3-gi dbus-daemon
   desktop-file-utils appstream dpkg-dev
 )
 

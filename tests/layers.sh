@@ -20,9 +20,9 @@ allowed() {  # the include prefixes a layer may use
     ui/logic) echo "ui/logic playback recording core platform" ;;
     # A panel's folder holds its rules (no toolkit) and its widget; the settings panel
     # offers the stop key and hot keys panels.
-    ui/stopkey | ui/hotkeys | ui/tips | ui/about | ui/updates | ui/dialogs) echo "$1 ui/controls ui/logic playback recording core platform" ;;
+    ui/stopkey | ui/hotkeys | ui/tray | ui/tips | ui/about | ui/updates | ui/dialogs) echo "$1 ui/controls ui/logic playback recording core platform" ;;
     ui/settings) echo "ui/settings ui/stopkey ui/hotkeys ui/controls ui/logic playback recording core platform" ;;
-    ui/main) echo "ui/main ui/stopkey ui/hotkeys ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
+    ui/main) echo "ui/main ui/stopkey ui/hotkeys ui/tray ui/tips ui/about ui/updates ui/settings ui/dialogs ui/controls ui/logic playback recording core platform" ;;
     app) echo "*" ;;
     *) echo "" ;;
   esac

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <chrono>
 
+#include "core/state/WindowShowRule.h"
 #include "platform/Dialogs.h"
 #include "platform/x11/X11WindowOnScreen.h"
 #include "ui/about/AboutPanel.h"
+#include "ui/tray/TrayIcon.h"
 
 namespace quorvin {
 
@@ -117,6 +119,68 @@ WindowGraph::WindowGraph(Platform platform, const std::string& dataFolder, Deskt
       graph(platform, dataFolder, desktop, standIns.panels ? *standIns.panels : panels,
             standIns.runner, captureLibrary, internet, grabs),
       window(statesOf(graph.program), graph.program.steps, graph.program.options, windowRulesOf(graph),
-             editedActions(graph, standIns.editActions)) {}
+             editedActions(graph,
+                           [this, &standIns](MainWindowActions& actions) {
+                               actions.queryClose = [this] { return queryClose(); };
+                               if (standIns.editActions) standIns.editActions(actions);
+                           })),
+      tray(TrayChoice::Parts{graph.program.bindings, graph.scriptHotKeys.get(),
+                             graph.program.settings, graph.program.platform.dialogs,
+                             graph.program.status,
+                             [this] { return graph.startup.endingFromOutside(); }},
+           [this] { showFromTray(); }, [this] { quit(); }) {
+    tray.setTrayAvailable(TrayIcon::available());
+    if (!tray.trayAvailable()) return;
+    trayIcon = std::make_unique<TrayIcon>(tray);
+    trayIcon->show();
+}
+
+WindowGraph::~WindowGraph() = default;
+
+bool WindowGraph::queryClose() {
+    // A close from a signal or the tray's Quit ends the program; so does a user's close
+    // unless the tray keeps it.
+    if (!quitting_ && tray.closeToTray()) {
+        hideToTray();
+        return false;
+    }
+    const bool closes = graph.startup.queryClose();
+    // Hidden, the window's close does not end the event loop by itself.
+    if (closes && inTray_) QCoreApplication::quit();
+    return closes;
+}
+
+bool WindowGraph::startInTray() {
+    if (!tray.startInTray()) return false;
+    hideToTray();
+    return true;
+}
+
+void WindowGraph::hideToTray() {
+    inTray_ = true;
+    QApplication::setQuitOnLastWindowClosed(false);  // a message box's close would end it
+    graph.program.window.setVisible(false);
+    window.hide();
+    if (trayIcon) trayIcon->render();  // the bindings as they are now
+}
+
+void WindowGraph::showFromTray() {
+    inTray_ = false;
+    QApplication::setQuitOnLastWindowClosed(true);
+    Program& program = graph.program;
+    program.window.setVisible(true);
+    // In its normal state, and with "Keep Quorvin on top" in the topmost band, as at start.
+    followWindowShow(program.window, program.controls, WindowShow::Normal,
+                     program.options.keepOnTop());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void WindowGraph::quit() {
+    quitting_ = true;
+    window.close();
+    quitting_ = false;
+}
 
 }  // namespace quorvin

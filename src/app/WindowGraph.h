@@ -6,10 +6,12 @@
 
 #include "app/ProgramGraph.h"
 #include "ui/main/MainWindow.h"
+#include "ui/tray/TrayChoice.h"
 
 namespace quorvin {
 
 class SplashWindow;
+class TrayIcon;
 struct WindowGraph;
 
 /// What the main window's controls do, over the program's object graph.
@@ -56,12 +58,33 @@ struct WindowGraph {
     WindowGraph(Platform platform, const std::string& dataFolder, Desktop* desktop,
                 const std::string& captureLibrary = {}, Internet* internet = nullptr,
                 const WindowStandIns& standIns = {}, KeyGrabs* grabs = nullptr);
+    ~WindowGraph();
     WindowGraph(const WindowGraph&) = delete;
     WindowGraph& operator=(const WindowGraph&) = delete;
+
+    /// Start-up was asked for the tray (--tray): the window goes there, where there is one;
+    /// false when there is none (the window stays).
+    bool startInTray();
+    /// The window leaves the screen; the tray icon stays, and its hot keys play.
+    void hideToTray();
+    /// The tray brings the window back.
+    void showFromTray();
+    /// The tray's Quit: the window closes as its close button would, saving Data.dat,
+    /// and the program ends.
+    void quit();
 
     WindowPanels panels;
     ProgramGraph graph;
     MainWindow window;
+    TrayChoice tray;
+    std::unique_ptr<TrayIcon> trayIcon;  ///< none where the desktop has no tray
+
+  private:
+    /// The window's close: to the tray (when the user wants it so), else the close sequence.
+    bool queryClose();
+
+    bool quitting_ = false;
+    bool inTray_ = false;
 };
 
 }  // namespace quorvin

@@ -79,7 +79,8 @@ struct X11Recording {
 
 int main(int argc, char** argv) {
     // --help and --version answer without a window (and without a display).
-    if (const auto text = informationRequest(arguments(argc, argv))) {
+    std::vector<std::string> args = arguments(argc, argv);
+    if (const auto text = informationRequest(args)) {
         std::fputs(text->c_str(), stdout);
         return 0;
     }
@@ -124,8 +125,14 @@ int main(int argc, char** argv) {
         closeOnSignal(playback, window);
     });
 
-    if (!graph.startup.start(CommandLine::join(arguments(argc, argv)))) return 0;
+    const bool inTray = takeTrayOption(args);
+    if (inTray && windowGraph.tray.trayAvailable()) graph.startup.startHidden();
+    if (!graph.startup.start(CommandLine::join(args))) return 0;
     if (terminated && !program.window.unloaded()) closeOnSignal(playback, window);
     if (program.window.unloaded()) return 0;
+    // Started from a session's autostart, say: the terminal is told too.
+    if (inTray && !windowGraph.startInTray()) {
+        std::fprintf(stderr, "quorvin: %s\n", TrayChoice::kNoTrayNotice);
+    }
     return QApplication::exec();
 }

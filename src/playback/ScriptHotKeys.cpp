@@ -40,23 +40,41 @@ std::vector<GrabResult> ScriptHotKeys::bind(std::vector<Binding> bindings) {
     return results;
 }
 
+void ScriptHotKeys::setPaused(bool paused) {
+    paused_ = paused;
+    if (!paused_ || !waiting()) return;
+    releaseTimer_->setEnabled(false);
+    waiting_ = -1;
+}
+
+void ScriptHotKeys::playBinding(int index) {
+    if (waiting() || !prepare(index)) return;
+    play(index);
+}
+
 void ScriptHotKeys::pressed(int id) {
-    if (id < 0 || id >= static_cast<int>(bindings_.size())) return;
-    if (p_.mode.recording() || waiting()) return;
+    if (paused_ || waiting()) return;
+    if (!prepare(id)) return;
+    waiting_ = id;
+    pressedAt_ = p_.loop.tickCount();
+    releaseTimer_->setEnabled(true);
+}
+
+bool ScriptHotKeys::prepare(int id) {
+    if (id < 0 || id >= static_cast<int>(bindings_.size())) return false;
+    if (p_.mode.recording()) return false;
     // The run's own questions (an unbalanced button) come before it counts as running.
     if (p_.runner.running() || playing_ >= 0) {
         if (id == playing_ && bindings_[id].play == BindingPlay::Toggle) p_.runner.stop();
-        return;
+        return false;
     }
     const std::string& path = bindings_[id].script;
     if (!p_.store.readScript(path, script_) || script_.empty()) {
         p_.log.note(scriptProblem(path).value_or(unplayableScript(path, p_.store.badLine())));
-        return;
+        return false;
     }
     if (const int cut = p_.store.cutLine()) p_.log.note(cutLineNotice(path, cut));
-    waiting_ = id;
-    pressedAt_ = p_.loop.tickCount();
-    releaseTimer_->setEnabled(true);
+    return true;
 }
 
 bool ScriptHotKeys::keysHeld() {

@@ -54,9 +54,19 @@ class ScriptHotKeys {
     bool waiting() const { return waiting_ >= 0; }
     /// The binding whose script plays now, -1 for none.
     int playing() const { return playing_; }
+    /// While paused no hot key plays (or stops) a script; a script waiting for its keys'
+    /// release does not play either.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    /// Plays the binding's script as its hot key would, at once: no key is held (a menu's
+    /// click). Pausing does not stop it; a recording or a run does, as for a press.
+    void playBinding(int index);
 
   private:
     void pressed(int id);
+    /// Reads the binding's script for a start; false (and nothing to play) when a recording
+    /// or a run is on, or when the file cannot be played.
+    bool prepare(int id);
     void releaseTick();
     bool keysHeld();
     void play(int id);
@@ -65,6 +75,7 @@ class ScriptHotKeys {
     std::vector<Binding> bindings_;
     StepList script_;  // the script of the run a hot key started
     int waiting_ = -1, playing_ = -1;
+    bool paused_ = false;
     std::int64_t pressedAt_ = 0;
     std::unique_ptr<Timer> releaseTimer_;
 };

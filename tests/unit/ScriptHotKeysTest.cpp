@@ -4,6 +4,7 @@
 #include "PlaybackFixture.h"
 #include "platform/VirtualKeys.h"
 #include "playback/ScriptHotKeys.h"
+#include "ui/tray/TrayChoice.h"
 
 namespace quorvin::test {
 namespace {
@@ -237,6 +238,137 @@ TEST_F(ScriptHotKeysTest, AThousandTriggersMakeAThousandRunsAndHoldNothing) {
     EXPECT_FALSE(sim.desktop.leftButtonDown());
     EXPECT_FALSE(sim.desktop.rightButtonDown());
     EXPECT_FALSE(playback.runner.running());
+}
+
+/// The tray's menu over the program's bindings and hot keys, with a tray to show it in.
+class TrayChoiceTest : public ScriptHotKeysTest {
+  protected:
+    TrayChoiceTest()
+        : tray(TrayChoice::Parts{program.bindings, &hotKeys, program.settings,
+                                 program.platform.dialogs, program.status,
+                                 [this] { return ending(); }},
+               [this] { ++shown; }, [this] { ++quits; }) {
+        tray.setTrayAvailable(true);
+    }
+    TrayItem item(TrayAction action, int index = -1) const {
+        for (const TrayItem& i : tray.items()) {
+            if (i.action == action && i.binding == index) return i;
+        }
+        ADD_FAILURE() << "no such item";
+        return {};
+    }
+    std::size_t boxes() const { return sim.dialogs.boxes().size(); }
+
+    TrayChoice tray;
+    int shown = 0, quits = 0;
+    std::function<bool()> ending = [] { return false; };
+};
+
+TEST_F(TrayChoiceTest, TheMenuListsEachBindingBetweenTheWindowAndThePause) {
+    program.bindings.setAll({binding(kF5, data("one.txt")),
+                             binding(kF6, data("sub/two.qvs"), BindingPlay::Toggle, 1, true)});
+    const std::vector<TrayItem> expected{
+        {"Show Quorvin", TrayAction::ShowWindow},
+        {"F5  one.txt", TrayAction::PlayBinding, 0},
+        {"Ctrl+F6  two.qvs", TrayAction::PlayBinding, 1},
+        {"Pause hot keys", TrayAction::PauseHotKeys, -1, true, false},
+        {"Quit", TrayAction::Quit},
+    };
+    EXPECT_EQ(tray.items(), expected);
+    tray.choose(item(TrayAction::ShowWindow));
+    tray.choose(item(TrayAction::Quit));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(TrayChoiceTest, WhilePausedNoHotKeyPlaysAndAWaitingScriptIsDropped) {
+    program.bindings.setAll({binding(kF5, script("a.txt", clickLine(5, 5, "a")),
+                                     BindingPlay::Passes, 1, true)});
+    tray.choose(item(TrayAction::PauseHotKeys));
+    EXPECT_TRUE(hotKeys.paused());
+    EXPECT_TRUE(item(TrayAction::PauseHotKeys).checked);
+    userPress(0, 100);
+    sim.loop.runFor(1000);
+    EXPECT_TRUE(sim.desktop.trace().empty());
+    // Paused while the script waits for Ctrl's release: it does not play either.
+    tray.choose(item(TrayAction::PauseHotKeys));
+    EXPECT_FALSE(hotKeys.paused());
+    userPress(0, 2000, 30, 500);
+    sim.loop.at(2200, [this] { tray.choose(item(TrayAction::PauseHotKeys)); });
+    sim.loop.runFor(2000);
+    EXPECT_TRUE(sim.desktop.trace().empty());
+    EXPECT_FALSE(hotKeys.waiting());
+    tray.choose(item(TrayAction::PauseHotKeys));
+    userPress(0, 5000);
+    sim.loop.runFor(3000);
+    EXPECT_EQ(keys(), tap(65));
+}
+
+TEST_F(TrayChoiceTest, AClickPlaysTheScriptAtOnceEvenWhilePaused) {
+    program.bindings.setAll({binding(kF5, script("one.txt", clickLine(1, 1))),
+                             binding(kF6, script("two.txt", clickLine(300, 200, "b")),
+                                     BindingPlay::Passes, 2)});
+    tray.choose(item(TrayAction::PauseHotKeys));
+    sim.loop.at(100, [this] { tray.choose(item(TrayAction::PlayBinding, 1)); });
+    sim.loop.runFor(3000);
+    EXPECT_EQ(buttons(), "100:0x6 300:0x6");
+    EXPECT_EQ(keys(), tap(66) + " " + tap(66));
+    EXPECT_EQ(sim.desktop.cursorPos(), (Point{300, 200}));
+    EXPECT_FALSE(playback.runner.running());
+    // During a recording a click plays nothing, as a hot key's press.
+    sim.desktop.clearTrace();
+    program.mode.startRecording("ESCAPE");
+    tray.choose(item(TrayAction::PlayBinding, 0));
+    sim.loop.runFor(1000);
+    EXPECT_TRUE(sim.desktop.trace().empty());
+}
+
+TEST_F(TrayChoiceTest, TheCloseQuestionIsAskedOnceAndTheAnswerKept) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        program.settings.write(TrayChoice::kCloseToTrayKey, "");
+        const auto before = boxes();
+        program.bindings.setAll({});
+        EXPECT_FALSE(tray.closeToTray());  // nothing bound: the window closes, unasked
+        program.bindings.setAll({binding(kF5, data("one.txt"))});
+        sim.dialogs.answer(answer);
+        const bool yes = answer == MessageAnswer::Yes;
+        EXPECT_EQ(tray.closeToTray(), yes);
+        EXPECT_EQ(tray.closeToTray(), yes);  // not asked again
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_EQ(sim.dialogs.boxes().back().text,
+                  "Keep Quorvin running in the tray, so that its hot keys still play their "
+                  "scripts?");
+        EXPECT_EQ(sim.dialogs.boxes().back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(program.settings.read(TrayChoice::kCloseToTrayKey), yes ? "1" : "0");
+    }
+}
+
+TEST_F(TrayChoiceTest, AnEndFromOutsideClosesAndKeepsNoAnswer) {
+    program.bindings.setAll({binding(kF5, data("one.txt"))});
+    program.settings.write(TrayChoice::kCloseToTrayKey, "1");
+    ending = [] { return true; };
+    EXPECT_FALSE(tray.closeToTray());
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+    // The signal comes while the question is open: the box's answer is not kept.
+    program.settings.write(TrayChoice::kCloseToTrayKey, "");
+    int asked = 0;
+    ending = [&asked] { return asked++ > 0; };
+    sim.dialogs.answer(MessageAnswer::No);
+    EXPECT_FALSE(tray.closeToTray());
+    EXPECT_EQ(sim.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(program.settings.read(TrayChoice::kCloseToTrayKey), "");
+}
+
+TEST_F(TrayChoiceTest, WithoutATrayTheWindowStaysAndSaysSo) {
+    program.bindings.setAll({binding(kF5, data("one.txt"))});
+    program.settings.write(TrayChoice::kCloseToTrayKey, "1");
+    tray.setTrayAvailable(false);
+    EXPECT_FALSE(tray.closeToTray());
+    EXPECT_FALSE(tray.startInTray());
+    EXPECT_EQ(program.panels.panel(Panel::Message), TrayChoice::kNoTrayNotice);
+    EXPECT_TRUE(sim.dialogs.boxes().empty());
+    tray.setTrayAvailable(true);
+    EXPECT_TRUE(tray.startInTray());
 }
 
 }  // namespace

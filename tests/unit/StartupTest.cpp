@@ -242,6 +242,19 @@ TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts) {
     EXPECT_EQ(others.calls.back(), "hideSplash");
 }
 
+TEST_F(StartupTest, AStartInTheTrayShowsNeitherTheWindowNorATip) {
+    // "DYK" is on: a start with the window would show a tip.
+    for (const char* line : {"", "s.qvs /nostart"}) {
+        others.calls.clear();
+        existingSettings("FirstRun=0\r\nDYK=1\r\n");
+        writeFile(data("s.qvs"), kRow);
+        startup.startHidden();
+        ASSERT_TRUE(startup.start(*line ? data(line) : ""));
+        EXPECT_FALSE(program.window.visible()) << line;
+        EXPECT_EQ(others.count("tip"), 0) << line;
+    }
+}
+
 TEST_F(StartupTest, TheSplashIsGoneBeforeStartUpPlays) {
     // A script on the command line, and "Auto Start on Load" without one.
     const struct {
@@ -373,6 +386,25 @@ TEST(CommandLineTest, HelpAndVersionAnswerAloneAndAnythingElseKeepsItsMeaning) {
     EXPECT_FALSE(informationRequest({"--help", "/norep"}));
     EXPECT_FALSE(informationRequest({"script.qvs"}));
     EXPECT_FALSE(informationRequest({}));
+    EXPECT_NE(help->find("--tray"), std::string::npos);
+}
+
+TEST(CommandLineTest, TheTrayOptionIsTakenOutWhereverItStands) {
+    struct Case {
+        std::vector<std::string> args, rest;
+        bool tray;
+    };
+    const Case cases[] = {
+        {{"--tray"}, {}, true},
+        {{"--tray", "a.qvs", "/nostart"}, {"a.qvs", "/nostart"}, true},
+        {{"a.qvs", "--tray"}, {"a.qvs"}, true},
+        {{"a.qvs", "/norep"}, {"a.qvs", "/norep"}, false},
+        {{"--traymore"}, {"--traymore"}, false},
+    };
+    for (Case c : cases) {
+        EXPECT_EQ(takeTrayOption(c.args), c.tray) << c.rest.size();
+        EXPECT_EQ(c.args, c.rest);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ CommandLine CommandLine::parse(const std::string& raw) {
     return cl;
 }
 
+bool takeTrayOption(std::vector<std::string>& args) {
+    const auto before = args.size();
+    std::erase(args, std::string("--tray"));
+    return args.size() != before;
+}
+
 std::optional<std::string> informationRequest(const std::vector<std::string>& args) {
     if (args.size() != 1) return std::nullopt;
     const std::string version = std::to_string(ProgramInfo::kMajor) + "." +
@@ -35,6 +41,7 @@ std::optional<std::string> informationRequest(const std::vector<std::string>& ar
     if (args[0] == "--version") return std::string("quorvin ") + version + "\n";
     if (args[0] != "--help") return std::nullopt;
     return "Usage: quorvin [SCRIPT [/nostart] [/norep]]\n"
+           "       quorvin --tray [SCRIPT [/nostart] [/norep]]\n"
            "       quorvin --help | --version\n"
            "\n"
            "Automates mouse and keyboard work: a script is a list of steps that move the\n"
@@ -43,6 +50,8 @@ std::optional<std::string> informationRequest(const std::vector<std::string>& ar
            "  SCRIPT     a script file to load into the list and play at once\n"
            "  /nostart   load the script without playing it\n"
            "  /norep     play the script once, whatever REPEAT says\n"
+           "  --tray     start with the window hidden in the system tray, where the hot\n"
+           "             keys bound to scripts wait (without a tray the window shows)\n"
            "\n"
            "The steps, settings and error log are kept in the data folder: $QUORVIN_HOME\n"
            "when it is set, else the program's own folder when it is writable, else\n"

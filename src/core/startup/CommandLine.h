@@ -20,6 +20,10 @@ struct CommandLine {
 
 /// "--help" or "--version" alone on the command line: the text to print instead of starting
 /// the window; nothing for any other command line, which keeps its meaning.
+/// Takes "--tray" (start with the window hidden in the tray) out of the arguments; true when
+/// it was there.
+bool takeTrayOption(std::vector<std::string>& args);
+
 std::optional<std::string> informationRequest(const std::vector<std::string>& args);
 
 }  // namespace quorvin

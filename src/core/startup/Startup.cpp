@@ -62,7 +62,9 @@ void Startup::loadMainWindow(const std::string& commandLine) {
             if (p_.settings.read("FirstRun") == "1") firstRunSetup();
             init(false);
             showWindow();
-            if (!p_.run.firstRun && p_.options.tipsAtStart()) panels_.showRandomTip();
+            if (!p_.run.firstRun && p_.options.tipsAtStart() && !startHidden_) {
+                panels_.showRandomTip();
+            }
             panels_.checkForUpdates();
             // The update check lets events run: the program may have closed meanwhile.
             if (p_.options.autoStart() && !p_.window.unloaded()) play();
@@ -79,6 +81,7 @@ void Startup::loadMainWindow(const std::string& commandLine) {
 }
 
 void Startup::showWindow() {
+    if (startHidden_) return;
     p_.window.setVisible(true);
     // Shown in its normal state: with "Keep Quorvin on top" it goes into the topmost band.
     followWindowShow(p_.window, p_.controls, WindowShow::Normal, p_.options.keepOnTop());

@@ -36,6 +36,9 @@ class Startup {
     /// The program is being ended from outside (a signal): from now on no close is refused;
     /// a list that cannot be saved is kept aside and the place told.
     void endFromOutside() { endingFromOutside_ = true; }
+    bool endingFromOutside() const { return endingFromOutside_; }
+    /// Start-up leaves the window hidden and shows no tip (the window waits in the tray).
+    void startHidden() { startHidden_ = true; }
 
   private:
     void showWindow();
@@ -53,6 +56,7 @@ class Startup {
     RunControl& runner_;
     StartupPanels& panels_;
     bool endingFromOutside_ = false;
+    bool startHidden_ = false;
 };
 
 }  // namespace quorvin
