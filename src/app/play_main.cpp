@@ -75,8 +75,8 @@ class Progress {
   public:
     Progress(Program& program, Runner& runner, bool quiet)
         : program_(program), runner_(runner), quiet_(quiet), terminal_(::isatty(2) == 1) {
-        program.panels.setListener([this](Aspect aspect) {
-            if (aspect == Aspect::Panels) panelsChanged();
+        program.panels.setListener([this](StatePart aspect) {
+            if (aspect == StatePart::Panels) panelsChanged();
         });
     }
     ~Progress() {

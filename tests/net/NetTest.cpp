@@ -58,8 +58,8 @@ TEST_F(NetTest, TheProgramsReaderAddsTheSchemeAndShowsTheHourglass) {
     WindowState window;
     sim::SimEventLoop loop;
     std::vector<bool> busy;
-    controls.setListener([&](Aspect a) {
-        if (a == Aspect::Frames) busy.push_back(controls.busy());
+    controls.setListener([&](StatePart a) {
+        if (a == StatePart::Frames) busy.push_back(controls.busy());
     });
     WebClient client(net, controls, window, loop);
     EXPECT_EQ(client.openUrl("127.0.0.1:" + env("QUORVIN_HTTP_PORT") + "/CurVersion.txt", 5000),

@@ -9,8 +9,8 @@ namespace {
 class WaitTest : public PlaybackTest {
   protected:
     WaitTest() {
-        program.panels.setListener([this](Aspect a) {
-            if (a != Aspect::Panels) return;
+        program.panels.setListener([this](StatePart a) {
+            if (a != StatePart::Panels) return;
             const std::string& m = program.panels.panel(Panel::Message);
             if (!m.empty() && (messages.empty() || messages.back() != m)) messages.push_back(m);
         });

@@ -342,9 +342,9 @@ TEST_F(X11DesktopTest, ACommandForAWindowThatIsNotThereSaysSoAndTheRunGoesOn) {
     program.steps.append(step("%winfoc Quorvin Test Absent"));
     program.steps.append(step("%winfoc Quorvin Test Present"));
     std::vector<std::string> messages;
-    program.panels.setListener([&](Aspect a) {
+    program.panels.setListener([&](StatePart a) {
         const std::string& m = program.panels.panel(Panel::Message);
-        if (a == Aspect::Panels && (messages.empty() || messages.back() != m))
+        if (a == StatePart::Panels && (messages.empty() || messages.back() != m))
             messages.push_back(m);
     });
     playback->runner.start();

@@ -6,28 +6,28 @@ namespace quorvin {
 
 void ControlsState::setBusy(bool on) {
     busy_ = on;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::setSaving(bool on) {
     saving_ = on;
     busy_ = on;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::setCover(GridCover cover) {
     cover_ = cover;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::setToolEnabled(ToolButton b, bool on) {
     toolEnabled_[static_cast<int>(b)] = on;
-    notify(Aspect::Toolbar);
+    notify(StatePart::Toolbar);
 }
 
 void ControlsState::setGridEnabled(bool on) {
     gridEnabled_ = on;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::enableMainControls(bool enable, bool all) {
@@ -38,22 +38,22 @@ void ControlsState::enableMainControls(bool enable, bool all) {
         }
         gridEnabled_ = statusBarEnabled_ = enable;
     }
-    notify(Aspect::Toolbar);
+    notify(StatePart::Toolbar);
     runButtons_.setAllEnabled(enable);
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::setSettingsShown(bool on) {
     settingsShown_ = on;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
 void ControlsState::setGridMultiSelect(bool on) {
     gridMultiSelect_ = on;
-    notify(Aspect::Frames);
+    notify(StatePart::Frames);
 }
 
-void ControlsState::notify(Aspect what) const {
+void ControlsState::notify(StatePart what) const {
     if (listener_) listener_(what);
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "core/state/Aspect.h"
+#include "core/state/StatePart.h"
 
 namespace quorvin {
 
@@ -19,7 +19,7 @@ enum class GridCover { None, Steps, StopKey, Tips, HotKeys };
 
 /// The main window's controls as the program's rules leave them: which toolbar buttons, the
 /// grid and the status bar take input, the hourglass, what covers the grid and how the grid
-/// selects. The views are told of each change (Aspect::Toolbar, Aspect::Frames).
+/// selects. The views are told of each change (StatePart::Toolbar, StatePart::Frames).
 class ControlsState {
   public:
     /// The run buttons are enabled with the others; they outlive this.
@@ -52,12 +52,12 @@ class ControlsState {
     bool gridMultiSelect() const { return gridMultiSelect_; }
     void setGridMultiSelect(bool on);
     /// The cell editors' state (kept by the editing rules) changed: the views redraw them.
-    void editorsChanged() const { notify(Aspect::Frames); }
+    void editorsChanged() const { notify(StatePart::Frames); }
 
-    void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
+    void setListener(std::function<void(StatePart)> listener) { listener_ = std::move(listener); }
 
   private:
-    void notify(Aspect what) const;
+    void notify(StatePart what) const;
 
     RunButtonsState& runButtons_;
     std::array<bool, kToolButtonCount> toolEnabled_{true, true, true, true, true, true};
@@ -68,7 +68,7 @@ class ControlsState {
     bool busy_ = false;  ///< the hourglass pointer is shown
     bool saving_ = false;
     GridCover cover_ = GridCover::None;
-    std::function<void(Aspect)> listener_;
+    std::function<void(StatePart)> listener_;
 };
 
 }  // namespace quorvin

@@ -9,19 +9,19 @@ RunButtonsState::RunButtonsState(RunMode& mode) : mode_(mode) {
 void RunButtonsState::setAllEnabled(bool enable) {
     for (ButtonState* b : {&start_, &stop_, &repeat_, &record_, &recOptions_}) b->enabled = enable;
     if (!captureAvailable_) record_.enabled = recOptions_.enabled = false;
-    notify(Aspect::Buttons);
+    notify(StatePart::Buttons);
 }
 
 void RunButtonsState::setCaptureUnavailable() {
     record_.enabled = false;
     captureAvailable_ = false;
-    notify(Aspect::Buttons);
+    notify(StatePart::Buttons);
 }
 
 void RunButtonsState::setRecordFrom(bool selected) {
     recordFromSelected_ = selected;
     recordFromBeginning_ = !selected;
-    notify(Aspect::Menus);
+    notify(StatePart::Menus);
 }
 
 void RunButtonsState::modeChanged(ModeChange what) {
@@ -38,10 +38,10 @@ void RunButtonsState::modeChanged(ModeChange what) {
             repeat_.backColor = mode_.repeat() ? kRepeatGreen : kButtonFace;
             break;
     }
-    notify(Aspect::Buttons);
+    notify(StatePart::Buttons);
 }
 
-void RunButtonsState::notify(Aspect what) const {
+void RunButtonsState::notify(StatePart what) const {
     if (listener_) listener_(what);
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/state/Aspect.h"
+#include "core/state/StatePart.h"
 #include "core/state/RunMode.h"
 #include "platform/Colors.h"
 
@@ -18,7 +18,7 @@ struct ButtonState {
 
 /// The five run buttons (START, STOP, REPEAT, RECORD and RECORD's menu button) and the two
 /// ticks of RECORD's menu. Captions, REPEAT's colour and the run's enabled states are drawn
-/// from the run's mode; the views are told of each change (Aspect::Buttons, Aspect::Menus).
+/// from the run's mode; the views are told of each change (StatePart::Buttons, StatePart::Menus).
 class RunButtonsState {
   public:
     /// Follows the mode, which outlives it.
@@ -42,21 +42,21 @@ class RunButtonsState {
     /// Ticks one of the two: from the selected step (true) or from the beginning.
     void setRecordFrom(bool selected);
 
-    void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
+    void setListener(std::function<void(StatePart)> listener) { listener_ = std::move(listener); }
 
   private:
     /// While a run holds the window START, RECORD and its menu button rest; RECORD reads
     /// "RECORD", or the stop key's name and " TO STOP" while recording; REPEAT is green
     /// while on.
     void modeChanged(ModeChange what);
-    void notify(Aspect what) const;
+    void notify(StatePart what) const;
 
     const RunMode& mode_;
     ButtonState start_{"START"}, stop_{"STOP"}, repeat_{"REPEAT"}, record_{"RECORD"},
         recOptions_{""};
     bool recordFromSelected_ = false, recordFromBeginning_ = false;
     bool captureAvailable_ = true;  ///< the capture library is loaded: RECORD can work
-    std::function<void(Aspect)> listener_;
+    std::function<void(StatePart)> listener_;
 };
 
 }  // namespace quorvin

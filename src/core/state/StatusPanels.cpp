@@ -6,7 +6,7 @@ void StatusPanels::setPanel(Panel p, std::string text) {
     auto& slot = panels_[static_cast<int>(p)];
     if (slot == text) return;
     slot = std::move(text);
-    if (listener_) listener_(Aspect::Panels);
+    if (listener_) listener_(StatePart::Panels);
 }
 
 }  // namespace quorvin

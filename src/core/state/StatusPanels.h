@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/state/Aspect.h"
+#include "core/state/StatePart.h"
 
 namespace quorvin {
 
@@ -13,16 +13,16 @@ enum class Panel { Message, PointerX, PointerY, StopKey, StepCounter, TotalSteps
 inline constexpr int kPanelCount = 6;
 
 /// The texts of the main window's status bar panels. The views are told of each change
-/// (Aspect::Panels); a text set again unchanged tells nothing.
+/// (StatePart::Panels); a text set again unchanged tells nothing.
 class StatusPanels {
   public:
     const std::string& panel(Panel p) const { return panels_[static_cast<int>(p)]; }
     void setPanel(Panel p, std::string text);
-    void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
+    void setListener(std::function<void(StatePart)> listener) { listener_ = std::move(listener); }
 
   private:
     std::array<std::string, kPanelCount> panels_;
-    std::function<void(Aspect)> listener_;
+    std::function<void(StatePart)> listener_;
 };
 
 }  // namespace quorvin

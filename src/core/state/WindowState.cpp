@@ -4,56 +4,56 @@ namespace quorvin {
 
 void WindowState::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setVisible(bool on) {
     visible_ = on;
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setUnloaded() {
     unloaded_ = true;
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setWindowShow(WindowShow show) {
     show_ = show;
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setTopmost(bool on) {
     topmost_ = on;
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setColumnWidths(std::vector<double> twips) {
     geometry_.setColumnWidths(std::move(twips));
-    notify(Aspect::Columns);
+    notify(StatePart::Columns);
 }
 
 void WindowState::setSize(int widthTwips, int heightTwips) {
     geometry_.setSize(widthTwips, heightTwips);
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setPosition(int left, int top) {
     geometry_.setPosition(left, top);
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::setHeight(int heightTwips) {
     geometry_.setHeight(heightTwips);
-    notify(Aspect::Window);
+    notify(StatePart::Window);
 }
 
 void WindowState::fitToColumns() {
     if (!geometry_.fitToColumns()) return;
-    notify(Aspect::Columns);
-    notify(Aspect::Window);
+    notify(StatePart::Columns);
+    notify(StatePart::Window);
 }
 
-void WindowState::notify(Aspect what) const {
+void WindowState::notify(StatePart what) const {
     if (listener_) listener_(what);
 }
 

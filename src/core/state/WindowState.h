@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state/Aspect.h"
+#include "core/state/StatePart.h"
 #include "core/state/WindowGeometry.h"
 
 namespace quorvin {
@@ -13,7 +13,7 @@ enum class WindowShow { Normal, Minimized, Maximized };
 
 /// The main window itself as the program sees it: its caption, whether and how the desktop
 /// shows it, its band, its size and place and its columns. The views are told of each change
-/// (Aspect::Window, Aspect::Columns).
+/// (StatePart::Window, StatePart::Columns).
 class WindowState {
   public:
     const std::string& caption() const { return caption_; }
@@ -53,10 +53,10 @@ class WindowState {
     bool columnResizeWatched() const { return columnResizeWatch_; }
     void watchColumnResize() { columnResizeWatch_ = true; }
 
-    void setListener(std::function<void(Aspect)> listener) { listener_ = std::move(listener); }
+    void setListener(std::function<void(StatePart)> listener) { listener_ = std::move(listener); }
 
   private:
-    void notify(Aspect what) const;
+    void notify(StatePart what) const;
 
     std::string caption_;
     bool visible_ = false;
@@ -65,7 +65,7 @@ class WindowState {
     bool columnResizeWatch_ = false;
     WindowShow show_ = WindowShow::Normal;
     WindowGeometry geometry_;
-    std::function<void(Aspect)> listener_;
+    std::function<void(StatePart)> listener_;
 };
 
 }  // namespace quorvin

@@ -107,13 +107,13 @@ MainWindow::MainWindow(WindowStates states, StepList& steps, const Options& opti
     updatesWindow_ = new UpdatesWindow(rules_.updates, this);
     rules_.updates.setListener([this] { updatesWindow_->render(); });
     rules_.textInput.setListener([this] { textInputDialog_->render(); });
-    const auto draw = [this](Aspect what) { render(what); };
+    const auto draw = [this](StatePart what) { render(what); };
     window_.setListener(draw);
     controls_.setListener(draw);
     buttonFaces_.setListener(draw);
     statusPanels_.setListener(draw);
-    for (Aspect a : {Aspect::Buttons, Aspect::Toolbar, Aspect::Panels, Aspect::Columns,
-                     Aspect::Frames, Aspect::Window}) {
+    for (StatePart a : {StatePart::Buttons, StatePart::Toolbar, StatePart::Panels, StatePart::Columns,
+                     StatePart::Frames, StatePart::Window}) {
         render(a);
     }
 }
@@ -296,13 +296,13 @@ void MainWindow::renderStatusPanels() {
     }
 }
 
-void MainWindow::render(Aspect what) {
+void MainWindow::render(StatePart what) {
     // What a run changes (the running row, its Repeat cell, the counters, the countdown) is
     // drawn at most once per frame of the screen while it plays; the run itself goes on
     // between the frames.
     const bool running = mode_.running();
     model_->setDeferred(running, frameMs());
-    if (what == Aspect::Panels && running) {
+    if (what == StatePart::Panels && running) {
         if (!panelsFrame_->isActive()) panelsFrame_->start(frameMs());
         return;
     }
@@ -311,20 +311,20 @@ void MainWindow::render(Aspect what) {
         renderStatusPanels();
     }
     switch (what) {
-        case Aspect::Buttons:
+        case StatePart::Buttons:
             runButtons_->render(buttonFaces_);
             break;
-        case Aspect::Toolbar:
+        case StatePart::Toolbar:
             toolbar_->render(controls_);
             break;
-        case Aspect::Panels:
+        case StatePart::Panels:
             renderStatusPanels();
             break;
-        case Aspect::Columns:
+        case StatePart::Columns:
             renderColumns();
             if (!colResize_->isActive()) colResize_->start();
             break;
-        case Aspect::Frames:
+        case StatePart::Frames:
             renderGridFrame();
             statusBar()->setEnabled(controls_.statusBarEnabled());
             grid_->renderEditors();
@@ -334,10 +334,10 @@ void MainWindow::render(Aspect what) {
                 QApplication::restoreOverrideCursor();
             }
             break;
-        case Aspect::Window:
+        case StatePart::Window:
             renderWindow();
             break;
-        case Aspect::Menus:
+        case StatePart::Menus:
             runButtons_->render(buttonFaces_);
             break;
     }

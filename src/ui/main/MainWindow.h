@@ -99,7 +99,7 @@ class MainWindow : public QMainWindow {
     /// Brings the text input dialog in front when it is open.
     void raiseTextInput();
     /// Redraws what the state says about one aspect of the window.
-    void render(Aspect what);
+    void render(StatePart what);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

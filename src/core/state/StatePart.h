@@ -3,6 +3,6 @@
 namespace quorvin {
 
 /// What part of the main window's state changed, so that a view redraws only that.
-enum class Aspect { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
+enum class StatePart { Buttons, Toolbar, Panels, Window, Columns, Frames, Menus };
 
 }  // namespace quorvin
