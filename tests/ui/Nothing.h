@@ -1,18 +1,14 @@
 #pragma once
 
+#include "app/Unavailable.h"
 #include "core/startup/Collaborators.h"
 
 namespace quorvin {
 
 /// START and the start-up panels doing nothing: the widget tests drive the program themselves.
-class Nothing : public RunControl, public StartupPanels {
+class Nothing : public RunControl, public NoStartupPanels {
   public:
     void start() override {}
-    void showSplash() override {}
-    void hideSplash() override {}
-    void showRandomTip() override {}
-    void checkForUpdates() override {}
-    void raiseTextInput() override {}
 };
 
 }  // namespace quorvin

@@ -76,12 +76,7 @@ round() {
 
   # SIGTERM ends it all the same, with the list kept aside.
   kill -TERM "$qpid"
-  for _ in $(seq 1 150); do
-    kill -0 "$qpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$qpid" 2>/dev/null && fail "$how: SIGTERM did not end the program"
-  wait "$qpid" || fail "$how: the program exited with an error"
+  ended "$qpid" "$how, SIGTERM"
 
   kept="$runtime/quorvin-Data.dat.unsaved"
   grep -qF "the steps are kept in $kept." "$home/stderr-$how" ||

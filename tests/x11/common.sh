@@ -118,3 +118,24 @@ program_window() {
   xdotool windowmove --sync "$w" "$1" "$2" >/dev/null 2>&1 || true
   echo "$w"
 }
+
+# ended <pid> <what>: the program ends within 15 s, with exit code 0.
+ended() {
+  for _ in $(seq 1 150); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$1" 2>/dev/null && fail "$2: the program did not end"
+  wait "$1" || fail "$2: the program exited with an error"
+}
+
+# arrives <text> <what>: the text is added to what the file $out (an xterm's cat) has read,
+# within 20 s; $expected holds what came so far.
+arrives() {
+  expected+=$1
+  for _ in $(seq 1 200); do
+    [[ -f "$out" && "$(cat "$out")" == "$expected" ]] && return 0
+    sleep 0.1
+  done
+  fail "$2: the xterm read $(od -c "$out" | head -3), not $(printf '%s' "$expected" | od -c | head -3)"
+}

@@ -32,15 +32,6 @@ wait_for_window '^Quorvin v1\.0$' >/dev/null || fail "the program's window did n
 xdotool windowactivate --sync "$target" >/dev/null
 
 expected=""
-# arrives <text> <what>: the text is added to what the xterm has read, within 20 s.
-arrives() {
-  expected+=$1
-  for _ in $(seq 1 200); do
-    [[ -f "$out" && "$(cat "$out")" == "$expected" ]] && return 0
-    sleep 0.1
-  done
-  fail "$2: the xterm read $(od -c "$out" | head -3), not $(printf '%s' "$expected" | od -c | head -3)"
-}
 # marker <what>: the user types z; once it is there, everything sent before it has arrived.
 marker() {
   xte 'key z'

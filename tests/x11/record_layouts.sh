@@ -58,7 +58,7 @@ click_record() {
   return 1
 }
 file_is() { [[ -f "$1" && "$(cat "$1")" == "$2" ]]; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The user's typing on each layout, and what the user sees it type.
 typing_us() {
@@ -115,7 +115,7 @@ record_typing() {
   xdotool key Escape
   wait_until "$layout: the recording did not end" grep -q 'No Click' "$home/Data.dat"
   kill "$qpid" "$tpid"
-  wait_until "$layout: the program did not end" ended "$qpid"
+  wait_until "$layout: the program did not end" gone "$qpid"
   wait "$tpid" 2>/dev/null || true
   user_typed=$(cat "$typed" 2>/dev/null || true)
   recorded=$(python3 -c '
@@ -149,7 +149,7 @@ replay_into() {
   qpid=$!
   pids+=("$qpid")
   if [[ $kind == gtk ]]; then
-    wait_until "$layout: the GTK field was not closed by the replay" ended "$pid"
+    wait_until "$layout: the GTK field was not closed by the replay" gone "$pid"
     # zenity ends its text with a line break.
     [[ "$(cat "$out")" == "$text" ]] || fail "$layout: the GTK field got '$(cat "$out")'"
   else
@@ -157,7 +157,7 @@ replay_into() {
     kill "$pid"
   fi
   kill "$qpid"
-  wait_until "$layout: the program did not end" ended "$qpid"
+  wait_until "$layout: the program did not end" gone "$qpid"
   wait "$pid" 2>/dev/null || true
 }
 

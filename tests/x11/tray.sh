@@ -21,15 +21,6 @@ printf 'True|||1||100||200||Left Click||||0||5||0\r\n' > "$home/Data.dat"
   printf 'Key1=Ctrl+Alt+T|passes=1|%s\r\n' "$home/abc.qvs"
 } > "$home/Settings.ini"
 
-# ended <pid> <what>: the program ends within 15 s, with exit code 0.
-ended() {
-  for _ in $(seq 1 150); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$1" 2>/dev/null && fail "$2: the program did not end"
-  wait "$1" || fail "$2: the program exited with an error"
-}
 # hidden: no window of the program shows, within 10 s.
 hidden() {
   for _ in $(seq 1 100); do
@@ -79,15 +70,6 @@ expected_menu=$'Show Quorvin\nCtrl+Alt+T  abc.qvs\nPause hot keys\nQuit'
 [[ "$(menu)" == "$expected_menu" ]] || fail "the tray's menu is: $(menu)"
 
 expected=""
-# arrives <text> <what>: the text is added to what the xterm has read, within 20 s.
-arrives() {
-  expected+=$1
-  for _ in $(seq 1 200); do
-    [[ -f "$out" && "$(cat "$out")" == "$expected" ]] && return 0
-    sleep 0.1
-  done
-  fail "$2: the xterm read $(od -c "$out" | head -3), not $(printf '%s' "$expected" | od -c | head -3)"
-}
 press_t() { xte 'keydown Control_L' 'keydown Alt_L' 'key t' 'keyup Alt_L' 'keyup Control_L'; }
 
 activate "$target" || fail "the xterm did not get the focus"

@@ -6,6 +6,7 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include "platform/x11/KeyGrabEvents.h"
 #include "platform/x11/X11KeyState.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/XErrorTrap.h"
@@ -102,19 +103,12 @@ bool X11KeyGrabs::take(const Grab& grab) {
     });
     for (unsigned mask : grab.masks) XUngrabKey(display_, keycode, mask, root);
     if (!coreFree) return false;
-    // The raw events are asked for too: while the grab is active the server sends this
-    // program's raw key events through it, and the key state goes on hearing them.
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_KeyPress);
-    XISetMask(bits, XI_KeyRelease);
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask events{XIAllMasterDevices, sizeof bits, bits};
+    KeyGrabEvents events;
     auto modifiers = grabModifiers(grab.masks);
     // Asynchronous: nothing is frozen while the key is down, whatever this program does.
     const int failed =
         XIGrabKeycode(display_, XIAllMasterDevices, keycode, root, XIGrabModeAsync, XIGrabModeAsync,
-                      False, &events, static_cast<int>(modifiers.size()), modifiers.data());
+                      False, &events.mask, static_cast<int>(modifiers.size()), modifiers.data());
     if (failed == 0) return true;
     // Another client's XInput2 grab holds some of the masks: those grabbed go again.
     release(grab);

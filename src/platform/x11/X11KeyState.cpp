@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/x11/KeyGrabEvents.h"
 #include "platform/x11/X11Keys.h"
 
 namespace quorvin::x11 {
@@ -80,20 +81,13 @@ void X11KeyState::retake(unsigned keycode) {
 }
 
 bool X11KeyState::grabKeycode(unsigned keycode) {
-    // While the grab is active the server gives this program the master keyboard's raw
-    // events through the grab, not through the root window's selection: they are asked for
-    // here (the key events it brings go to the hot keys, which pass over this key's).
-    unsigned char mask[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(mask, XI_KeyPress);
-    XISetMask(mask, XI_KeyRelease);
-    XISetMask(mask, XI_RawKeyPress);
-    XISetMask(mask, XI_RawKeyRelease);
-    XIEventMask events{XIAllMasterDevices, sizeof mask, mask};
+    // The key events the grab brings go to the hot keys, which pass over this key's.
+    KeyGrabEvents events;
     XIGrabModifiers any{static_cast<int>(XIAnyModifier), 0};
     // Asynchronous: nothing is frozen while the key is down, whatever this program does.
     const int failed = XIGrabKeycode(display_, XIAllMasterDevices, static_cast<int>(keycode),
                                      DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync,
-                                     False, &events, 1, &any);
+                                     False, &events.mask, 1, &any);
     return failed == 0 && any.status == 0;
 }
 
